@@ -119,7 +119,7 @@ void checkRepacked(const ZR5ProgClass& program) {
     fuzz::check(again.Unpack_VPTB(program.Pack_VPS()).ok() && again.DAT_VPS == program.DAT_VPS,
                 "the table taken does not survive its own section");
     if (program.DAT_C.empty()) return;
-    fuzz::check(again.Unpack_Common(program.PackCommon()).ok() && again.DAT_C == program.DAT_C,
+    fuzz::check(again.Unpack_Common(test_seam::key, program.PackCommon()).ok() && again.DAT_C == program.DAT_C,
                 "the common block taken does not survive its own section");
 }
 

@@ -111,8 +111,8 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     program.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
     program.CopyFrom_Info(ByteBuffer(8));
     program.CopyFrom_ARP(ByteBuffer(34));
-    program.SetAlgData(2, ByteBuffer(24));
-    program.Change_Insert(77);
+    program.SetAlgData(test_seam::key, 2, ByteBuffer(24));
+    program.Change_Insert(test_seam::key, 77);
     const ZR5ProgClass fresh;
 
     Program_Banks_Module::MakeEditPrograms();

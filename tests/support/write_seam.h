@@ -16,6 +16,7 @@ public:
     operator value_write_keys::DspRows() const { return {}; }
     operator value_write_keys::SetupBlocks() const { return {}; }
     operator value_write_keys::LayerValues() const { return {}; }
+    operator value_write_keys::ProgramBlocks() const { return {}; }
     operator value_write_keys::ModulationChoice() const { return {}; }
 
     // A fresh table in place of a whole one (PRG_LAY, PRG_COM, PRG_QH7, STP_PAR, MST_PAR), as a fresh

@@ -11,11 +11,12 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "platform/data/array_index.h"
 
-// Holds the key to the layers' values (model/core/value_write_keys.h): the scratch layers' references
-// repaired.
+// Holds the keys to the layers' values and the program's blocks (model/core/value_write_keys.h): the
+// program without a layer built, the scratch layers' references repaired.
 class value_writers::LayerDeletion {
 public:
     static value_write_keys::LayerValues key() { return {}; }
+    static value_write_keys::ProgramBlocks blockKey() { return {}; }
 };
 
 namespace Paste_Module_Layer {
@@ -88,7 +89,7 @@ std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int co
 // The program without the layer, built in `result` from `program`.
 platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5ProgClass& result) {
     // The common block carries every common value the program took (SetCommonElement writes it there).
-    result.CopyFrom_ZR5ProgClass(program);
+    result.CopyFrom_ZR5ProgClass(value_writers::LayerDeletion::blockKey(), program);
     result.ProgramCatM = program.ProgramCatM;
     result.ProgramCatS = program.ProgramCatS;
     const int count = program.ProgramLayerNo;

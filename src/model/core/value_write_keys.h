@@ -37,6 +37,13 @@ class LayerValuesInStore;    // editing/layer/layer_values_in_store.cpp: the lay
 class ProgramDisplay;        // editing/program/display/program_display.cpp: a received common section shown
 class ModulationSources;     // editing/layer/modulation_sources.cpp: the source an edit of a destination chose
 class ModulationWindow;      // editors/program/info/modulation_editor_model.cpp: a source chosen by the user
+class ProgramSectionReceivers;  // midi/protocol/receivers/section_receivers.cpp: received common and organ sections
+class ProgramSectionSends;   // midi/transfer/sections/section_sends.cpp: a common section taken off line
+class EditBufferSends;       // midi/transfer/spool/edit_buffer_sends.cpp: a common section taken before its send
+class ProgramPageMenus;      // editing/program/commands/program_page_menus.cpp: a pasted common block
+class AlgorithmReceive;      // midi/protocol/receivers/algorithm_receive.cpp: a layer's algorithm data received
+class LibrarianProgramRecord;  // model/program/librarian_program_record.cpp: a librarian record read
+class LibrarianProgramSends; // editing/banks/librarian_program_sends.cpp: a librarian record read before its send
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -120,6 +127,24 @@ class LayerValues {
     friend class value_writers::LayerValueCells;
     friend class value_writers::LayerDeletion;
     friend class value_writers::ContentPrograms;
+    friend class value_writers::TestSeam;
+};
+
+// The program in edit's blocks taken whole beside the parameter store: ZR5ProgClass::Unpack_Common,
+// Unpack_QH7, CopyFrom_ZR5ProgClass, U_Format_PRG, SetAlgData and the Change_* of its effect and
+// algorithm ids. A window's own program to read a section is ZR5ProgClass::WithCommonSection.
+class ProgramBlocks {
+    ProgramBlocks() = default;
+    friend class ::ZR5ProgClass;
+    friend class value_writers::ProgramSectionReceivers;
+    friend class value_writers::ProgramSectionSends;
+    friend class value_writers::EditBufferSends;
+    friend class value_writers::ProgramDisplay;
+    friend class value_writers::ProgramPageMenus;
+    friend class value_writers::LayerDeletion;
+    friend class value_writers::AlgorithmReceive;
+    friend class value_writers::LibrarianProgramRecord;
+    friend class value_writers::LibrarianProgramSends;
     friend class value_writers::TestSeam;
 };
 

@@ -139,17 +139,17 @@ std::string ZR5ProgClass::Format_PRG(int id) {
 bool ZR5ProgClass::RecordReadsBack() {
     const std::string record = Format_PRG(0);
     ZR5ProgClass back;
-    return back.U_Format_PRG(record).taken && back.Format_PRG(0) == record;
+    return back.U_Format_PRG(ProgramBlocksKey{}, record).taken && back.Format_PRG(0) == record;
 }
 
-Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
+Taken ZR5ProgClass::U_Format_PRG(ProgramBlocksKey, const std::string& record) {
     BlockFormSections sections(record);
     const std::string common = sections.common();
     if (common.empty()) return Taken::refused();
     if (platform::Outcome whole = sevenBit(common, ObjectKinds::kNameLength, "common section"); !whole) {
         return Taken::refused(whole);
     }
-    if (platform::Outcome taken = Unpack_Common(ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
+    if (platform::Outcome taken = Unpack_Common(ProgramBlocksKey{}, ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
     const std::string organ = sections.section(RecordTags::kProgramOrgan);
     // The record is the whole program: a block it lacks (or a section that is refused) is left
     // empty, never holding the bytes of the program read before. A refused section is answered;
@@ -158,7 +158,7 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     organBlock_.clear();
     if (!organ.empty()) {
         const platform::Outcome whole = sevenBit(organ, 0, "organ-mode section");
-        refused += whole ? Unpack_QH7(ByteBuffer::fromString(organ)) : whole;
+        refused += whole ? Unpack_QH7(ProgramBlocksKey{}, ByteBuffer::fromString(organ)) : whole;
     }
     for (int n = 0; n < kLayerSlots; ++n) {
         const std::string layer = n < carriedLayers(ProgramLayerNo) ? sections.layer(n) : std::string();
@@ -187,7 +187,7 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     return Taken::accepted(refused);
 }
 
-void ZR5ProgClass::CopyFrom_ZR5ProgClass(const ZR5ProgClass& source) {
+void ZR5ProgClass::CopyFrom_ZR5ProgClass(ProgramBlocksKey, const ZR5ProgClass& source) {
     if (&source == this) return;
     takeCommon(source.pName, source.DAT_C);
     organBlock_ = source.DAT_K;
@@ -206,5 +206,5 @@ Taken ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {
     const std::string record = ZR5_File_Module::GET_DATA_FROM_FILE(std::string(RecordTags::kProgram.start) + digits,
                                                                    std::string(RecordTags::kProgram.end) + digits, file);
     if (record.empty()) return Taken::refused();
-    return U_Format_PRG(record);
+    return U_Format_PRG(ProgramBlocksKey{}, record);
 }

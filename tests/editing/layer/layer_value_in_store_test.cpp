@@ -291,10 +291,10 @@ TEST_F(LayerValueInStoreTest, EveryBlockReadAfterAnEditCarriesItAndNothingElseMo
         // Saved and read back, and copied: the edit is there.
         EXPECT_NE(program.Format_PRG(5), record);
         ZR5ProgClass loaded;
-        ASSERT_TRUE(loaded.U_Format_PRG(program.Format_PRG(5)));
+        ASSERT_TRUE(loaded.U_Format_PRG(test_seam::key, program.Format_PRG(5)));
         EXPECT_EQ(loaded.LAY_X[kLayer]->DAT_L[kLevel], edited);
         ZR5ProgClass copy;
-        copy.CopyFrom_ZR5ProgClass(program);
+        copy.CopyFrom_ZR5ProgClass(test_seam::key, program);
         EXPECT_EQ(copy.LayerBlock(kLayer), block);
     }
 }

@@ -1,5 +1,5 @@
 // A window file writes the program in edit whole or block by block, or its effect and algorithm
-// ids, beside the parameter store.
+// ids through the program's own setters, beside the parameter store.
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -31,32 +31,18 @@ int windowWrites() {
 #elif ZR5_ROUTE == 10
     program.SetAlgData({}, 0, section);
 #elif ZR5_ROUTE == 11
-    program.DAT_I = section;
-#elif ZR5_ROUTE == 12
-    program.DAT_I.setU8(0, 1);
-#elif ZR5_ROUTE == 13
-    program.ID_Insert = 1;
-#elif ZR5_ROUTE == 14
-    program.ID_Aux1 = 1;
-#elif ZR5_ROUTE == 15
-    program.ID_Aux2 = 1;
-#elif ZR5_ROUTE == 16
-    program.ID_LayInsert[0] = 1;
-#elif ZR5_ROUTE == 17
-    program.ID_Alg[0] = 1;
-#elif ZR5_ROUTE == 18
     program.Change_Insert(1);
-#elif ZR5_ROUTE == 19
+#elif ZR5_ROUTE == 12
     program.Change_AUX1(1);
-#elif ZR5_ROUTE == 20
+#elif ZR5_ROUTE == 13
     program.Change_AUX2(1);
-#elif ZR5_ROUTE == 21
+#elif ZR5_ROUTE == 14
     program.Change_LayAlg(0, 1);
-#elif ZR5_ROUTE == 22
+#elif ZR5_ROUTE == 15
     program.Change_LayInsert(0, 1);
-#elif ZR5_ROUTE == 23
+#elif ZR5_ROUTE == 16
     program.Change_Insert({}, 1);
-#elif ZR5_ROUTE == 24
+#elif ZR5_ROUTE == 17
     program.Change_LayAlg({}, 0, 1);
 #endif
     return read;

@@ -26,10 +26,12 @@
 #include "params/tables/pages/received_program_sections.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 
-// Holds the key to the program values' writers (model/core/value_write_keys.h).
+// Holds the keys to the program values' and the program in edit's block writers
+// (model/core/value_write_keys.h).
 class value_writers::ProgramDisplay {
 public:
     static value_write_keys::ProgramValues key() { return {}; }
+    static value_write_keys::ProgramBlocks blockKey() { return {}; }
 };
 
 namespace ProgramDisplay {
@@ -136,7 +138,7 @@ platform::Outcome TakeCommonSection(int channel, const platform::ByteBuffer& sec
     if (program == nullptr) return {};
     const auto& values = parameterState().PRG_COM[static_cast<std::size_t>(channel)];
     const auto before = values;
-    if (platform::Outcome taken = program->Unpack_Common(section); !taken) return taken;
+    if (platform::Outcome taken = program->Unpack_Common(value_writers::ProgramDisplay::blockKey(), section); !taken) return taken;
     editState().QH7_MODE[static_cast<std::size_t>(channel)] = program->QH7on;
     New_ProgramModule::APL_PrgCom(value_writers::ProgramDisplay::key(), channel, program->CMN_E);
     for (std::size_t n = 0; n < values.size(); ++n) {

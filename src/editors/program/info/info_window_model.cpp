@@ -139,8 +139,9 @@ ZR5ProgClass& VinfoPModel::freshProgram() {
 // arrived; a section the program refuses is told and the program the window had stays.
 void VinfoPModel::takeCommon(const platform::ByteBuffer& section) {
     answer_.Arrived();
-    auto program = std::make_unique<ZR5ProgClass>();
-    if (platform::Outcome taken = program->Unpack_Common(section); !taken) return tell(taken);
+    platform::Outcome taken;
+    std::unique_ptr<ZR5ProgClass> program = ZR5ProgClass::WithCommonSection(section, taken);
+    if (!taken) return tell(taken);
     ownProgram_ = std::move(program);
     const std::string name = ownProgram_->ProgramName();
     screen_.SetTitle(Typex == 1 ? TitleOfStored(PNO, name) : TitleOfProgram(name));

@@ -206,7 +206,13 @@ std::unique_ptr<ZR5ProgClass> ZR5ProgClass::WithCommon(const std::string& name, 
     return program;
 }
 
-platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
+std::unique_ptr<ZR5ProgClass> ZR5ProgClass::WithCommonSection(const ByteBuffer& section, platform::Outcome& taken) {
+    auto program = std::make_unique<ZR5ProgClass>();
+    taken = program->Unpack_Common(ProgramBlocksKey{}, section);
+    return program;
+}
+
+platform::Outcome ZR5ProgClass::Unpack_Common(ProgramBlocksKey, const ByteBuffer& section) {
     using namespace ProgramSections;
     const std::string field = section.str(0, std::min<std::size_t>(section.size(), ObjectKinds::kNameLength));
     const ByteBuffer block = section.size() > ObjectKinds::kNameLength
@@ -234,7 +240,7 @@ ByteBuffer ZR5ProgClass::PackCommon() const {
     return payload;
 }
 
-platform::Outcome ZR5ProgClass::Unpack_QH7(const ByteBuffer& section) {
+platform::Outcome ZR5ProgClass::Unpack_QH7(ProgramBlocksKey, const ByteBuffer& section) {
     using namespace ProgramSections;
     ByteBuffer block = UnpackPayload(section);
     if (platform::Outcome taken = LongEnough(block, kOrganBlockLength, "organ-mode section"); !taken) return taken;

@@ -28,6 +28,8 @@ class STCollection;
 
 // The key of the program's writers beside its own methods (model/core/value_write_keys.h).
 using ProgramInEditKey = value_write_keys::ProgramInEdit;
+// The key of the program's block writers beside the store (model/core/value_write_keys.h).
+using ProgramBlocksKey = value_write_keys::ProgramBlocks;
 
 class ZR5ProgClass {
 public:
@@ -108,7 +110,10 @@ public:
     // Takes a received common section: the 20-byte name field, then the packed common block. A
     // section too short for the name field and a whole common block is refused and changes nothing;
     // the result is success or the problem.
-    [[nodiscard]] platform::Outcome Unpack_Common(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_Common(ProgramBlocksKey, const platform::ByteBuffer& section);
+    // A new program, bound to no channel, that took the section as Unpack_Common takes it (`taken`
+    // says whether it did): a window's own copy of a received common section.
+    static std::unique_ptr<ZR5ProgClass> WithCommonSection(const platform::ByteBuffer& section, platform::Outcome& taken);
     // The common section: the name field (at most 16 bytes of name, NUL-padded to 20; a byte that
     // is neither printable ASCII nor NUL goes as "?") followed by DAT_C packed 7-in-8 with its F7.
     // DAT_C is packed as it is (no collection).
@@ -121,7 +126,7 @@ public:
 
     // Takes a received organ-mode section (packed block); a block shorter than 92 bytes is refused
     // (the result is the problem) and changes nothing.
-    [[nodiscard]] platform::Outcome Unpack_QH7(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_QH7(ProgramBlocksKey, const platform::ByteBuffer& section);
     // DAT_K packed 7-in-8 with its F7.
     platform::ByteBuffer PackQH7() const;
     // Sets organ-mode parameter n to v in DAT_K (every parameter that has a byte there) and answers
@@ -198,11 +203,11 @@ public:
     // refused (the answer holds why), nothing changes (not taken). Otherwise the record is
     // the whole program: a block or layer it lacks is left empty, as is a section that is refused;
     // the other sections are still taken, and the answer holds the refusals.
-    Taken U_Format_PRG(const std::string& record);
+    Taken U_Format_PRG(ProgramBlocksKey, const std::string& record);
     // Makes this program a copy of another program in edit, block by block (name, common, organ
     // mode, layers 0 to the source's layer count - 1, info, table, arpeggiator, pad). Layers at or
     // beyond that count keep what they held. A layer block the source holds is always taken.
-    void CopyFrom_ZR5ProgClass(const ZR5ProgClass& source);
+    void CopyFrom_ZR5ProgClass(ProgramBlocksKey, const ZR5ProgClass& source);
     // Reads the record of the id in a whole file text; not taken (nothing changes) when there is none.
     Taken U_Format_PRG_no(const std::string& file, int id);
 
@@ -212,13 +217,13 @@ public:
     // 108/109; a layer's algorithm at layer bytes 158 and 160, its insert chain at 276/277. Nothing
     // is sent. An id outside 0..65535, a layer outside 0..32 or a block too short for the bytes
     // changes nothing. The layer's expanded values keep the old id until it is expanded again.
-    void Change_Insert(int id);
-    void Change_AUX1(int id);
-    void Change_AUX2(int id);
-    void Change_LayAlg(int layer, int id);
-    void Change_LayInsert(int layer, int id);
+    void Change_Insert(ProgramBlocksKey, int id);
+    void Change_AUX1(ProgramBlocksKey, int id);
+    void Change_AUX2(ProgramBlocksKey, int id);
+    void Change_LayAlg(ProgramBlocksKey, int layer, int id);
+    void Change_LayInsert(ProgramBlocksKey, int layer, int id);
     // Keeps the algorithm data of a layer (0..32) as sent or received.
-    void SetAlgData(int layer, const platform::ByteBuffer& data);
+    void SetAlgData(ProgramBlocksKey, int layer, const platform::ByteBuffer& data);
     // Has no effect.
     void Get_Mod_Source();
 
