@@ -3,6 +3,12 @@
 // restored or test state written where a read finds it. `test_seam::key` turns into every key, so
 // a test passes it first to the writer it uses, as the store's own holders pass theirs.
 
+// Only a file built with the tests' folder on its include path (the tests, the benchmarks) takes
+// the seam: a source of src/ that reaches it by a relative path does not compile.
+#if !__has_include("support/write_seam.h")
+#error "The tests' seam is for the tests and the benchmarks only."
+#endif
+
 #include <utility>
 
 #include "model/core/value_write_keys.h"
