@@ -69,7 +69,7 @@ TEST_F(ProgramRecord, BytesThatSpellTagsReadBackWhole) {
 TEST_F(ProgramRecord, AProgramWithoutInfoPagesOrTableIsTakenByAStoredProgram) {
     ZR5ProgClass source;
     ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Bare", .layers = 1, .seed = 25}))));
-    source.DAT_I.clear();
+    source.CopyFrom_Info(test_seam::key, {});
     source.DAT_VPS.clear();
     ObjProgramClass stored;
     ASSERT_TRUE(stored.U_Format_PRG(ByteBuffer::fromString(body(source.Format_PRG(4), 4))));

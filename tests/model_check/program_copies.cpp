@@ -208,9 +208,7 @@ void collectInto(ZR5ProgClass& scratch, const ZR5ProgClass& program) {
     scratch.P_VersionMj = program.P_VersionMj;
     scratch.P_VersionMn = program.P_VersionMn;
     scratch.ProgramLayerNo = program.ProgramLayerNo;
-    scratch.ID_Insert = program.ID_Insert;
-    scratch.ID_Aux1 = program.ID_Aux1;
-    scratch.ID_Aux2 = program.ID_Aux2;
+    ProgramInEditWrites::putEffectIds(test_seam::key, scratch, program.ID_Insert, program.ID_Aux1, program.ID_Aux2);
     scratch.CollectCommon();
 }
 

@@ -19,6 +19,7 @@ class value_writers::ContentPrograms {
 public:
     static value_write_keys::ProgramInEdit key() { return {}; }
     static value_write_keys::LayerValues layerKey() { return {}; }
+    static value_write_keys::ProgramBlocks blockKey() { return {}; }
 };
 
 namespace content {
@@ -212,7 +213,7 @@ void buildProgram(ZR5ProgClass& program, const ProgramPlan& plan) {
     buildCommon(program, plan);
     if (plan.organ) buildOrganBlock(program);
     for (std::size_t n = 0; n < plan.layers.size(); ++n) buildLayer(program, static_cast<int>(n), plan.layers[n]);
-    program.CopyFrom_Info(ByteBuffer(kInfoHead));
+    program.CopyFrom_Info(value_writers::ContentPrograms::blockKey(), ByteBuffer(kInfoHead));
     program.CopyFrom_VPS(ByteBuffer(kInfoHead));
     program.CopyFrom_ARP(ByteBuffer(kArpLength));
     program.CopyFrom_PAD(ByteBuffer(kPadLength));

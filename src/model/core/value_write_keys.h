@@ -46,6 +46,10 @@ class ProgramPageMenus;      // editing/program/commands/program_page_menus.cpp:
 class AlgorithmReceive;      // midi/protocol/receivers/algorithm_receive.cpp: a layer's algorithm data received
 class LibrarianProgramRecord;  // model/program/librarian_program_record.cpp: a librarian record read
 class LibrarianProgramSends; // editing/banks/librarian_program_sends.cpp: a librarian record read before its send
+class VirtualParameterEntries;  // editing/program/organ/virtual_parameter_entries_in_store.cpp: the info pages
+                             // an entry's page changed
+class InfoWindow;            // editors/program/info/info_window_model.cpp: the info sections the window takes
+                             // itself while open
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -133,8 +137,8 @@ class LayerValues {
 };
 
 // The program in edit's blocks taken whole beside the parameter store: ZR5ProgClass::Unpack_Common,
-// Unpack_QH7, CopyFrom_ZR5ProgClass, U_Format_PRG, SetAlgData and the Change_* of its effect and
-// algorithm ids. A window's own program to read a section is ZR5ProgClass::WithCommonSection.
+// Unpack_QH7, CopyFrom_ZR5ProgClass, U_Format_PRG, SetAlgData, the Change_* of its effect and
+// algorithm ids, and CopyFrom_Info and Unpack_Info of its info pages (DAT_I). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
 class ProgramBlocks {
     ProgramBlocks() = default;
     friend class ::ZR5ProgClass;
@@ -147,6 +151,9 @@ class ProgramBlocks {
     friend class value_writers::AlgorithmReceive;
     friend class value_writers::LibrarianProgramRecord;
     friend class value_writers::LibrarianProgramSends;
+    friend class value_writers::VirtualParameterEntries;
+    friend class value_writers::InfoWindow;
+    friend class value_writers::ContentPrograms;
     friend class value_writers::TestSeam;
 };
 

@@ -83,7 +83,7 @@ platform::Outcome Patch_Obj::SetCat(int category) {
 }
 
 platform::Outcome Patch_Obj::SetPage(const std::string& text) {
-    return rebuild([&](ZR5ProgClass& program) { program.DAT_I = platform::ByteBuffer::fromString(text); });
+    return rebuild([&](ZR5ProgClass& program) { program.CopyFrom_Info(value_writers::LibrarianProgramRecord::key(), platform::ByteBuffer::fromString(text)); });
 }
 
 platform::Outcome Patch_Obj::SetVirTable(const std::string& text) {

@@ -50,22 +50,22 @@ void ZR5ProgClass::assignCommonId(int element, int& field, int id) {
         (void)parameter_store::parameterStore().take(parameter_keys::commonKey(*channel_, element), id);
 }
 
-void ZR5ProgClass::Change_Insert(ProgramBlocksKey, int id) { assignCommonId(84, ID_Insert, id); }
+void ZR5ProgClass::Change_Insert(ProgramBlocksKey, int id) { assignCommonId(84, idInsert_, id); }
 
-void ZR5ProgClass::Change_AUX1(ProgramBlocksKey, int id) { assignCommonId(96, ID_Aux1, id); }
+void ZR5ProgClass::Change_AUX1(ProgramBlocksKey, int id) { assignCommonId(96, idAux1_, id); }
 
-void ZR5ProgClass::Change_AUX2(ProgramBlocksKey, int id) { assignCommonId(108, ID_Aux2, id); }
+void ZR5ProgClass::Change_AUX2(ProgramBlocksKey, int id) { assignCommonId(108, idAux2_, id); }
 
 void ZR5ProgClass::Change_LayAlg(ProgramBlocksKey, int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (assignLayerId(value_write_keys::LayerValues{}, *LAY_X[n], layer, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) ID_Alg[n] = id;
+    if (assignLayerId(value_write_keys::LayerValues{}, *LAY_X[n], layer, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) idAlg_[n] = id;
 }
 
 void ZR5ProgClass::Change_LayInsert(ProgramBlocksKey, int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (assignLayerId(value_write_keys::LayerValues{}, *LAY_X[n], layer, kLayerInsertHigh, kLayerInsertHigh + 1, id)) ID_LayInsert[n] = id;
+    if (assignLayerId(value_write_keys::LayerValues{}, *LAY_X[n], layer, kLayerInsertHigh, kLayerInsertHigh + 1, id)) idLayInsert_[n] = id;
 }
 
 void ZR5ProgClass::SetAlgData(ProgramBlocksKey, int layer, const ByteBuffer& data) {

@@ -104,6 +104,6 @@ void ZR5ProgClass::Set_LayerDataEXP(int layer) {
     if (name == " ") name.clear();
     object.Layer_Name = name;
     LayFXMode[n] = byteAt(b, kFxModeByte);
-    ID_LayInsert[n] = pairAt(b, kInsertChainByte, kInsertChainByte + 1);
-    ID_Alg[n] = pairAt(b, lmn[kAlgHighParameter], lmn[kAlgLowParameter]);
+    idLayInsert_[n] = pairAt(b, kInsertChainByte, kInsertChainByte + 1);
+    idAlg_[n] = pairAt(b, lmn[kAlgHighParameter], lmn[kAlgLowParameter]);
 }

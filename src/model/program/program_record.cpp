@@ -82,7 +82,7 @@ Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
     // A layer block that is refused is answered; the other sections are still copied.
     platform::Outcome refused;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) refused += CopyFrom_Layer(n, stored.GET_Layer(n));
-    CopyFrom_Info(stored.GET_Info());
+    info_ = stored.GET_Info();
     CopyFrom_VPS(stored.GET_VPS());
     CopyFrom_ARP(stored.GET_ARP());
     CopyFrom_PAD(stored.GET_PAD());
@@ -172,11 +172,11 @@ Taken ZR5ProgClass::U_Format_PRG(ProgramBlocksKey, const std::string& record) {
     }
     const std::string info = sections.section(RecordTags::kProgramInfo);
     const std::string table = sections.section(RecordTags::kProgramTable);
-    DAT_I.clear();
+    info_.clear();
     DAT_VPS.clear();
     if (!info.empty()) {
         const platform::Outcome whole = sevenBit(info, 0, "info pages section");
-        refused += whole ? Unpack_Info(ByteBuffer::fromString(info)) : whole;
+        refused += whole ? Unpack_Info(ProgramBlocksKey{}, ByteBuffer::fromString(info)) : whole;
     }
     if (!table.empty()) {
         const platform::Outcome whole = sevenBit(table, 0, "parameter table section");
@@ -195,7 +195,7 @@ void ZR5ProgClass::CopyFrom_ZR5ProgClass(ProgramBlocksKey, const ZR5ProgClass& s
         // The source's layer blocks were taken by the same checks, so none is refused here.
         (void)CopyFrom_Layer(n, source.LayerBlock(n));
     }
-    CopyFrom_Info(source.DAT_I);
+    info_ = source.DAT_I;
     CopyFrom_VPS(source.DAT_VPS);
     CopyFrom_ARP(source.DAT_ARP);
     CopyFrom_PAD(source.DAT_PAD);

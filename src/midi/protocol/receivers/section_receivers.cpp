@@ -86,7 +86,7 @@ Outcome FIFOReceivers::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
 Outcome FIFOReceivers::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    if (Outcome taken = program->Unpack_Info(text); !taken) return taken;
+    if (Outcome taken = program->Unpack_Info(value_writers::ProgramSectionReceivers::key(), text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Decode_IP(channel, program->DAT_I);
     return {};
 }

@@ -152,7 +152,7 @@ platform::Outcome Send_Edit_Prog_Info(ObjProgramClass& program, int channel, int
         Sent_Module::Send_Edit_Prog_Info(channel, block, op, false);
         return {};
     }
-    return edit->Unpack_Info(block);
+    return edit->Unpack_Info(value_writers::ProgramSectionSends::key(), block);
 }
 
 platform::Outcome Write_SetupFX(const ObjSetupClass& setup, int id) {

@@ -102,7 +102,7 @@ void Send_Edit_Prog_Info(int channel, const ByteBuffer& block, int op, bool /*fl
     // A damaged section is neither sent nor taken.
     if (program == nullptr || block.empty() || !ZR5ProgClass::CheckInfoSection(block)) return;
     if (!sendSection(kDomainProgram, channel, DumpFrame::kSegmentInfo, 0, block, op)) return;
-    (void)program->Unpack_Info(block);  // checked above, so it is taken
+    (void)program->Unpack_Info(value_writers::EditBufferSends::key(), block);  // checked above, so it is taken
 }
 
 void Send_Edit_Prog_VPS(int channel, const ByteBuffer& block, int op, bool /*flag*/) {

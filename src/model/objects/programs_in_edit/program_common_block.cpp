@@ -23,19 +23,6 @@ struct MemberRow {
     int ZR5ProgClass::*field;
 };
 
-constexpr MemberRow kMembers[] = {
-    {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
-    {pc::kVersionMajor, &ZR5ProgClass::P_VersionMj}, {pc::kVersionMinor, &ZR5ProgClass::P_VersionMn},
-    {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::ID_Insert},
-    {pc::kAux1Fx, &ZR5ProgClass::ID_Aux1},            {pc::kAux2Fx, &ZR5ProgClass::ID_Aux2},
-};
-
-int ZR5ProgClass::*memberOf(int number) {
-    for (const MemberRow& m : kMembers) {
-        if (m.number == number) return m.field;
-    }
-    return nullptr;
-}
 
 static_assert(std::tuple_size_v<CommonValues> == ZR5ProgClass::kCommonElements);
 
@@ -144,6 +131,22 @@ OrganEdit OrganCoding(int n, int v) {
 }
 
 }  // namespace ProgramCommonBlock
+
+// The effect ids are private fields of the program, so the table is the class's own.
+int ZR5ProgClass::*ZR5ProgClass::memberOf(int number) {
+    namespace pc = program_common_parameters;
+    using ProgramCommonBlock::MemberRow;
+    static constexpr MemberRow kMembers[] = {
+        {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
+        {pc::kVersionMajor, &ZR5ProgClass::P_VersionMj}, {pc::kVersionMinor, &ZR5ProgClass::P_VersionMn},
+        {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::idInsert_},
+        {pc::kAux1Fx, &ZR5ProgClass::idAux1_},            {pc::kAux2Fx, &ZR5ProgClass::idAux2_},
+    };
+    for (const MemberRow& m : kMembers) {
+        if (m.number == number) return m.field;
+    }
+    return nullptr;
+}
 
 using namespace ProgramCommonBlock;
 

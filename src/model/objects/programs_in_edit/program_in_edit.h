@@ -56,12 +56,18 @@ public:
 
 private:
     friend class ProgramInEditWrites;
-    // Read through CMN_E, DAT_C and DAT_K below; written by this class's own methods (expanding and
+    // Read through CMN_E, DAT_C, DAT_K, DAT_I and the ids below; written by this class's own methods (expanding and
     // collecting the common block, taking a received or copied block, a common value taken) and by
     // ProgramInEditWrites.
     std::array<int, kCommonElements> commonElements_{};
     platform::ByteBuffer commonBlock_;
     platform::ByteBuffer organBlock_;
+    platform::ByteBuffer info_;
+    int idAux1_ = 0;
+    int idAux2_ = 0;
+    int idInsert_ = 0;
+    std::array<int, kLayerSlots> idLayInsert_{};
+    std::array<int, kLayerSlots> idAlg_{};
 
 public:
     const std::array<int, kCommonElements>& CMN_E = commonElements_;  // expanded common parameters by parameter number
@@ -71,13 +77,16 @@ public:
     std::optional<platform::ByteBuffer> QH7_Data;
     bool GlobalsON = false;
     const platform::ByteBuffer& DAT_K = organBlock_;  // organ-mode block
-    platform::ByteBuffer DAT_I;  // info pages
-    int ID_Aux1 = 0;             // common bytes 96-97
-    int ID_Aux2 = 0;             // common bytes 108-109
-    int ID_Insert = 0;           // common bytes 84-85
-    std::array<int, kLayerSlots> ID_LayInsert{};
+    // Read-only names of the info pages and the effect and algorithm ids, written by this class's
+    // own methods (a block taken, an id assigned, the common block expanded) and, for the info pages,
+    // by CopyFrom_Info and Unpack_Info with the key of the program's blocks.
+    const platform::ByteBuffer& DAT_I = info_;  // info pages
+    const int& ID_Aux1 = idAux1_;                // common bytes 96-97
+    const int& ID_Aux2 = idAux2_;                // common bytes 108-109
+    const int& ID_Insert = idInsert_;            // common bytes 84-85
+    const std::array<int, kLayerSlots>& ID_LayInsert = idLayInsert_;
     std::array<int, kLayerSlots> LayFXMode{};
-    std::array<int, kLayerSlots> ID_Alg{};
+    const std::array<int, kLayerSlots>& ID_Alg = idAlg_;
     int P_VersionMj = 0;  // common byte 31
     int P_VersionMn = 0;  // common byte 32
     std::string pName;    // the program name (bytes)
@@ -157,7 +166,7 @@ public:
 
     // --- other block setters (each stores a copy; nothing else changes) -------------------------
     void CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block);
-    void CopyFrom_Info(const platform::ByteBuffer& block);
+    void CopyFrom_Info(ProgramBlocksKey, const platform::ByteBuffer& block);
     void CopyFrom_VPS(const platform::ByteBuffer& block);
     void CopyFrom_ARP(const platform::ByteBuffer& block);
     void CopyFrom_PAD(const platform::ByteBuffer& block);
@@ -172,7 +181,7 @@ public:
     // bytes, whose header states another length than the block behind it has, or whose block the
     // entries it counts do not fill exactly (info pages: 8-byte head plus the text length of head
     // bytes 6-7; table: 4 bytes an entry). An empty block is whole.
-    [[nodiscard]] platform::Outcome Unpack_Info(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_Info(ProgramBlocksKey, const platform::ByteBuffer& section);
     [[nodiscard]] platform::Outcome Unpack_VPTB(const platform::ByteBuffer& section);
     // The same checks without taking the section: success, or the problem Unpack_* would answer.
     [[nodiscard]] static platform::Outcome CheckInfoSection(const platform::ByteBuffer& section);
@@ -249,6 +258,8 @@ public:
     std::optional<int> EditChannel() const { return channel_; }
 
 private:
+    // The named field of the program that holds common parameter n beside CMN_E, or none.
+    static int ZR5ProgClass::*memberOf(int number);
     void takeCommon(const std::string& name, const platform::ByteBuffer& block);
     void assignCommonId(int element, int& field, int id);
     platform::ByteBuffer organSharingItsFirstByte(const platform::ByteBuffer& common) const;
@@ -268,4 +279,6 @@ public:
     static void putCommonElement(Key, ZR5ProgClass& program, int n, int value);
     static void putCommonElements(Key, ZR5ProgClass& program, const std::array<int, ZR5ProgClass::kCommonElements>& values);
     static void putCommonBlock(Key, ZR5ProgClass& program, const platform::ByteBuffer& block);
+    // The program's insert, aux 1 and aux 2 chain ids alone (the named fields, not CMN_E).
+    static void putEffectIds(Key, ZR5ProgClass& program, int insert, int aux1, int aux2);
 };

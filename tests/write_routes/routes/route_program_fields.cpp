@@ -1,5 +1,5 @@
-// Not yet refused (not a route_ file, so the check does not try it): a window file writes the
-// program in edit's info pages or its effect and algorithm ids as fields.
+// A window file writes the program in edit's info pages or its effect and algorithm ids as fields,
+// or its info pages through the program's own setters.
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -24,6 +24,16 @@ int windowWrites() {
     program.ID_LayInsert[0] = 1;
 #elif ZR5_ROUTE == 7
     program.ID_Alg[0] = 1;
+#elif ZR5_ROUTE == 8
+    program.CopyFrom_Info(section);
+#elif ZR5_ROUTE == 9
+    program.CopyFrom_Info({}, section);
+#elif ZR5_ROUTE == 10
+    (void)program.Unpack_Info(section);
+#elif ZR5_ROUTE == 11
+    (void)program.Unpack_Info({}, section);
+#elif ZR5_ROUTE == 12
+    ProgramInEditWrites::putEffectIds({}, program, 1, 1, 1);
 #endif
     return read;
 }
