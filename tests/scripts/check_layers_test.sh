@@ -51,4 +51,20 @@ holder_case() {  # <file that defines the holder> <accepted>
 holder_case editing/layer/page.cpp yes
 holder_case editors/program/organ/window.cpp no
 
+# A class a key befriends (the program in edit) defined again in a window file fails too.
+rm -rf "$work/src" && mkdir -p "$work/src/model/core" "$work/src/model/objects" "$work/src/editors/program"
+printf '%s\n' 'class ZR5ProgClass;  // model/objects/program.h: the program' 'namespace value_write_keys {' \
+  'class Key { Key() = default; friend class ::ZR5ProgClass; };' '}' >"$work/src/model/core/value_write_keys.h"
+printf '%s\n' 'class ZR5ProgClass {' '};' >"$work/src/model/objects/program.h"
+printf '%s\n' 'class ZR5ProgClass {' '};' >"$work/src/editors/program/window.cpp"
+if bash "$check" "$work/src" >/dev/null 2>&1; then
+  echo "the program class defined again in a window file: accepted=yes, expected no"
+  failures=$((failures + 1))
+fi
+rm "$work/src/editors/program/window.cpp"
+if ! bash "$check" "$work/src" >/dev/null 2>&1; then
+  echo "the program class defined in its own header: accepted=no, expected yes"
+  failures=$((failures + 1))
+fi
+
 exit $((failures > 0))
