@@ -72,7 +72,8 @@ void sendEntryValue(const Key& key, int value) { EntryValueChanged(key.unit, key
 
 void BindEntryValues() { parameter_store::bindDomain(ParameterDomains::kInfoPage, entryValues(), sendEntryValue); }
 
-void TakeCollectedBlocks(int channel, const platform::ByteBuffer& info, const platform::ByteBuffer& table) {
+void TakeCollectedBlocks(value_write_keys::ProgramBlocks, int channel, const platform::ByteBuffer& info,
+                         const platform::ByteBuffer& table) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr) return;

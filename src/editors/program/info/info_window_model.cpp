@@ -518,7 +518,7 @@ bool VinfoPModel::collect() {
     // The program in edit takes them by the core, beside its entries' values; the window's own
     // copy here.
     if (!ownProgram_) {
-        VP_Module::TakeCollectedBlocks(CHN, info.block, table.block);
+        VP_Module::TakeCollectedBlocks(value_writers::InfoWindow::key(), CHN, info.block, table.block);
         return true;
     }
     ownProgram_->CopyFrom_Info(value_writers::InfoWindow::key(), info.block);
