@@ -34,7 +34,7 @@ class KeptAside {
 public:
     KeptAside() : setup_(inEdit()), cells_(cells()) {}
     ~KeptAside() {
-        inEdit() = setup_;
+        test_seam::copy(inEdit(), setup_);
         test_seam::copy(setupValuesState().STP_PAR, *cells_);
     }
     KeptAside(const KeptAside&) = delete;

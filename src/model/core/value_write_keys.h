@@ -33,6 +33,7 @@ class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp
                              // the program in edit
 class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
 class MasterObjectEffects;   // editing/setup/master/master_dispatch.cpp: an effects value of a master not in edit
+class CompositionRoot;       // app/composition/composition_root.cpp: the run's start values
 class LayerValueCells;       // params/tables/value_tables/program/layer_value_cells.cpp: PRG_LAY's place in a layer
 class LayerDeletion;         // editing/layer/layer_deletion.cpp: the references of the layers left, repaired
 class LayerValuesInStore;    // editing/layer/layer_values_in_store.cpp: the layer description's write
@@ -115,12 +116,14 @@ class ProgramInEdit {
 
 // The blocks of the setup in edit and of a master object beside the parameter store: a zone, base
 // or effects value put into its block (ZR5SetupClass::StoreZoneValue, StoreBaseValue,
-// StoreEffectValue, MasterClass::StoreEffectValue) and a zone block itself (DAT_Z's write).
+// StoreEffectValue, MasterClass::StoreEffectValue), a zone block itself (DAT_Z's write) and the
+// setup in edit renewed whole (ZR5SetupClass::Renew).
 class SetupBlocks {
     SetupBlocks() = default;
     friend class value_writers::SetupZoneDescription;
     friend class value_writers::SetupBaseDescription;
     friend class value_writers::MasterObjectEffects;
+    friend class value_writers::CompositionRoot;
     friend class value_writers::TestSeam;
 };
 

@@ -44,6 +44,11 @@ public:
     static constexpr int kZoneBuffers = ObjectKinds::kZones + 1;  // buffer 16 is a spare
 
     ZR5SetupClass();
+    ZR5SetupClass(const ZR5SetupClass&) = default;
+    ZR5SetupClass(ZR5SetupClass&&) = default;
+    ~ZR5SetupClass() = default;
+    // Back to a new setup, whole: with the key of the setup's blocks (the composition root's start).
+    void Renew(value_write_keys::SetupBlocks) { *this = ZR5SetupClass(); }
 
     std::string Notes;
     int NoOfZones = 0;
@@ -147,6 +152,11 @@ public:
     void Display_Zone(int zone) const;
 
 private:
+    // No setup in place of the setup in edit: its blocks are written by its own methods and the
+    // keyed writers (a restored state by the tests' seam, test_seam::copy).
+    friend class value_writers::TestSeam;
+    ZR5SetupClass& operator=(const ZR5SetupClass&) = default;
+    ZR5SetupClass& operator=(ZR5SetupClass&&) = default;
     // The value of effect position p, held to what its field holds, into the effects block; the
     // value stored, or nothing (nothing written) for a position that is no parameter's field or
     // while no whole effects block has arrived.

@@ -1,5 +1,5 @@
 // A window file writes a value of the setup or the master in edit into its block beside the
-// parameter store, or a zone block itself.
+// parameter store, a zone block itself, or a whole setup (or edit state) in place of the one in edit.
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
@@ -30,6 +30,12 @@ int windowWrites() {
     (void)editState().ZR5MASTER->StoreEffectValue(10, 1);
 #elif ZR5_ROUTE == 11
     (void)editState().ZR5MASTER->StoreEffectValue({}, 10, 1);
+#elif ZR5_ROUTE == 12
+    setup = ZR5SetupClass{};
+#elif ZR5_ROUTE == 13
+    setup.Renew({});
+#elif ZR5_ROUTE == 14
+    editState() = EditState{};
 #endif
     return read;
 }
