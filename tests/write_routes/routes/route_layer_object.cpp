@@ -1,5 +1,7 @@
 // A window file writes a layer of the program in edit beside the parameter store: its values, its
-// block or its DSP row.
+// block or its DSP row, or another layer in its slot.
+#include <memory>
+
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/layer_object.h"
@@ -35,6 +37,10 @@ int windowWrites() {
     ModToVP_module::Set_MODS(layer.DspRow(0), block);
 #elif ZR5_ROUTE == 12
     ModToVP_module::SetModSource(0, 0, 7, 1);
+#elif ZR5_ROUTE == 13
+    editState().ZR5EDIT[0]->LAY_X[0] = std::make_unique<LayerIntClass>();
+#elif ZR5_ROUTE == 14
+    editState().ZR5EDIT[0]->LAY_X[0].reset();
 #endif
     return read;
 }
