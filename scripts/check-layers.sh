@@ -187,6 +187,48 @@ fi
 if [[ -n "$carried" ]]; then
   echo "Window-level files that include an editing/ header carrying midi/:"; echo "$carried"; status=1
 fi
+# No source of src/ includes a file of the tests' folders: the fixtures, the fakes and the tests' seam
+# to the writers beside the store (tests/support/write_seam.h) are the tests' own. An include that
+# climbs out of its folder ("../") is how a source would reach them, and is refused as well.
+into_tests=$(cd "$src" && grep -rsnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*["<]([^">]*/)?(\.\.|tests)/' \
+  --include='*.h' --include='*.cpp' . || true)
+if [[ -n "$into_tests" ]]; then
+  echo "Sources that include a file of the tests' folders or climb out of their own (../):"; echo "$into_tests"; status=1
+fi
+# Each holder of a writers' key is defined in the one file model/core/value_write_keys.h names for it.
+# A second definition elsewhere (a window that defines a holder again to make itself a key) breaks the
+# one-definition rule, which neither the compiler nor the linker sees: it is refused here, and so is a
+# namespace value_writers opened anywhere but in that list, and a second definition of a class outside
+# it that a key befriends.
+keys_list="$src/model/core/value_write_keys.h"
+if [[ -f "$keys_list" ]]; then
+  root=$(cd "$src/.." && pwd)
+  homes=$(sed -nE 's|^class ([A-Za-z0-9_]+);[[:space:]]*// ([^: ]+):.*|\1 \2|p' "$keys_list" |
+    awk '{ print $1 " " ($2 ~ /^(tools|tests|bench)\// ? $2 : "src/" $2) }')
+  defined=$(cd "$root" && grep -rsnE \
+    '(class|struct)[[:space:]]+value_writers::[A-Za-z0-9_]+[[:space:]]*(final[[:space:]]*)?[{:]|namespace[[:space:]]+value_writers([^A-Za-z0-9_]|$)' \
+    --include='*.h' --include='*.cpp' src tools tests bench || true)
+  # A class outside value_writers that a key befriends (friend class ::X, the program in edit) is
+  # guarded the same way: defined again, it makes keys too.
+  globals=$(sed -nE 's/.*friend class ::([A-Za-z0-9_]+);.*/\1/p' "$keys_list" | LC_ALL=C sort -u | paste -sd'|' -)
+  if [[ -n "$globals" ]]; then
+    defined+=$'\n'$(cd "$root" && grep -rsnwE "(class|struct)[[:space:]]+($globals)[[:space:]]*(final[[:space:]]*)?(\{|:[^:])" \
+      --include='*.h' --include='*.cpp' src tools tests bench || true)
+  fi
+  stray=$(awk -v list="$homes" '
+    BEGIN { n = split(list, rows, "\n"); for (i = 1; i <= n; i++) { split(rows[i], kv, " "); home[kv[1]] = kv[2] } }
+    $0 == "" { next }
+    {
+      file = $0; sub(/:.*/, "", file)
+      if ($0 ~ /namespace[[:space:]]+value_writers/) { if (file != "src/model/core/value_write_keys.h") print; next }
+      name = $0; sub(/^[^:]*:[0-9]+:/, "", name); sub(/.*(class|struct)[[:space:]]+(value_writers::)?/, "", name)
+      sub(/[^A-Za-z0-9_].*/, "", name)
+      if (!(name in home) || home[name] != file) print
+    }' <<<"$defined")
+  if [[ -n "$stray" ]]; then
+    echo "Holders of a writers' key defined outside the one file value_write_keys.h names for them:"; echo "$stray"; status=1
+  fi
+fi
 if (( status == 0 )); then
   echo "layers: no include goes up a layer beyond the $(printf '%s\n' "$listed" | sed '/^$/d' | wc -l) tolerated"
 fi

@@ -28,6 +28,7 @@
 #include "protocol/protocol_fixture.h"
 #include "support/layer_summary_bytes.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace roz_paste_model_test {
 namespace {
@@ -340,8 +341,8 @@ TEST_F(RozPasteModelTest, ASilentOrRefusingInstrumentIsToldAndChangesNothing) {
             }
         }
         putBack(m);
-        program().LAY_X[kLayer]->SETLayer(kLayer, layerBefore);
-        setup().DAT_Z[kZone] = zoneBefore;
+        program().LAY_X[kLayer]->SETLayer(test_seam::key, kLayer, layerBefore);
+        setup().DAT_Z.write(test_seam::key)[kZone] = zoneBefore;
     }
 }
 
@@ -467,8 +468,8 @@ TEST_F(RozPasteModelTest, OffLineItSaysSoAndListsAndPastesNothing) {
             EXPECT_EQ(setup().DAT_Z[kZone], instrument().store.setup(40)->zone(1));
         }
         putBack(m);
-        program().LAY_X[kLayer]->SETLayer(kLayer, layerBefore);
-        setup().DAT_Z[kZone] = zoneBefore;
+        program().LAY_X[kLayer]->SETLayer(test_seam::key, kLayer, layerBefore);
+        setup().DAT_Z.write(test_seam::key)[kZone] = zoneBefore;
         protocolState().ACK_OPCODE = 0;
     }
 }
@@ -524,7 +525,7 @@ TEST_F(RozPasteModelTest, CancelRestoresTheDestinationZoneOnlyOnceItArrived) {
     edit.name = "Edit";
     edit.zones = {zoneOf(9, 9, 9), instrumentZone, zoneOf(10, 10, 10)};
     instrument().store.editSetup = sim::SetupMemory(edit);
-    setup().DAT_Z[0] = zoneOf(9, 9, 9);
+    setup().DAT_Z.write(test_seam::key)[0] = zoneOf(9, 9, 9);
     setup().Display_Zone(0);
     EXPECT_TRUE(again.ZoneM.empty()) << "another zone is not kept";
     again.ShowMeS("P", kZone);

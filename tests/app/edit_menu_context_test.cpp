@@ -10,6 +10,7 @@
 #include "editing/core/state/copy_buffers.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/layer_page_window.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -115,13 +116,13 @@ TEST_F(EditMenuContextTest, PasteIsEnabledRightAfterACopy) {
     Copy_Module::Copy_Layer_Fun("Strings", platform::ByteBuffer(318));
     EXPECT_TRUE(shown().paste);
 
-    editState().ZR5SET.DAT_Z[0] = platform::ByteBuffer(60);
+    editState().ZR5SET.DAT_Z.write(test_seam::key)[0] = platform::ByteBuffer(60);
     Win_Manage_Module::setEditContext(Win_Manage_Module::kContextSetupEditor);
     ASSERT_FALSE(shown().paste);
     Copy_Module::Copy_Zone_Fun(0);
     EXPECT_TRUE(shown().paste);
     editingState() = {};
-    editState().ZR5SET.DAT_Z[0] = {};
+    editState().ZR5SET.DAT_Z.write(test_seam::key)[0] = {};
 }
 
 }  // namespace

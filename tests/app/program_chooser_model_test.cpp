@@ -19,6 +19,7 @@
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace program_chooser_model_test {
 
@@ -47,7 +48,7 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         MIDI_Module::Set_OnOffLine(true);
         for (int zone = 0; zone < 16; ++zone) {
-            editState().ZR5SET.DAT_Z[static_cast<std::size_t>(zone)] = stored_setup_fixture::makeZone({});
+            editState().ZR5SET.DAT_Z.write(test_seam::key)[static_cast<std::size_t>(zone)] = stored_setup_fixture::makeZone({});
         }
     }
     void TearDown() override {

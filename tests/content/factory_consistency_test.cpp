@@ -18,6 +18,7 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "model/program/program_categories.h"
 #include "params/tables/value_tables/program/program_common_table.h"
+#include "support/write_seam.h"
 
 namespace generated_content {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(FactoryConsistencyTest, EveryFactoryLayerAndANewLayerPlayTheWholeKeyboard
     for (ZR5Class* templates : {store.get(), &noTemplate}) {
         editState().ZR5OBJ = templates;
         LayerIntClass added;
-        added.SETLayer(0, Paste_Module_Layer::Initial_Layer());
+        added.SETLayer(test_seam::key, 0, Paste_Module_Layer::Initial_Layer());
         EXPECT_EQ(keys(added), whole) << (templates == &noTemplate ? "without a template" : "from the template");
     }
     editState().ZR5OBJ = store.get();

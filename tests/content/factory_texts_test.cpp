@@ -12,6 +12,7 @@
 #include "files/data_folder/factory_presets.h"
 #include "model/core/resource_texts.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
+#include "support/write_seam.h"
 
 namespace generated_content {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(GeneratedContentTest, TheInitialProgramFilesReadAsAProgramAndAnOrganProgr
         EXPECT_EQ(stored.Name().rfind("INITIAL", 0), 0u) << stored.Name();
 
         ZR5ProgClass edited;
-        ASSERT_TRUE(edited.U_Format_PRG(text));
+        ASSERT_TRUE(edited.U_Format_PRG(test_seam::key, text));
         EXPECT_EQ(edited.QH7on, c.organ);
         EXPECT_GE(edited.ProgramLayerNo, 1);
     }

@@ -15,6 +15,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/stored_program_fixtures.h"
 #include "support/chain_segments.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -100,7 +101,7 @@ TEST_F(SingleObjectFiles, AProgramThatWouldReadBackCutIsRefused) {
     ZR5ProgClass program;
     ASSERT_TRUE(program.CopyFrom_Obj(stored_program_fixtures::programOf(stored_program_fixtures::wholeProgram())));
     ASSERT_TRUE(program.RecordReadsBack());
-    program.DAT_I = ByteBuffer{0, 0, 0, 9};
+    program.CopyFrom_Info(test_seam::key, ByteBuffer{0, 0, 0, 9});
     ASSERT_FALSE(program.RecordReadsBack());
     const Files::FileResult saved = Files::Save_Single_Program(program, 0, 0, true, "Tagged");
     EXPECT_FALSE(saved.done);

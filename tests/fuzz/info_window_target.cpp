@@ -72,7 +72,7 @@ struct NoScreen final : VinfoP_Module::InfoWindowScreen {
 void makeShown(ZR5ProgClass& program) {
     ByteBuffer common(133);
     program.CopyFrom_Common(test_seam::key, "Shown", common);
-    program.DAT_I = ByteBuffer{0, 2, 0, 1, 0, 0, 0, 6, 0, 5, 0, 9, 'B', 'r', 'i', 'g', 'h', 't', 'n', 'e', 's'};
+    program.CopyFrom_Info(test_seam::key, ByteBuffer{0, 2, 0, 1, 0, 0, 0, 6, 0, 5, 0, 9, 'B', 'r', 'i', 'g', 'h', 't', 'n', 'e', 's'});
     program.DAT_VPS = ByteBuffer{0, 3, 0, 2, 1, 6, 64, 12, 4, 13, 255, 13};
 }
 
@@ -114,12 +114,12 @@ void readTable(const VinfoPModel& model) {
 // A block the window's program took goes out as its section: that section must give it again.
 void checkRepacked(const ZR5ProgClass& program) {
     ZR5ProgClass again;
-    fuzz::check(again.Unpack_Info(program.Pack_Info()).ok() && again.DAT_I == program.DAT_I,
+    fuzz::check(again.Unpack_Info(test_seam::key, program.Pack_Info()).ok() && again.DAT_I == program.DAT_I,
                 "the info pages taken do not survive their own section");
     fuzz::check(again.Unpack_VPTB(program.Pack_VPS()).ok() && again.DAT_VPS == program.DAT_VPS,
                 "the table taken does not survive its own section");
     if (program.DAT_C.empty()) return;
-    fuzz::check(again.Unpack_Common(program.PackCommon()).ok() && again.DAT_C == program.DAT_C,
+    fuzz::check(again.Unpack_Common(test_seam::key, program.PackCommon()).ok() && again.DAT_C == program.DAT_C,
                 "the common block taken does not survive its own section");
 }
 

@@ -47,6 +47,7 @@
 #include "record_forms.h"
 #include "resource_list.h"
 #include "store_cleaning.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -155,10 +156,10 @@ void readProgramRecord(const std::string& text) {
         fuzz::check(again.DATA == stored.DATA, "a written program reads back other bytes");
     }
     auto edited = std::make_unique<ZR5ProgClass>();
-    if (!edited->U_Format_PRG(text).taken) return;
+    if (!edited->U_Format_PRG(test_seam::key, text).taken) return;
     const std::string written = edited->Format_PRG(0);
     auto again = std::make_unique<ZR5ProgClass>();
-    fuzz::check(again->U_Format_PRG(written).taken, "a written program in edit was refused");
+    fuzz::check(again->U_Format_PRG(test_seam::key, written).taken, "a written program in edit was refused");
     fuzz::check(again->Format_PRG(0) == written, "a written program in edit reads back otherwise");
 }
 

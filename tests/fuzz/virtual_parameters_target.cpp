@@ -97,7 +97,7 @@ void checkRecord(ZR5ProgClass& program, const ByteBuffer& expected) {
     program.CopyFrom_Common(test_seam::key, "Table", ByteBuffer(kCommonBlock));
     const std::string record = program.Format_PRG(0);
     ZR5ProgClass edited;
-    const Taken read = edited.U_Format_PRG(record);
+    const Taken read = edited.U_Format_PRG(test_seam::key, record);
     fuzz::check(read.taken && read.problems.ok(), "a program's record was not read whole: " + read.problems.text());
     fuzz::check(edited.DAT_VPS == expected, "a program's record reads back another table");
     ObjProgramClass stored;

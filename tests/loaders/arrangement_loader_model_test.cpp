@@ -25,6 +25,7 @@
 #include "model/stored_setup_fixture.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
+#include "support/write_seam.h"
 
 namespace arrangement_loader_model_test {
 namespace {
@@ -466,7 +467,7 @@ TEST_F(ArrangementLoaderEntries, ACancelledMultiSaveLeavesTheSetupInEditAndItsSt
     ZR5SetupClass& edit = editState().ZR5SET;
     stored_setup_fixture::ZoneShape shape;
     shape.program = 1024;
-    edit.DAT_Z[0] = stored_setup_fixture::makeZone(shape);
+    edit.DAT_Z.write(test_seam::key)[0] = stored_setup_fixture::makeZone(shape);
     edit.NoOfZones = 4;
     const ZR5SetupClass before = edit;
     RecordingZoneStrips strips;

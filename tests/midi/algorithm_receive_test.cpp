@@ -50,7 +50,7 @@ protected:
         editState().ZR5OBJ = store.get();
         viewsOpen = Listen(views);
         for (int channel : {0, 3}) {
-            for (int layer : {0, 1, 2}) editState().ZR5EDIT[static_cast<std::size_t>(channel)]->LAY_X[static_cast<std::size_t>(layer)] = std::make_unique<LayerIntClass>();
+            for (int layer : {0, 1, 2}) editState().ZR5EDIT[static_cast<std::size_t>(channel)]->LAY_X[static_cast<std::size_t>(layer)]->Clear();
         }
     }
     void TearDown() override {

@@ -225,7 +225,7 @@ namespace {
 // A damaged info-page or parameter-table section (its head states 41 bytes, 40 follow) is neither
 // sent nor taken.
 TEST_F(EditBufferSendsTest, DamagedInfoOrTableSectionIsNotSent) {
-    program().DAT_I = bytes({0, 1, 0, 0});
+    program().CopyFrom_Info(test_seam::key, bytes({0, 1, 0, 0}));
     program().DAT_VPS = bytes({0, 1, 0, 0});
     const ByteBuffer damaged = packed(join({bytes({0, 0, 0, 41}), filledBlock(40, 3)}));
     Send_Edit_Prog_Info(kChannel, damaged, 3, false);

@@ -18,6 +18,7 @@
 #include "support/byte_literals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -46,9 +47,9 @@ protected:
 
     void load(const LayerState& state) {
         LayerIntClass& l = layer();
-        l.DAT_L.fill(0);
+        l.DAT_L.write(test_seam::key).fill(0);
         l.MLbL = state.emptyBlock ? platform::ByteBuffer() : platform::ByteBuffer(LayerIntClass::kBlockSize);
-        for (auto [n, v] : state.values) l.DAT_L[static_cast<std::size_t>(n)] = v;
+        for (auto [n, v] : state.values) l.DAT_L.write(test_seam::key)[static_cast<std::size_t>(n)] = v;
         for (auto [offset, b] : state.storedBytes) l.MLbL.setU8(static_cast<std::size_t>(offset), static_cast<std::uint8_t>(b));
     }
 

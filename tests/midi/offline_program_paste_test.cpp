@@ -16,6 +16,7 @@
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -101,7 +102,7 @@ TEST_F(OfflineProgramPasteTest, TheChannelHoldsThePastedProgramInEverySection) {
 TEST_F(OfflineProgramPasteTest, DamagedInfoPagesAreRefusedAndTheRestIsTaken) {
     ZR5ProgClass pasted;
     ASSERT_TRUE(pasted.CopyFrom_Obj(sampleStored(3, 2)));
-    pasted.DAT_I = bytes({0x01, 0x02, 0x00, 0x05, 0x00});  // counts five entries, holds none
+    pasted.CopyFrom_Info(test_seam::key, bytes({0x01, 0x02, 0x00, 0x05, 0x00}));  // counts five entries, holds none
     const ByteBuffer infoBefore = target().DAT_I;
 
     ASSERT_TRUE(ProgramInEditSends::Send(pasted, kChannel, 0, true));

@@ -15,6 +15,7 @@
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -34,10 +35,10 @@ protected:
     // The dispatcher stores v in D(n) before the send; `others` are further entries.
     bool send(int n, int v, std::map<int, int> others = {}) {
         LayerIntClass& l = *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
-        l.DAT_L.fill(0);
+        l.DAT_L.write(test_seam::key).fill(0);
         l.MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
-        l.DAT_L[static_cast<std::size_t>(n)] = v;
-        for (auto [k, d] : others) l.DAT_L[static_cast<std::size_t>(k)] = d;
+        l.DAT_L.write(test_seam::key)[static_cast<std::size_t>(n)] = v;
+        for (auto [k, d] : others) l.DAT_L.write(test_seam::key)[static_cast<std::size_t>(k)] = d;
         return NRPN_Module::Send_NRPN_LayerSTQH7(kChannel, kLayer, n, v);
     }
 

@@ -34,7 +34,7 @@ protected:
 
 TEST_F(ProgramInEditSendsTest, StandardProgramToAnEditBufferIsQueuedInOrderWithItsCaptions) {
     load(program, 3, 3);
-    program.DAT_I = ByteBuffer();
+    program.CopyFrom_Info(test_seam::key, ByteBuffer());
     ASSERT_TRUE(ProgramInEditSends::Spool(program, 0, 4));
     const SpoolClass& spool = Write_Module::CurrentSpool();
     const std::vector<Queued> expected{
@@ -91,7 +91,7 @@ TEST_F(ProgramInEditSendsTest, LayerCountDecidesTheLayersAndTheZeroedLayer) {
         SCOPED_TRACE(std::to_string(c.layers) + (c.organ ? " organ" : ""));
         ZR5ProgClass p;
         load(p, 5, c.layers, c.organ);
-        p.DAT_I = ByteBuffer();
+        p.CopyFrom_Info(test_seam::key, ByteBuffer());
         ASSERT_EQ(p.QH7on, c.organ);
         ASSERT_TRUE(Write_Module::NewSpool());
         ASSERT_TRUE(ProgramInEditSends::Spool(p, 0, 2));

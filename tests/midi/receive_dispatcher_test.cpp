@@ -6,6 +6,7 @@
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
 #include "receive_fixture.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -160,8 +161,12 @@ TEST_F(ReceiveDispatcherRoutes, DamagedInfoAndTableSectionsAreRefusedOnce) {
     for (int segment : {4, 5}) {
         SCOPED_TRACE(segment);
         const ByteBuffer& block = segment == 4 ? info : table;
-        ByteBuffer& target = segment == 4 ? program.DAT_I : program.DAT_VPS;
-        target = kept;
+        if (segment == 4) {
+            program.CopyFrom_Info(test_seam::key, kept);
+        } else {
+            program.DAT_VPS = kept;
+        }
+        const ByteBuffer& target = segment == 4 ? program.DAT_I : program.DAT_VPS;
         notices.log.clear();
         hooks.calls.clear();
         receive(reply(2, 0, 3, segment, 0, 1, section(block, block.size() + 1)));

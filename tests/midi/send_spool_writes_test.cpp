@@ -195,7 +195,7 @@ TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
 
     // Layer names: cut to 20 bytes, or padded with NUL.
     LayerIntClass& layer = *program.LAY_X[1];
-    layer.SETLayer(1, ByteBuffer(LayerIntClass::kBlockSize));
+    layer.SETLayer(test_seam::key, 1, ByteBuffer(LayerIntClass::kBlockSize));
     const std::size_t before = sent.messages.size();
     EXPECT_TRUE(Write_Module::Change_ProgLayerNameEdit(3, 1, "A Layer Name Of 25 Bytes!"));
     EXPECT_EQ(layer.MLbL.str(290, 20), "A Layer Name Of 25 B");

@@ -38,7 +38,7 @@ TEST_F(DspTables, SetModsFillsTheRowOfOneChannelAndLayer) {
     block.setU8(177, 0x81);  // A slot 13 = -127
     block.setU8(251, 108);   // D: function 108 -> layout 60
     block.setU8(265, 3);     // D slot 13
-    ModToVP_module::Set_MODS(4, 32, block);
+    ModToVP_module::Set_MODS(test_seam::key, 4, 32, block);
     EXPECT_EQ(ModToVP_module::Mod_A_Box(4, 32, 0), -1);
     EXPECT_EQ(ModToVP_module::Mod_A_Box(4, 32, 10), 100);
     EXPECT_EQ(ModToVP_module::Mod_A_Box(4, 32, 11), 0);
@@ -58,11 +58,11 @@ TEST_F(DspTables, SetModsFillsTheRowOfOneChannelAndLayer) {
 
 TEST_F(DspTables, EmptyBlockChangesNothingAndShortBlockIsRefused) {
     ModToVP_module::Row(test_seam::key, 0, 0).Box[2][5] = 12;
-    ModToVP_module::Set_MODS(0, 0, ByteBuffer());
+    ModToVP_module::Set_MODS(test_seam::key, 0, 0, ByteBuffer());
     EXPECT_EQ(ModToVP_module::Mod_C_Box(0, 0, 5), 12);
-    EXPECT_THROW(ModToVP_module::Set_MODS(0, 0, ByteBuffer(282)), std::length_error);
+    EXPECT_THROW(ModToVP_module::Set_MODS(test_seam::key, 0, 0, ByteBuffer(282)), std::length_error);
     EXPECT_EQ(ModToVP_module::Mod_C_Box(0, 0, 5), 12);
-    EXPECT_NO_THROW(ModToVP_module::Set_MODS(0, 0, ByteBuffer(283)));
+    EXPECT_NO_THROW(ModToVP_module::Set_MODS(test_seam::key, 0, 0, ByteBuffer(283)));
 }
 
 TEST_F(DspTables, OutOfRangeCellsAreRefused) {

@@ -13,6 +13,7 @@
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -197,7 +198,7 @@ TEST_F(LayerAlgorithm, RenameWritesTheNameField) {
         LayerIntClass layer;
         ByteBuffer start(LayerIntClass::kBlockSize);
         for (std::size_t b = 0; b < start.size(); ++b) start.setU8(b, 0x41);
-        layer.SETLayer(0, start);
+        layer.SETLayer(test_seam::key, 0, start);
         layer.Layer_Name = "old";
         EXPECT_TRUE(layer.RenameLayer(c.name));
         EXPECT_EQ(layer.MLbL.str(290, 20), c.field);
@@ -213,18 +214,18 @@ TEST_F(LayerAlgorithm, RenameOfABlockWithoutNameFieldChangesNothing) {
     EXPECT_TRUE(fresh.MLbL.empty());
 
     LayerIntClass shortLayer;
-    shortLayer.SETLayer(0, ByteBuffer(309));
+    shortLayer.SETLayer(test_seam::key, 0, ByteBuffer(309));
     EXPECT_FALSE(shortLayer.RenameLayer("Lead"));
     EXPECT_EQ(shortLayer.MLbL, ByteBuffer(309));
-    shortLayer.SETLayer(0, ByteBuffer(310));
+    shortLayer.SETLayer(test_seam::key, 0, ByteBuffer(310));
     EXPECT_TRUE(shortLayer.RenameLayer("Lead"));
     EXPECT_EQ(shortLayer.MLbL.str(290, 4), "Lead");
 }
 
 TEST_F(LayerAlgorithm, PackLayerSendsTheWholeCollectedBlock) {
     LayerIntClass layer;
-    layer.SETLayer(0, ByteBuffer(LayerIntClass::kBlockSize));
-    layer.DAT_L[76] = -10;
+    layer.SETLayer(test_seam::key, 0, ByteBuffer(LayerIntClass::kBlockSize));
+    layer.DAT_L.write(test_seam::key)[76] = -10;
     const platform::ByteBuffer packed = layer.PackLayer(0);
     EXPECT_EQ(packed.size(), 365u);
     EXPECT_EQ(packed.u8(packed.size() - 1), 0xF7);

@@ -29,14 +29,14 @@ protected:
     // The block bytes after decoding `start`, setting one parameter and packing.
     static ByteBuffer packed(int number, int value, ByteBuffer start = ByteBuffer(LayerIntClass::kBlockSize)) {
         LayerIntClass layer;
-        layer.SETLayer(0, start);
-        layer.DAT_L[static_cast<std::size_t>(number)] = value;
+        layer.SETLayer(test_seam::key, 0, start);
+        layer.DAT_L.write(test_seam::key)[static_cast<std::size_t>(number)] = value;
         return layer.Collect_Layer(0);
     }
 
     static int decoded(int number, const ByteBuffer& block) {
         LayerIntClass layer;
-        layer.SETLayer(0, block);
+        layer.SETLayer(test_seam::key, 0, block);
         return layer.DAT_L[static_cast<std::size_t>(number)];
     }
 };
@@ -67,9 +67,9 @@ TEST_F(LayerBlock, DecodesTheMembersAndNamedParameters) {
     block.setU8(6, 0b0000'0010);   // Sus Pedal bit set: pedal value 0
     block.setU8(275, 0b110);
     LayerIntClass layer;
-    layer.DAT_L[133] = 41;
-    layer.DAT_L[500] = 42;
-    layer.SETLayer(5, block);
+    layer.DAT_L.write(test_seam::key)[133] = 41;
+    layer.DAT_L.write(test_seam::key)[500] = 42;
+    layer.SETLayer(test_seam::key, 5, block);
     EXPECT_EQ(layer.LayerTag, 9);
     EXPECT_EQ(layer.L_VersionMj, 3);
     EXPECT_EQ(layer.L_VersionMn, 7);
@@ -140,22 +140,22 @@ TEST_F(LayerBlock, EnableMaxNeverPacksToByte128) {
 
 TEST_F(LayerBlock, XPoseAndPitchCoarseAreStoredRelativeToTimbreShift) {
     LayerIntClass layer;
-    layer.SETLayer(0, ByteBuffer(LayerIntClass::kBlockSize));
-    layer.DAT_L[2] = 12;
-    layer.DAT_L[7] = -5;
-    layer.DAT_L[218] = 3;
+    layer.SETLayer(test_seam::key, 0, ByteBuffer(LayerIntClass::kBlockSize));
+    layer.DAT_L.write(test_seam::key)[2] = 12;
+    layer.DAT_L.write(test_seam::key)[7] = -5;
+    layer.DAT_L.write(test_seam::key)[218] = 3;
     const ByteBuffer block = layer.Collect_Layer(0);
     EXPECT_EQ(block.u8(132), 17);
     EXPECT_EQ(block.u8(146), 251);
     EXPECT_EQ(block.u8(148), 254);  // 3 + (-5) = -2
     LayerIntClass again;
-    again.SETLayer(0, block);
+    again.SETLayer(test_seam::key, 0, block);
     EXPECT_EQ(again.DAT_L[2], 12);
     EXPECT_EQ(again.DAT_L[7], -5);
     EXPECT_EQ(again.DAT_L[218], 3);
 
     // A new Timbre Shift alone moves the stored bytes of the two others.
-    again.DAT_L[7] = 10;
+    again.DAT_L.write(test_seam::key)[7] = 10;
     const ByteBuffer moved = again.Collect_Layer(0);
     EXPECT_EQ(moved.u8(132), 2);
     EXPECT_EQ(moved.u8(148), 13);
@@ -195,9 +195,9 @@ TEST_F(LayerBlock, FieldsKeepTheirNeighboursAndKeptBits) {
     for (int before : {0x00, 0x55, 0xFF}) {
         start.setU8(83, static_cast<std::uint8_t>(before));
         LayerIntClass layer;
-        layer.SETLayer(0, start);
-        layer.DAT_L[42] = 6;
-        layer.DAT_L[43] = 31;
+        layer.SETLayer(test_seam::key, 0, start);
+        layer.DAT_L.write(test_seam::key)[42] = 6;
+        layer.DAT_L.write(test_seam::key)[43] = 31;
         EXPECT_EQ(layer.Collect_Layer(0).u8(83), 254) << before;
     }
     // Writing Pan Mode clears bits 0..4 and 7 of byte 220; writing a routing flag clears bits 3..7
@@ -270,7 +270,7 @@ TEST_F(LayerBlock, UneditedLayerPacksBackToTheSameBytes) {
     quirky.setU8(8, 0xFF);
     for (const ByteBuffer& original : {quirky, randomBlock(1), randomBlock(2), randomBlock(3)}) {
         LayerIntClass layer;
-        layer.SETLayer(4, original);
+        layer.SETLayer(test_seam::key, 4, original);
         EXPECT_EQ(layer.Collect_Layer(4), original);
         EXPECT_EQ(layer.Collect_Layer(4), original) << "a second pack gives the same bytes";
     }
@@ -278,25 +278,25 @@ TEST_F(LayerBlock, UneditedLayerPacksBackToTheSameBytes) {
 
 TEST_F(LayerBlock, EditedLayerPacksTheSameBytesTwice) {
     LayerIntClass layer;
-    layer.SETLayer(0, randomBlock(7));
-    layer.DAT_L[7] = 33;
-    layer.DAT_L[2] = -4;
-    layer.DAT_L[320] = 2;
-    layer.DAT_L[19] = -63;
-    layer.DAT_L[85] = 1;
-    layer.DspRow(0).Box[2][3] = -7;
+    layer.SETLayer(test_seam::key, 0, randomBlock(7));
+    layer.DAT_L.write(test_seam::key)[7] = 33;
+    layer.DAT_L.write(test_seam::key)[2] = -4;
+    layer.DAT_L.write(test_seam::key)[320] = 2;
+    layer.DAT_L.write(test_seam::key)[19] = -63;
+    layer.DAT_L.write(test_seam::key)[85] = 1;
+    layer.DspRow(test_seam::key, 0).Box[2][3] = -7;
     const ByteBuffer first = layer.Collect_Layer(0);
     EXPECT_EQ(layer.Collect_Layer(0), first);
     LayerIntClass reread;
-    reread.SETLayer(0, first);
+    reread.SETLayer(test_seam::key, 0, first);
     for (int n : {7, 2, 320, 19, 85}) EXPECT_EQ(reread.DAT_L[static_cast<std::size_t>(n)], layer.DAT_L[static_cast<std::size_t>(n)]) << n;
 }
 
 TEST_F(LayerBlock, PackLeavesBytesNoRowNames) {
     ByteBuffer start = randomBlock(11);
     LayerIntClass layer;
-    layer.SETLayer(0, start);
-    for (std::size_t n = 0; n < layer.DAT_L.size(); ++n) layer.DAT_L[n] = static_cast<int>(n % 7) - 3;
+    layer.SETLayer(test_seam::key, 0, start);
+    for (std::size_t n = 0; n < layer.DAT_L.write(test_seam::key).size(); ++n) layer.DAT_L.write(test_seam::key)[n] = static_cast<int>(n % 7) - 3;
     layer.LayerTag = 77;
     const ByteBuffer out = layer.Collect_Layer(0);
     EXPECT_EQ(out.size(), start.size());
@@ -315,7 +315,7 @@ TEST_F(LayerBlock, DspRegionGoesThroughTheLayersRow) {
     block.setU8(197, 99);   // no slot
     block.setU8(199, 0x80); // slot 13 = -128
     LayerIntClass layer;
-    layer.SETLayer(6, block);
+    layer.SETLayer(test_seam::key, 6, block);
     const ModToVP_module::LayerDspRow& row = layer.DspRow(6);
     EXPECT_EQ(row.Box[1][0], -2);
     EXPECT_EQ(row.Box[1][10], 7);
@@ -324,17 +324,17 @@ TEST_F(LayerBlock, DspRegionGoesThroughTheLayersRow) {
     EXPECT_EQ(row.Box[0][14], 60) << "function 0 uses layout 60";
 
     EXPECT_EQ(layer.Collect_Layer(6).u8(185), 5) << "an unchanged function keeps its own byte";
-    layer.DspRow(6).Box[1][14] = 7;
-    layer.DspRow(6).Box[1][1] = 300;
-    layer.DspRow(6).Box[1][11] = 55;
-    layer.DspRow(6).Box[1][2] = 252;  // a control source's code, as its control hands it
+    layer.DspRow(test_seam::key, 6).Box[1][14] = 7;
+    layer.DspRow(test_seam::key, 6).Box[1][1] = 300;
+    layer.DspRow(test_seam::key, 6).Box[1][11] = 55;
+    layer.DspRow(test_seam::key, 6).Box[1][2] = 252;  // a control source's code, as its control hands it
     ByteBuffer out = layer.Collect_Layer(6);
     EXPECT_EQ(out.u8(185), 7) << "a changed function is written as chosen";
     EXPECT_EQ(out.u8(187), 127) << "slot values are clamped to a signed byte";
     EXPECT_EQ(out.u8(188), 252) << "a code above 127 is written as the byte it is sent as";
     EXPECT_EQ(out.u8(197), 99);
     EXPECT_EQ(out.u8(198), 0) << "slots 11 and 12 have no place";
-    layer.DspRow(6).Box[1][14] = 2;
+    layer.DspRow(test_seam::key, 6).Box[1][14] = 2;
     EXPECT_EQ(layer.Collect_Layer(6).u8(185), 2);
 }
 
@@ -348,10 +348,10 @@ TEST_F(LayerBlock, ChannelsAndUnboundLayersNeverShareDspRows) {
     LayerIntClass loose;
     first.SetChannel(0);
     second.SetChannel(1);
-    first.SETLayer(3, a);
-    second.SETLayer(3, b);
-    loose.SETLayer(3, b);
-    loose.DspRow(3).Box[2][0] = 33;
+    first.SETLayer(test_seam::key, 3, a);
+    second.SETLayer(test_seam::key, 3, b);
+    loose.SETLayer(test_seam::key, 3, b);
+    loose.DspRow(test_seam::key, 3).Box[2][0] = 33;
     EXPECT_EQ(first.Collect_Layer(3).u8(230), 11) << "another channel's decode of layer 3 changes nothing here";
     EXPECT_EQ(second.Collect_Layer(3).u8(230), 22);
     EXPECT_EQ(loose.Collect_Layer(3).u8(230), 33);
@@ -371,12 +371,12 @@ TEST_F(LayerBlock, CopiesCarryTheDspRowButNotTheChannel) {
     block.setU8(252, 9);
     LayerIntClass bound;
     bound.SetChannel(2);
-    bound.SETLayer(1, block);
+    bound.SETLayer(test_seam::key, 1, block);
 
     LayerIntClass copy(bound);
     EXPECT_FALSE(copy.Channel().has_value());
     EXPECT_EQ(copy.DspRow(1).Box[3][0], 9);
-    copy.DspRow(1).Box[3][0] = 1;
+    copy.DspRow(test_seam::key, 1).Box[3][0] = 1;
     EXPECT_EQ(ModToVP_module::Mod_D_Box(2, 1, 0), 9);
 
     LayerIntClass other;
@@ -394,7 +394,7 @@ TEST_F(LayerBlock, CopiesCarryTheDspRowButNotTheChannel) {
 TEST_F(LayerBlock, KeepsACopyAndHandsOutItsOwnBlock) {
     ByteBuffer block(LayerIntClass::kBlockSize);
     LayerIntClass layer;
-    layer.SETLayer(0, block);
+    layer.SETLayer(test_seam::key, 0, block);
     block.setU8(5, 99);
     EXPECT_EQ(layer.MLbL.u8(5), 0);
     ByteBuffer& own = layer.Collect_Layer(0);
@@ -404,21 +404,21 @@ TEST_F(LayerBlock, KeepsACopyAndHandsOutItsOwnBlock) {
 
 TEST_F(LayerBlock, ShortBlocksAndBadLayersAreRefusedWithoutChange) {
     LayerIntClass layer;
-    layer.SETLayer(0, randomBlock(5));
+    layer.SETLayer(test_seam::key, 0, randomBlock(5));
     const ByteBuffer before = layer.MLbL;
     const auto values = layer.DAT_L;
 
-    EXPECT_THROW(layer.SETLayer(0, ByteBuffer(283)), std::length_error);
-    EXPECT_THROW(layer.SETLayer(33, ByteBuffer(318)), std::out_of_range);
-    EXPECT_THROW(layer.SETLayer(-1, ByteBuffer(318)), std::out_of_range);
+    EXPECT_THROW(layer.SETLayer(test_seam::key, 0, ByteBuffer(283)), std::length_error);
+    EXPECT_THROW(layer.SETLayer(test_seam::key, 33, ByteBuffer(318)), std::out_of_range);
+    EXPECT_THROW(layer.SETLayer(test_seam::key, -1, ByteBuffer(318)), std::out_of_range);
     EXPECT_THROW(layer.Collect_Layer(33), std::out_of_range);
     EXPECT_EQ(layer.MLbL, before);
     EXPECT_EQ(layer.DAT_L, values);
 
-    layer.SETLayer(0, ByteBuffer(284));
+    layer.SETLayer(test_seam::key, 0, ByteBuffer(284));
     EXPECT_EQ(layer.Collect_Layer(0).size(), 284u) << "a block that holds every decoded byte is taken";
 
-    layer.SETLayer(0, ByteBuffer());
+    layer.SETLayer(test_seam::key, 0, ByteBuffer());
     EXPECT_TRUE(layer.MLbL.empty()) << "an empty block empties the layer";
     EXPECT_TRUE(layer.Collect_Layer(0).empty());
 }
@@ -439,13 +439,13 @@ TEST_F(LayerBlock, ParametersWithoutAPlaceChangeNoByte) {
     for (const unsigned seed : {21u, 22u}) {
         const ByteBuffer original = randomBlock(seed);
         LayerIntClass layer;
-        layer.SETLayer(0, original);
+        layer.SETLayer(test_seam::key, 0, original);
         int value = 1;
         for (const std::size_t n : {108u, 109u, 110u, 111u, 133u, 134u}) {
             EXPECT_EQ(editState().LMN[n], 0) << n;
-            layer.DAT_L[n] = 0x55 + value++;
+            layer.DAT_L.write(test_seam::key)[n] = 0x55 + value++;
         }
-        layer.DAT_L[109] = 0x1234;  // a two-byte value would reach byte 1 as well
+        layer.DAT_L.write(test_seam::key)[109] = 0x1234;  // a two-byte value would reach byte 1 as well
         EXPECT_EQ(layer.Collect_Layer(0), original) << seed;
     }
 }

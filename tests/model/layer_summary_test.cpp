@@ -14,6 +14,7 @@
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "support/fakes/tile_listener.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -52,14 +53,14 @@ protected:
 TEST_F(LayerSummaryTest, TileShowsTheLayersValues) {
     LayerIntClass& l = layer(31);
     l.Layer_Name = "Strings";
-    l.DAT_L[0] = 5;
-    l.DAT_L[1] = 27;
-    l.DAT_L[6] = 1;
-    l.DAT_L[76] = -6;
-    l.DAT_L[106] = 21;
-    l.DAT_L[107] = 108;
+    l.DAT_L.write(test_seam::key)[0] = 5;
+    l.DAT_L.write(test_seam::key)[1] = 27;
+    l.DAT_L.write(test_seam::key)[6] = 1;
+    l.DAT_L.write(test_seam::key)[76] = -6;
+    l.DAT_L.write(test_seam::key)[106] = 21;
+    l.DAT_L.write(test_seam::key)[107] = 108;
     const std::array<int, 6> envelope{88, 89, 90, 93, 94, 95};
-    for (int p : envelope) l.DAT_L[static_cast<std::size_t>(p)] = p - 80;
+    for (int p : envelope) l.DAT_L.write(test_seam::key)[static_cast<std::size_t>(p)] = p - 80;
 
     program().Set_Summary(1, 31);
 
@@ -70,8 +71,8 @@ TEST_F(LayerSummaryTest, TileShowsTheLayersValues) {
 TEST_F(LayerSummaryTest, MonoLayerShowsNoSecondKeyMap) {
     for (int stereo : {0, -1}) {
         tiles.calls.clear();
-        layer(0).DAT_L[1] = 27;
-        layer(0).DAT_L[6] = stereo;
+        layer(0).DAT_L.write(test_seam::key)[1] = 27;
+        layer(0).DAT_L.write(test_seam::key)[6] = stereo;
         program().Set_Summary(1, 0);
         ASSERT_GE(tiles.calls.size(), 3u);
         EXPECT_EQ(tiles.calls[2], "0 keymap1 0") << "stereo " << stereo;

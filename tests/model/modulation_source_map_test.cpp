@@ -16,6 +16,7 @@
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -105,10 +106,10 @@ TEST_F(ModulationSourceMap, ShortBlockIsRefusedWithoutChangingTheRow) {
     ByteBuffer shortBlock(282);  // byte 282, Layer FX send, missing
     shortBlock.setU8(145, 1);
     shortBlock.setU8(164, 1);
-    EXPECT_THROW(mv::Set_MODS(1, 4, shortBlock), std::length_error);
+    EXPECT_THROW(mv::Set_MODS(test_seam::key, 1, 4, shortBlock), std::length_error);
     EXPECT_EQ(mv::Mod_L_Src(1, 4, 9), 6);
     EXPECT_EQ(mv::Mod_A_Box(1, 4, 0), 3);
-    EXPECT_NO_THROW(mv::Set_MODS(1, 4, ByteBuffer(283)));
+    EXPECT_NO_THROW(mv::Set_MODS(test_seam::key, 1, 4, ByteBuffer(283)));
     EXPECT_EQ(mv::Mod_A_Box(1, 4, 0), 0);
 }
 
@@ -135,7 +136,7 @@ TEST_F(ModulationSourceMap, ChannelsKeepTheirOwnRows) {
     EXPECT_EQ(mv::Mod_L_Src(1, 3, 404), 2);
     EXPECT_EQ(mv::Mod_A_Box(1, 3, 4), 2);
     EXPECT_EQ(mv::Mod_L_Src(5, 3, 9), 64);
-    mv::Set_MODS(1, 3, ByteBuffer());
+    mv::Set_MODS(test_seam::key, 1, 3, ByteBuffer());
     EXPECT_EQ(mv::Mod_L_Src(1, 3, 404), 2) << "an empty block keeps the row";
 }
 

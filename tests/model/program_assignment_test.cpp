@@ -23,34 +23,34 @@ protected:
 };
 
 TEST_F(ProgramAssignment, ProgramChainsGoIntoFieldExpandedValueAndCommonBytes) {
-    program.Change_AUX1(300);
+    program.Change_AUX1(test_seam::key, 300);
     EXPECT_EQ(program.ID_Aux1, 300);
     EXPECT_EQ(program.CMN_E[96], 300);
     EXPECT_EQ(program.DAT_C.u8(96), 1);
     EXPECT_EQ(program.DAT_C.u8(97), 44);
     EXPECT_EQ(ProgramSections::UnpackPayload(program.PackCommon().mid(20, program.PackCommon().size() - 20)), program.DAT_C);
 
-    program.Change_Insert(0);
-    program.Change_AUX2(2048);
+    program.Change_Insert(test_seam::key, 0);
+    program.Change_AUX2(test_seam::key, 2048);
     EXPECT_EQ(program.DAT_C.mid(84, 2), (ByteBuffer{0, 0}));
     EXPECT_EQ(program.DAT_C.mid(108, 2), (ByteBuffer{8, 0}));
     EXPECT_EQ(program.ID_Aux2, 2048);
 
     const ByteBuffer before = program.DAT_C;
-    program.Change_Insert(65536);
-    program.Change_AUX1(-1);
+    program.Change_Insert(test_seam::key, 65536);
+    program.Change_AUX1(test_seam::key, -1);
     EXPECT_EQ(program.DAT_C, before);
     EXPECT_EQ(program.ID_Insert, 0);
     EXPECT_EQ(program.ID_Aux1, 300);
 }
 
 TEST_F(ProgramAssignment, LayerAlgorithmAndInsertGoIntoTheLayerBlock) {
-    program.Change_LayAlg(2, 129);
+    program.Change_LayAlg(test_seam::key, 2, 129);
     const ByteBuffer& block = program.LAY_X[2]->MLbL;
     EXPECT_EQ(block.mid(158, 3), (ByteBuffer{0, 0x33, 129}));
     EXPECT_EQ(program.ID_Alg[2], 129);
 
-    program.Change_LayInsert(0, 1025);
+    program.Change_LayInsert(test_seam::key, 0, 1025);
     EXPECT_EQ(program.LAY_X[0]->MLbL.mid(276, 2), (ByteBuffer{4, 1}));
     EXPECT_EQ(program.ID_LayInsert[0], 1025);
     EXPECT_EQ(program.ID_Alg[0], 0x3333);
@@ -59,14 +59,14 @@ TEST_F(ProgramAssignment, LayerAlgorithmAndInsertGoIntoTheLayerBlock) {
     EXPECT_EQ(ProgramSections::UnpackPayload(program.PackLayer(0)).mid(276, 2), (ByteBuffer{4, 1}));
 
     // A layer without a block, or outside the program's slots, is left alone.
-    program.Change_LayAlg(1, 7);
-    program.Change_LayInsert(33, 7);
-    program.Change_LayAlg(-1, 7);
+    program.Change_LayAlg(test_seam::key, 1, 7);
+    program.Change_LayInsert(test_seam::key, 33, 7);
+    program.Change_LayAlg(test_seam::key, -1, 7);
     EXPECT_TRUE(program.LAY_X[1]->MLbL.empty());
     EXPECT_EQ(program.ID_Alg[1], 0);
 
-    program.SetAlgData(5, ByteBuffer{1, 2, 3});
-    program.SetAlgData(33, ByteBuffer{9});
+    program.SetAlgData(test_seam::key, 5, ByteBuffer{1, 2, 3});
+    program.SetAlgData(test_seam::key, 33, ByteBuffer{9});
     EXPECT_EQ(program.Alg_Data[5], (ByteBuffer{1, 2, 3}));
     EXPECT_TRUE(program.Alg_Data[4].empty());
 }

@@ -67,7 +67,7 @@ TEST_F(ProgramCommonBlockTest, ReceivedSectionBecomesBlockAndExpandedValues) {
     c.setU8(36, 0x04);
     const ByteBuffer section = join({nameField("Grand"), packed(c)});
 
-    ASSERT_TRUE(p.Unpack_Common(section));
+    ASSERT_TRUE(p.Unpack_Common(test_seam::key, section));
     EXPECT_EQ(p.pName, "Grand");
     EXPECT_EQ(p.DAT_C, c);
     EXPECT_EQ(p.ProgramCatM, 3);
@@ -90,7 +90,7 @@ TEST_F(ProgramCommonBlockTest, ReceivedSectionBecomesBlockAndExpandedValues) {
 
 TEST_F(ProgramCommonBlockTest, CollectingAndPackingGiveBackTheReceivedBytes) {
     const ByteBuffer section = join({nameField("Sixteen letters!"), packed(canonicalCommon())});
-    ASSERT_TRUE(p.Unpack_Common(section));
+    ASSERT_TRUE(p.Unpack_Common(test_seam::key, section));
     p.CollectCommon();
     EXPECT_EQ(p.DAT_C, canonicalCommon());
     const platform::ByteBuffer first = p.PackCommon();
@@ -181,9 +181,9 @@ TEST_F(ProgramCommonBlockTest, OrganMarkerAndUnnamedElements) {
 
 TEST_F(ProgramCommonBlockTest, NameField) {
     const ByteBuffer block = packed(canonicalCommon());
-    ASSERT_TRUE(p.Unpack_Common(join({nameField("String"), block})));
+    ASSERT_TRUE(p.Unpack_Common(test_seam::key, join({nameField("String"), block})));
     EXPECT_EQ(p.pName, "String");
-    ASSERT_TRUE(p.Unpack_Common(join({bytes("Twenty letters name!"), block})));
+    ASSERT_TRUE(p.Unpack_Common(test_seam::key, join({bytes("Twenty letters name!"), block})));
     EXPECT_EQ(p.pName, "Twenty letters name!");
 
     p.Rename("Seventeen letters");
@@ -199,7 +199,7 @@ TEST_F(ProgramCommonBlockTest, NameField) {
 }
 
 TEST_F(ProgramCommonBlockTest, ShortSectionIsRefusedAndChangesNothing) {
-    ASSERT_TRUE(p.Unpack_Common(join({nameField("Kept"), packed(canonicalCommon())})));
+    ASSERT_TRUE(p.Unpack_Common(test_seam::key, join({nameField("Kept"), packed(canonicalCommon())})));
     ProgramInEditWrites::putCommonElement(test_seam::key, p, 1, 5);
     const ByteBuffer before = p.DAT_C;
     const auto expandedBefore = p.CMN_E;
@@ -213,7 +213,7 @@ TEST_F(ProgramCommonBlockTest, ShortSectionIsRefusedAndChangesNothing) {
         join({nameField("Other"), full.mid(0, 40), bytes({0xF7}), tail(full, 40)}),  // bytes after F7 are not read
     };
     for (const ByteBuffer& s : sections) {
-        const platform::Outcome refused = p.Unpack_Common(s);
+        const platform::Outcome refused = p.Unpack_Common(test_seam::key, s);
         EXPECT_NE(refused.text().find("It was not taken; the program is unchanged."), std::string::npos);
         EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
         EXPECT_EQ(p.pName, "Kept");

@@ -61,7 +61,7 @@ TEST(ProgramInEdit, BlockSettersStoreACopyAndChangeNothingElse) {
     EXPECT_FALSE(p.QH7on) << "the organ marker of the common block decides, not this one";
 
     const ByteBuffer info{0, 1, 0, 0}, table{0, 1, 0, 1, 9, 9, 9, 9}, arp(34), pad(22);
-    p.CopyFrom_Info(info);
+    p.CopyFrom_Info(test_seam::key, info);
     p.CopyFrom_VPS(table);
     p.CopyFrom_ARP(arp);
     p.CopyFrom_PAD(pad);
@@ -109,10 +109,10 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     program.QH7on = true;
     program.QH7_Data = ByteBuffer(92);
     program.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
-    program.CopyFrom_Info(ByteBuffer(8));
+    program.CopyFrom_Info(test_seam::key, ByteBuffer(8));
     program.CopyFrom_ARP(ByteBuffer(34));
-    program.SetAlgData(2, ByteBuffer(24));
-    program.Change_Insert(77);
+    program.SetAlgData(test_seam::key, 2, ByteBuffer(24));
+    program.Change_Insert(test_seam::key, 77);
     const ZR5ProgClass fresh;
 
     Program_Banks_Module::MakeEditPrograms();

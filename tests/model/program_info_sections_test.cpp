@@ -10,6 +10,7 @@
 #include "model/parameters/program_sections.h"
 #include "model/stored_program_fixtures.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ TEST(ProgramInfoSections, HeaderCarriesTheSixteenBitLength) {
     ZR5ProgClass program;
     EXPECT_EQ(ProgramSections::UnpackPayload(program.Pack_Info()), (ByteBuffer{0, 0, 0, 0}));
     EXPECT_EQ(program.Pack_Info().size(), 6u) << "five 7-bit bytes and F7";
-    program.DAT_I = infoBlock({std::string(288, 'x')});  // 4 + 8 + 288 = 300 bytes
+    program.CopyFrom_Info(test_seam::key, infoBlock({std::string(288, 'x')}));  // 4 + 8 + 288 = 300 bytes
     ASSERT_EQ(program.DAT_I.size(), 300u);
     EXPECT_EQ(ProgramSections::UnpackPayload(program.Pack_Info()).mid(0, 4), (ByteBuffer{0, 0, 1, 44}));
     EXPECT_EQ(program.DAT_I.size(), 300u) << "packing leaves the block alone";
@@ -42,8 +43,8 @@ TEST(ProgramInfoSections, EveryFormReadsBackEqual) {
                                         infoBlock({std::string(300, 'a'), "b"})};
     for (const ByteBuffer& block : infos) {
         ZR5ProgClass from, to;
-        from.DAT_I = block;
-        ASSERT_TRUE(to.Unpack_Info(from.Pack_Info())) << block.size();
+        from.CopyFrom_Info(test_seam::key, block);
+        ASSERT_TRUE(to.Unpack_Info(test_seam::key, from.Pack_Info())) << block.size();
         EXPECT_EQ(to.DAT_I, block);
     }
     for (int entries : {0, 2, 70}) {
@@ -83,9 +84,9 @@ TEST(ProgramInfoSections, DamagedSectionIsRefusedAndTheBlockKept) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ZR5ProgClass program;
-        program.DAT_I = infoBlock({"kept"});
+        program.CopyFrom_Info(test_seam::key, infoBlock({"kept"}));
         program.DAT_VPS = tableBlock(1);
-        const platform::Outcome taken = c.table ? program.Unpack_VPTB(c.section) : program.Unpack_Info(c.section);
+        const platform::Outcome taken = c.table ? program.Unpack_VPTB(c.section) : program.Unpack_Info(test_seam::key, c.section);
         ASSERT_FALSE(taken);
         EXPECT_NE(taken.text().find(c.table ? "virtual parameter table" : "info pages"), std::string::npos)
             << taken.text();

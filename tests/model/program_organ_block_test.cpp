@@ -35,7 +35,7 @@ ByteBuffer organBlock() {
 TEST_F(ProgramOrganBlockTest, ReceivedSectionRoundTrips) {
     const ByteBuffer section = MIDI_codec_Module::Data_Pack(organBlock());
     ASSERT_EQ(section.size(), 107u);
-    ASSERT_TRUE(p.Unpack_QH7(section));
+    ASSERT_TRUE(p.Unpack_QH7(test_seam::key, section));
     EXPECT_EQ(p.DAT_K, organBlock());
     EXPECT_FALSE(p.QH7on) << "the organ section alone never changes the marker";
     EXPECT_EQ(p.PackQH7(), section);
@@ -45,9 +45,9 @@ TEST_F(ProgramOrganBlockTest, ReceivedSectionRoundTrips) {
 TEST_F(ProgramOrganBlockTest, ShortSectionIsRefused) {
     p.CopyFrom_QH7(test_seam::key, organBlock());
     const ByteBuffer section = MIDI_codec_Module::Data_Pack(organBlock().mid(0, 91));
-    EXPECT_EQ(p.Unpack_QH7(section).text(),
+    EXPECT_EQ(p.Unpack_QH7(test_seam::key, section).text(),
               "The organ-mode section received holds 91 bytes instead of 92. It was not taken; the program is unchanged.");
-    EXPECT_FALSE(p.Unpack_QH7(ByteBuffer()));
+    EXPECT_FALSE(p.Unpack_QH7(test_seam::key, ByteBuffer()));
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
     EXPECT_EQ(p.DAT_K, organBlock());
 }

@@ -34,11 +34,11 @@ protected:
     // Layer n with the given FX mode, insert chain, FX-from layer and algorithm id.
     static void layer(ZR5ProgClass& program, int n, int mode, int chain, int from, int alg) {
         LayerIntClass& object = *program.LAY_X[static_cast<std::size_t>(n)];
-        object.SETLayer(n, ByteBuffer(318));
-        object.DAT_L[280] = mode;
-        object.DAT_L[277] = chain;
-        object.DAT_L[281] = from;
-        object.DAT_L[300] = alg;  // in the values alone: the report reads the block derived from them
+        object.SETLayer(test_seam::key, n, ByteBuffer(318));
+        object.DAT_L.write(test_seam::key)[280] = mode;
+        object.DAT_L.write(test_seam::key)[277] = chain;
+        object.DAT_L.write(test_seam::key)[281] = from;
+        object.DAT_L.write(test_seam::key)[300] = alg;  // in the values alone: the report reads the block derived from them
     }
 
     static Lines report(ZR5ProgClass& program) {

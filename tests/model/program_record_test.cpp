@@ -32,7 +32,7 @@ TEST_F(ProgramRecord, RecordCarriesEveryBlockOfTheStoredForm) {
     ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Arp and Pad", .layers = 2, .seed = 21}))));
 
     ZR5ProgClass read;
-    ASSERT_TRUE(read.U_Format_PRG(body(source.Format_PRG(42), 42)));
+    ASSERT_TRUE(read.U_Format_PRG(test_seam::key, body(source.Format_PRG(42), 42)));
     EXPECT_EQ(read.DAT_ARP, arpBlock(21));
     EXPECT_EQ(read.DAT_PAD, padBlock(21));
     EXPECT_EQ(read.Render_Obj(), source.Render_Obj());
@@ -50,7 +50,7 @@ TEST_F(ProgramRecord, BytesThatSpellTagsReadBackWhole) {
         source.Rename(name);
         const std::string record = body(source.Format_PRG(3), 3);
         ZR5ProgClass read;
-        const Taken taken = read.U_Format_PRG(record);
+        const Taken taken = read.U_Format_PRG(test_seam::key, record);
         ASSERT_TRUE(taken.taken);
         EXPECT_TRUE(taken.problems.ok()) << taken.problems.text();
         EXPECT_EQ(read.Render_Obj(), source.Render_Obj());
@@ -69,7 +69,7 @@ TEST_F(ProgramRecord, BytesThatSpellTagsReadBackWhole) {
 TEST_F(ProgramRecord, AProgramWithoutInfoPagesOrTableIsTakenByAStoredProgram) {
     ZR5ProgClass source;
     ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Bare", .layers = 1, .seed = 25}))));
-    source.DAT_I.clear();
+    source.CopyFrom_Info(test_seam::key, {});
     source.DAT_VPS.clear();
     ObjProgramClass stored;
     ASSERT_TRUE(stored.U_Format_PRG(ByteBuffer::fromString(body(source.Format_PRG(4), 4))));
@@ -90,7 +90,7 @@ TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {
 
     ZR5ProgClass edit;
     ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Big Organ", .layers = 3, .organFlag = 120, .seed = 23}))));
-    ASSERT_TRUE(edit.U_Format_PRG(record));
+    ASSERT_TRUE(edit.U_Format_PRG(test_seam::key, record));
     EXPECT_EQ(edit.ProgramName(), "Small");
     EXPECT_EQ(edit.ProgramLayerNo, 1);
     EXPECT_TRUE(edit.DAT_K.empty());
@@ -127,7 +127,7 @@ TEST_F(ProgramRecord, APackedByteWithBitSevenIsRefusedInWords) {
         ASSERT_NE(byte, '\xF7');
         byte = static_cast<char>(byte | 0x80);
         ZR5ProgClass read;
-        const Taken taken = read.U_Format_PRG(crafted);
+        const Taken taken = read.U_Format_PRG(test_seam::key, crafted);
         EXPECT_EQ(taken.taken, c.plain == 0);
         EXPECT_NE(taken.problems.text().find("The " + c.what + " of the program record holds bytes that are not MIDI data."),
                   std::string::npos)
@@ -142,7 +142,7 @@ TEST_F(ProgramRecord, CopyOfAnotherProgramInEditTakesItsLayersOnly) {
     ASSERT_TRUE(copy.CopyFrom_Obj(programOf(wholeProgram({.name = "Five", .layers = 5, .seed = 25}))));
     const ByteBuffer fifth = copy.LAY_X[4]->MLbL;
 
-    copy.CopyFrom_ZR5ProgClass(source);
+    copy.CopyFrom_ZR5ProgClass(test_seam::key, source);
     EXPECT_EQ(copy.ProgramName(), "Three");
     EXPECT_EQ(copy.ProgramLayerNo, 3);
     EXPECT_EQ(copy.Render_Obj(), source.Render_Obj());
@@ -154,7 +154,7 @@ TEST_F(ProgramRecord, CopyOfAnotherProgramInEditTakesItsLayersOnly) {
 
     ZR5ProgClass none;
     none.CopyFrom_Common(test_seam::key, "None", ByteBuffer(133));
-    copy.CopyFrom_ZR5ProgClass(none);
+    copy.CopyFrom_ZR5ProgClass(test_seam::key, none);
     EXPECT_EQ(copy.ProgramLayerNo, 0);
     EXPECT_EQ(copy.LAY_X[0]->MLbL, source.LAY_X[0]->MLbL) << "a source of no layers copies none";
 }

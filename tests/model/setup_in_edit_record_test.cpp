@@ -6,6 +6,7 @@
 
 #include "model/setup/setup_in_edit.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST(SetupInEditRecord, DamagedRecordIsRefusedAndChangesNothing) {
     fill(source, "Source", {zone(1), zone(2)});
     const std::string whole = *source.Format_STP(3);
     ZR5SetupClass shortZone = source;
-    shortZone.DAT_Z[1] = shortZone.DAT_Z[1].mid(0, 1100);
+    shortZone.DAT_Z.write(test_seam::key)[1] = shortZone.DAT_Z[1].mid(0, 1100);
     const std::string zoneCut = whole.substr(0, whole.find("Set**Zone>001")) + "Set**Zone>001" +
                                 shortZone.PackZone(1).toString() + "<Set**Zone001<Set**Dat*0003";
     ZR5SetupClass shortEffects = source;
@@ -107,7 +108,7 @@ TEST(SetupInEditRecord, APackedByteWithBitSevenIsRefusedAndChangesNothing) {
 TEST(SetupInEditRecord, ZonesTheRecordLacksStayAsTheyWere) {
     ZR5SetupClass source;
     fill(source, "Source", {zone(1), zone(2)});
-    source.DAT_Z[1].clear();
+    source.DAT_Z.write(test_seam::key)[1].clear();
     ByteBuffer base = source.PackBase();
     const std::string text = "Set**Dat*>0001Set**BASE>" + base.toString() + "<Set**BASESet**Zone>000" +
                              source.PackZone(0).toString() + "<Set**Zone000<Set**Dat*0001";

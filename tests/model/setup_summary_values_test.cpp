@@ -7,6 +7,7 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_summary_values.h"
 #include "stored_setup_fixture.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST(SetupSummaryValues, TheSetupInEditShowsItsZonesTheSameWay) {
             shape.channel = z + 1;
             shape.seed = z;
             shape.pads = {1, 2, 3, 4, 0, 0, 0, 0};
-            setup.DAT_Z[static_cast<std::size_t>(z)] = makeZone(shape);
+            setup.DAT_Z.write(test_seam::key)[static_cast<std::size_t>(z)] = makeZone(shape);
         }
         setup.NoOfZones = c.count;
         RecordingStrips strips;
@@ -146,7 +147,7 @@ TEST(SetupSummaryValues, ASetupInEditLackingAZoneLeavesTheStripsAsTheyWere) {
     ZoneShape shape;
     shape.program = 1025;
     shape.pads = {1, 2, 3, 4, 0, 0, 0, 0};
-    setup.DAT_Z[0] = makeZone(shape);
+    setup.DAT_Z.write(test_seam::key)[0] = makeZone(shape);
     for (const int count : {4, 2}) {
         setup.NoOfZones = count;
         RecordingStrips strips;

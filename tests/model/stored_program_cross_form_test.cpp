@@ -87,7 +87,7 @@ TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack
     EXPECT_EQ(stored.DATA, asReadFromBlockForm(edit.Render_Obj()));
 
     ZR5ProgClass again;
-    ASSERT_TRUE(again.U_Format_PRG(recordBody(edit.Format_PRG(7), 7).toString()));
+    ASSERT_TRUE(again.U_Format_PRG(test_seam::key, recordBody(edit.Format_PRG(7), 7).toString()));
     EXPECT_EQ(again.Render_Obj(), edit.Render_Obj());
 }
 
@@ -164,7 +164,7 @@ TEST_F(StoredProgramCrossForm, RefusedLayerSectionOfARecordIsAnswered) {
     body.replace(from, body.find("<Layer*Dat001") - from, "\x01\xF7");
 
     ZR5ProgClass again;
-    const Taken taken = again.U_Format_PRG(body);
+    const Taken taken = again.U_Format_PRG(test_seam::key, body);
     EXPECT_TRUE(taken);
     EXPECT_NE(taken.problems.text().find("The layer section received holds"), std::string::npos) << taken.problems.text();
     EXPECT_EQ(again.ProgramName(), "Two Layers");
@@ -195,7 +195,7 @@ TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
 
     ZR5ProgClass unchanged;
     EXPECT_FALSE(unchanged.CopyFrom_Obj(ObjProgramClass()));
-    EXPECT_FALSE(unchanged.U_Format_PRG("no common section here"));
+    EXPECT_FALSE(unchanged.U_Format_PRG(test_seam::key, "no common section here"));
     EXPECT_FALSE(unchanged.U_Format_PRG_no("Prog*Dat*>0001<Prog*Dat*0001", 2));
     EXPECT_TRUE(unchanged.DAT_C.empty());
 }

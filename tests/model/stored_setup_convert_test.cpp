@@ -12,6 +12,7 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/stored_setup.h"
 #include "model/stored_setup_fixture.h"
+#include "support/write_seam.h"
 
 namespace stored_setup_convert_test {
 namespace {
@@ -87,10 +88,10 @@ TEST_F(SetupConvert, ASetupInEditWithoutABlockItNeedsIsRefused) {
          "The Multi in edit holds no effects data: it was not taken."},
         {"a short base", [](ZR5SetupClass& edit) { edit.DAT_B = ByteBuffer(26); },
          "The Multi in edit holds no base data: it was not taken."},
-        {"a counted zone missing", [](ZR5SetupClass& edit) { edit.DAT_Z[1] = ByteBuffer(); },
+        {"a counted zone missing", [](ZR5SetupClass& edit) { edit.DAT_Z.write(test_seam::key)[1] = ByteBuffer(); },
          "The Multi in edit holds no whole Zone 2: it was not taken."},
         {"a counted zone cut short",
-         [](ZR5SetupClass& edit) { edit.DAT_Z[0] = edit.DAT_Z[0].mid(0, edit.DAT_Z[0].size() - 1); },
+         [](ZR5SetupClass& edit) { edit.DAT_Z.write(test_seam::key)[0] = edit.DAT_Z[0].mid(0, edit.DAT_Z[0].size() - 1); },
          "The Multi in edit holds no whole Zone 1: it was not taken."},
     };
     for (const Case& c : cases) {

@@ -119,7 +119,7 @@ Disagreement layerBlocks(int channel, const ZR5ProgClass& program) {
         const LayerIntClass* layer = program.LAY_X[static_cast<std::size_t>(k)].get();
         if (layer == nullptr || layer->MLbL.empty()) continue;
         LayerIntClass scratch;
-        scratch.SETLayer(k, program.LayerBlock(k));
+        scratch.SETLayer(test_seam::key, k, program.LayerBlock(k));
         for (const layer_parameters::LayerParameter& p : layer_parameters::kLayerParameters) {
             if (!p.block.exists() || !p.hasRange() || p.number >= LayerIntClass::kParameterCount || !heldRelative(*layer, p.number))
                 continue;
@@ -212,9 +212,7 @@ void collectInto(ZR5ProgClass& scratch, const ZR5ProgClass& program) {
     scratch.P_VersionMj = program.P_VersionMj;
     scratch.P_VersionMn = program.P_VersionMn;
     scratch.ProgramLayerNo = program.ProgramLayerNo;
-    scratch.ID_Insert = program.ID_Insert;
-    scratch.ID_Aux1 = program.ID_Aux1;
-    scratch.ID_Aux2 = program.ID_Aux2;
+    ProgramInEditWrites::putEffectIds(test_seam::key, scratch, program.ID_Insert, program.ID_Aux1, program.ID_Aux2);
     scratch.CollectCommon();
 }
 

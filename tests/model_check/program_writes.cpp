@@ -69,9 +69,9 @@ std::string chainAssigned(const ProgramBench& bench, const Action& a) {
     const int id = a.n[2] % 400;
     const char* what = "insert";
     switch (a.n[1] % 3) {
-        case 0: program->Change_Insert(id); break;
-        case 1: program->Change_AUX1(id); what = "aux 1"; break;
-        default: program->Change_AUX2(id); what = "aux 2"; break;
+        case 0: program->Change_Insert(test_seam::key, id); break;
+        case 1: program->Change_AUX1(test_seam::key, id); what = "aux 1"; break;
+        default: program->Change_AUX2(test_seam::key, id); what = "aux 2"; break;
     }
     bench.deliver();
     return on(channel) + " " + what + " chain " + std::to_string(id);
@@ -153,7 +153,7 @@ std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
     const int destination = ModToVP_module::kModDestinations[chosen].number;
     const int answer = a.n[2] % 256;
     bench.dialogs().menuAnswers.push_back(answer);
-    ModToVP_module::ChangeModValue(destination, channel, layer, 0, 0);
+    ModToVP_module::ChangeModValue(test_seam::key, destination, channel, layer, 0, 0);
     bench.dialogs().menuAnswers.clear();
     bench.deliver();
     return on(channel) + " layer " + std::to_string(layer) + " destination " + std::to_string(destination) +

@@ -17,6 +17,7 @@
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
+#include "support/write_seam.h"
 
 namespace model_check::setup_world {
 
@@ -33,8 +34,8 @@ class KeptAside {
 public:
     KeptAside() : setup_(inEdit()), cells_(cells()) {}
     ~KeptAside() {
-        inEdit() = setup_;
-        setupValuesState().STP_PAR = *cells_;
+        test_seam::copy(inEdit(), setup_);
+        test_seam::copy(setupValuesState().STP_PAR, *cells_);
     }
     KeptAside(const KeptAside&) = delete;
     KeptAside& operator=(const KeptAside&) = delete;
@@ -47,7 +48,7 @@ private:
     }
     static New_SetupModule::SetupValueTable* cells() {
         if (!spare()) spare() = std::make_unique<New_SetupModule::SetupValueTable>();
-        *spare() = setupValuesState().STP_PAR;
+        test_seam::copy(*spare(), setupValuesState().STP_PAR);
         return spare().get();
     }
     ZR5SetupClass setup_;

@@ -23,6 +23,7 @@
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "protocol/protocol_fixture.h"
 #include "support/run_state.h"
+#include "support/write_seam.h"
 
 namespace setup_model_check_test {
 namespace {
@@ -137,6 +138,32 @@ TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
          "multi 1 (setup 0 of 4 zones) chosen\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
+}
+
+// A mutation the check must catch on its default run: a zone value written into its block beside the
+// store (a window's StoreZoneValue, which the block writers' key now refuses to compile), so that
+// the store holds a value the zone page was never told of and the instrument never got. The
+// shrunk failure names the zone page's copy.
+TEST_F(SetupModelCheck, AZoneValueWrittenBesideTheStoreFailsTheCheck) {
+    constexpr int kParameter = 21;
+    std::vector<model_check::StepKind> kinds = world::setupSteps(bench());
+    kinds.push_back({"zone value written beside the store", 8, [](const Action&) {
+        ZR5SetupClass& setup = editState().ZR5SET;
+        const int zone = editState().CUR_Zone;
+        const int value = setup.ZoneValue(zone, kParameter).value_or(0) == 2 ? -3 : 2;
+        const bool written = setup.StoreZoneValue(test_seam::key, zone, kParameter, value);
+        return "zone " + std::to_string(zone) + " parameter " + std::to_string(kParameter) +
+               (written ? " written " + std::to_string(value) : " not written") + " beside the store\n";
+    }});
+    const Checker mutated(kinds, world::setupAgreements(bench()), [this] {
+        again();
+        world::followSetupFromNow();
+    });
+    const std::vector<std::string> failures = model_check::randomRunFailures(mutated);
+    ASSERT_FALSE(failures.empty()) << "the check passed over a zone value written beside the store";
+    EXPECT_NE(failures.front().find("the setup editor's pages show the store's values"), std::string::npos)
+        << failures.front();
+    EXPECT_NE(failures.front().find("beside the store"), std::string::npos) << failures.front();
 }
 
 }  // namespace

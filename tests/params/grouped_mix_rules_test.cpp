@@ -12,6 +12,7 @@
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
+#include "support/write_seam.h"
 
 namespace grouped_mix_rules_test {
 namespace {
@@ -27,11 +28,11 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         GEN_StrLayer_Module::LoadVLYRLabels();
         // Every layer holds 100 + its index in every parameter, so a cell shows which layer it came from.
-        for (int i = 0; i < ObjectKinds::kLayerSlots; ++i) editState().ZR5EDIT[kChannel]->LAY_X[i]->DAT_L.fill(100 + i);
+        for (int i = 0; i < ObjectKinds::kLayerSlots; ++i) editState().ZR5EDIT[kChannel]->LAY_X[i]->DAT_L.write(test_seam::key).fill(100 + i);
     }
 
     static void set(int layer, int parameter, int value) {
-        editState().ZR5EDIT[kChannel]->LAY_X[layer]->DAT_L[parameter] = value;
+        editState().ZR5EDIT[kChannel]->LAY_X[layer]->DAT_L.write(test_seam::key)[parameter] = value;
     }
 
     // The layers whose cell the reading filled, each checked to hold that layer's value.

@@ -70,7 +70,7 @@ TEST(LayerValueCells, EachCellReachesTheLayerOfItsOwnChannelAndSlotBeforeAndAfte
 
 TEST(LayerValueCells, AFirstReadThroughAConstTableReachesTheLayerInEdit) {
     Program_Banks_Module::MakeEditPrograms();
-    editState().ZR5EDIT[3]->LAY_X[5]->DAT_L[kLevel] = 42;
+    editState().ZR5EDIT[3]->LAY_X[5]->DAT_L.write(test_seam::key)[kLevel] = 42;
     const LayerValues fresh;
     EXPECT_EQ(fresh[3][5][kLevel], 42);
     EXPECT_EQ(fresh[3][5][kPastTheLayer], 0);

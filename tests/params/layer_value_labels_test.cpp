@@ -140,7 +140,7 @@ TEST_F(LayerValueLabelsTest, LayerSendsFollowTheirUnitSwitch) {
 
 TEST_F(LayerValueLabelsTest, CellSendsReadTheCurrentChannelsProgramInEdit) {
     editState().CUR_CHANNEL = 3;
-    auto& dat = editState().ZR5EDIT[3]->LAY_X[2]->DAT_L;
+    auto& dat = editState().ZR5EDIT[3]->LAY_X[2]->DAT_L.write(test_seam::key);
     dat[290] = 1;
     dat[291] = 0;
     New_ProgramModule::PRG_LAY_SHOW(test_seam::key, 3, 2, 290, 0);  // a value shown apart is not what the cells read

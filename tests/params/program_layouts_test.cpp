@@ -8,6 +8,7 @@
 #include "params/tables/pages/program_layouts.h"
 #include "params/tables/pages/received_program_sections.h"
 #include "program_tables_fixture.h"
+#include "support/write_seam.h"
 
 namespace program_tables_test {
 namespace {
@@ -60,7 +61,7 @@ protected:
     // A program-common block of a standard or an organ-mode program applied to a channel.
     static void apply(int channel, bool organ) {
         editState().QH7_MODE[static_cast<std::size_t>(channel)] = organ;
-        New_ProgramModule::APL_PrgCom(channel, {});
+        New_ProgramModule::APL_PrgCom(test_seam::key, channel, {});
     }
 };
 

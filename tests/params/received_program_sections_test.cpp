@@ -28,7 +28,7 @@ TEST_F(ReceivedProgramSectionsTest, CommonBlockAppliesWhatItCarries) {
     values[1] = 9;    // not carried
     values[60] = 9;   // not carried
     New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 2, 1, 5);
-    APL_PrgCom(2, values);
+    APL_PrgCom(test_seam::key, 2, values);
     const auto& com = parameterState().PRG_COM[2];
     EXPECT_EQ(com[53], -12);
     EXPECT_EQ(com[45], -1);
@@ -38,7 +38,7 @@ TEST_F(ReceivedProgramSectionsTest, CommonBlockAppliesWhatItCarries) {
     EXPECT_EQ(parameterState().PRG_COM_MAX_86[2], 100);
     EXPECT_EQ(com[1], 5);
     EXPECT_EQ(com[60], 0);
-    APL_PrgCom(16, values);  // no such channel: nothing happens
+    APL_PrgCom(test_seam::key, 16, values);  // no such channel: nothing happens
 }
 
 struct LayerCase {

@@ -10,6 +10,7 @@
 #include "model/setup/stored_setup.h"
 #include "platform/data/byte_buffer.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace setup_in_edit_fixture {
 
@@ -65,7 +66,7 @@ inline void fill(ZR5SetupClass& setup, const std::string& name, const std::vecto
     base.setU8(ZR5SetupClass::kZoneCountByte, static_cast<std::uint8_t>(zones.size()));
     (void)setup.Set_Base(name, base);  // a whole base block is always taken
     setup.DAT_F = patterned(ZR5SetupClass::kEffectsLength, 5);
-    for (std::size_t z = 0; z < zones.size(); ++z) setup.DAT_Z[z] = zones[z];
+    for (std::size_t z = 0; z < zones.size(); ++z) setup.DAT_Z.write(test_seam::key)[z] = zones[z];
 }
 
 }  // namespace setup_in_edit_fixture

@@ -28,6 +28,7 @@
 #include "ui/midi_setup/midi_setup_window.h"
 #include "ui/play/layer_monitor_model.h"
 #include "ui/play/layer_monitor_window.h"
+#include "support/write_seam.h"
 
 namespace layer_monitor_test {
 
@@ -67,7 +68,7 @@ protected:
         ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(editState().CUR_CHANNEL)];
         program.ProgramLayerNo = static_cast<int>(ranges.size());
         for (std::size_t i = 0; i < ranges.size(); ++i) {
-            auto& values = program.LAY_X[i]->DAT_L;
+            auto& values = program.LAY_X[i]->DAT_L.write(test_seam::key);
             values[static_cast<std::size_t>(layer_parameters::kKeyZoneLow)] = ranges[i].first;
             values[static_cast<std::size_t>(layer_parameters::kKeyZoneHigh)] = ranges[i].second;
         }

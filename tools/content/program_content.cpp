@@ -18,6 +18,8 @@
 class value_writers::ContentPrograms {
 public:
     static value_write_keys::ProgramInEdit key() { return {}; }
+    static value_write_keys::LayerValues layerKey() { return {}; }
+    static value_write_keys::ProgramBlocks blockKey() { return {}; }
 };
 
 namespace content {
@@ -150,15 +152,15 @@ const ProgramPlan& planOf(int id) {
 void setNeutralValues(LayerIntClass& layer) {
     for (const lbm::LayerBlockRow& row : lbm::Rows()) {
         if (row.number < 0 || !row.hasRange()) continue;
-        layer.DAT_L[static_cast<std::size_t>(row.number)] = std::clamp(0, row.min, row.max);
+        layer.DAT_L.write(value_writers::ContentPrograms::layerKey())[static_cast<std::size_t>(row.number)] = std::clamp(0, row.min, row.max);
     }
 }
 
 void buildLayer(ZR5ProgClass& program, int index, const LayerPlan& plan) {
     LayerIntClass& layer = *program.LAY_X[static_cast<std::size_t>(index)];
-    layer.SETLayer(index, ByteBuffer(static_cast<std::size_t>(LayerIntClass::kBlockSize)));
+    layer.SETLayer(value_writers::ContentPrograms::layerKey(), index, ByteBuffer(static_cast<std::size_t>(LayerIntClass::kBlockSize)));
     setNeutralValues(layer);
-    auto set = [&layer](int number, int value) { layer.DAT_L[static_cast<std::size_t>(number)] = value; };
+    auto set = [&layer](int number, int value) { layer.DAT_L.write(value_writers::ContentPrograms::layerKey())[static_cast<std::size_t>(number)] = value; };
     set(kKeyMap1, plan.keyMap);
     set(kKeyMap2, ids::kSilenceKeyMap);
     set(kTranspose, plan.transpose);
@@ -211,7 +213,7 @@ void buildProgram(ZR5ProgClass& program, const ProgramPlan& plan) {
     buildCommon(program, plan);
     if (plan.organ) buildOrganBlock(program);
     for (std::size_t n = 0; n < plan.layers.size(); ++n) buildLayer(program, static_cast<int>(n), plan.layers[n]);
-    program.CopyFrom_Info(ByteBuffer(kInfoHead));
+    program.CopyFrom_Info(value_writers::ContentPrograms::blockKey(), ByteBuffer(kInfoHead));
     program.CopyFrom_VPS(ByteBuffer(kInfoHead));
     program.CopyFrom_ARP(ByteBuffer(kArpLength));
     program.CopyFrom_PAD(ByteBuffer(kPadLength));

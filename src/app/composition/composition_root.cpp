@@ -109,6 +109,13 @@ void algorithmModel() { editState().AlgCnt = {}; }
 
 }  // namespace app
 
+// Holds the key to the setup's blocks (model/core/value_write_keys.h): the setup in edit made new at
+// the run's start.
+class value_writers::CompositionRoot {
+public:
+    static value_write_keys::SetupBlocks setupKey() { return {}; }
+};
+
 namespace ZR5_Program_Setup_Module {
 
 namespace {
@@ -144,7 +151,7 @@ void InitializeZR5Class() {
     editState().ZR5MASTER = master.get();
     ownedMaster() = std::move(master);
 
-    editState().ZR5SET = ZR5SetupClass();
+    editState().ZR5SET.Renew(value_writers::CompositionRoot::setupKey());
 }
 
 void resetEditorObjects() {

@@ -16,6 +16,12 @@
 #include "model/program/librarian_program_record.h"
 #include "model/program/program_library.h"
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+class value_writers::LibrarianProgramSends {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace LibrarianProgramSends {
 
 namespace {
@@ -40,7 +46,7 @@ platform::Outcome slotAccepted(int bank, int slot) {
 
 // The record parsed into a program in edit; refused when it holds no program.
 platform::Outcome parsed(const Patch_Obj& record, ZR5ProgClass& program) {
-    Taken taken = program.U_Format_PRG(record.Data);
+    Taken taken = program.U_Format_PRG(value_writers::LibrarianProgramSends::key(), record.Data);
     if (!taken) {
         platform::Outcome refused = platform::Outcome::failed("The librarian program holds no program to send.");
         refused += taken.problems;

@@ -11,6 +11,14 @@
 #include "model/parameters/layer_parameter_description.h"
 #include "platform/data/array_index.h"
 
+// Holds the keys to the layers' values and the program's blocks (model/core/value_write_keys.h): the
+// program without a layer built, the scratch layers' references repaired.
+class value_writers::LayerDeletion {
+public:
+    static value_write_keys::LayerValues key() { return {}; }
+    static value_write_keys::ProgramBlocks blockKey() { return {}; }
+};
+
 namespace Paste_Module_Layer {
 
 namespace {
@@ -57,7 +65,7 @@ int movedAltInput(int value, int removed) {
 std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int count, int removed) {
     std::array<bool, ObjectKinds::kLayers> changed{};
     for (int i = 0; i < count; ++i) {
-        int& input = scratch[at(i)].DAT_L[kAlgAltInput];
+        int& input = scratch[at(i)].DAT_L.write(value_writers::LayerDeletion::key())[kAlgAltInput];
         const int moved = movedAltInput(input, removed);
         if (moved != input) {
             input = moved;
@@ -65,7 +73,7 @@ std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int co
         }
     }
     for (int i = 0; i < count; ++i) {
-        auto& values = scratch[at(i)].DAT_L;
+        auto& values = scratch[at(i)].DAT_L.write(value_writers::LayerDeletion::key());
         if (values[kLayerFxMode] != kAnotherLayersFx) continue;
         if (values[kUseFxFromLayer] == removed) {
             values[kLayerFxMode] = kOwnEffects;
@@ -81,12 +89,12 @@ std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int co
 // The program without the layer, built in `result` from `program`.
 platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5ProgClass& result) {
     // The common block carries every common value the program took (SetCommonElement writes it there).
-    result.CopyFrom_ZR5ProgClass(program);
+    result.CopyFrom_ZR5ProgClass(value_writers::LayerDeletion::blockKey(), program);
     result.ProgramCatM = program.ProgramCatM;
     result.ProgramCatS = program.ProgramCatS;
     const int count = program.ProgramLayerNo;
     Scratch scratch;
-    for (int i = 0; i < count; ++i) scratch[at(i)].SETLayer(i, program.LayerBlock(i));
+    for (int i = 0; i < count; ++i) scratch[at(i)].SETLayer(value_writers::LayerDeletion::key(), i, program.LayerBlock(i));
     const auto changed = repairReferences(scratch, count, removed);
     platform::Outcome outcome;
     for (int j = 0; j < count; ++j) {

@@ -157,7 +157,7 @@ std::optional<Range> EditRange(int channel, int layer, int parameter) {
     return fixedEditRange(*row, parameter);
 }
 
-void StoreLayerValue(int channel, int layer, int parameter, int value) {
+void StoreLayerValue(value_write_keys::ProgramValues, int channel, int layer, int parameter, int value) {
     if (!insideArrays(channel, layer, parameter)) return;
     if (layer_parameters::dspPlaceOf(parameter, ModToVP_module::kBoxSlots).exists()) {
         StoreDspValue(channel, layer, parameter, value);

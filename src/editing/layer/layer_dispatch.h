@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "model/core/change_hub.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/organ_parameter_description.h"
@@ -113,7 +114,8 @@ inline constexpr int kOrganXPoseOffset = organ_parameters::kLayerXPoseOffset;
 // edited. Timbre Shift (7) pulls Pitch Coarse (218) into its bounds outside organ mode. A DSP element
 // (layer_parameters::dspElement) goes into the block table (StoreDspValue) instead, and PRG_LAY's
 // cells show it from there. Channel, layer or parameter outside the arrays: nothing is written.
-void StoreLayerValue(int channel, int layer, int parameter, int value);
+// With the key of the program values (model/core/value_write_keys.h): the layer description's write.
+void StoreLayerValue(value_write_keys::ProgramValues, int channel, int layer, int parameter, int value);
 
 // Writes DSP element `element` (layer_parameters::dspElement of a block and slot) = `value` into the
 // block table of layer `layer` of `channel`, where the layer's DSP values live until its block is

@@ -33,8 +33,7 @@ ZR5ProgClass* targetProgram(int channel) {
 }
 
 TileValues tileOf(const std::string& name, int layer, const platform::ByteBuffer& block) {
-    LayerIntClass decoded;
-    decoded.SETLayer(layer, block);
+    const LayerIntClass decoded = LayerIntClass::Decoded(layer, block);
     const auto& v = decoded.DAT_L;
     TileValues tile;
     tile.name = name;

@@ -25,6 +25,12 @@
 #include "platform/data/byte_buffer.h"
 #include "platform/events/timer.h"
 
+// Holds the key to the program values' writers (model/core/value_write_keys.h).
+class value_writers::LayerValuesInStore {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+};
+
 namespace Layer_Module {
 
 namespace {
@@ -105,7 +111,7 @@ parameter_store::Description<Key> layerCells() {
         },
         .write = [](const Key& key, int value) {
             if (programInEdit(key.unit) == nullptr) return false;
-            StoreLayerValue(key.unit, key.layer, key.parameter, value);
+            StoreLayerValue(value_writers::LayerValuesInStore::key(), key.unit, key.layer, key.parameter, value);
             return true;
         },
         .announces = {Subject::Layer, Names::Unit, Names::Layer, Names::Parameter},

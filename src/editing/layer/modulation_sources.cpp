@@ -35,7 +35,7 @@ std::string Get_ModAssignedValue(int destination, int layer) {
     return Get_ModAssignedValue(editState().CUR_CHANNEL, destination, layer);
 }
 
-void ChangeModValue(int destination, int channel, int layer, int dx, int dy) {
+void ChangeModValue(value_write_keys::ModulationChoice, int destination, int channel, int layer, int dx, int dy) {
     New_ProgramModule::LAYR_ShowMenu(channel, layer, destination, dx, dy);
 }
 

@@ -8,6 +8,8 @@
 
 #include <string>
 
+#include "model/core/value_write_keys.h"
+
 namespace ModToVP_module {
 
 // The name of control source `source`, as the control-source lists name it.
@@ -26,6 +28,7 @@ std::string Get_ModAssignedValue(int destination, int layer);
 // value menu of the layer parameter opens at the pointer moved by (dx, dy); a DSP block source
 // offers the control-source menu within its range. A value chosen goes through the parameter's
 // descriptor, which applies it to the layer; a dismissed menu or a refused value changes nothing.
-void ChangeModValue(int destination, int channel, int layer, int dx, int dy);
+// With the key of the modulation window (model/core/value_write_keys.h), whose choice it is.
+void ChangeModValue(value_write_keys::ModulationChoice, int destination, int channel, int layer, int dx, int dy);
 
 }  // namespace ModToVP_module

@@ -4,8 +4,12 @@
 // argument, and a key is made only by the classes it names: the store's descriptions, the decoders
 // of what the instrument sends, and the tests' seam (tests/support/write_seam.h), which gives a
 // restored or test state. Each holder is a class defined in its one source file, so any other
-// code, a window above all, has no way to a key, and its call of a writer does not compile.
+// code, a window above all, has no way to a key, and its call of a writer does not compile. A
+// second definition of a holder elsewhere would break the one-definition rule unseen: the layer
+// check (scripts/check-layers.sh) refuses it, by the file named beside each holder below.
 // An edit goes through the parameter store (parameterStore().set or take).
+
+class ZR5ProgClass;  // model/objects/programs_in_edit/program_in_edit.h: the program in edit's own methods
 
 namespace value_writers {
 class LayerDescription;      // editing/layer/layer_dispatch.cpp: a layer value stored
@@ -28,6 +32,24 @@ class LayerObject;           // model/objects/programs_in_edit/layer_object.cpp:
 class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp: a stored program into
                              // the program in edit
 class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
+class MasterObjectEffects;   // editing/setup/master/master_dispatch.cpp: an effects value of a master not in edit
+class CompositionRoot;       // app/composition/composition_root.cpp: the run's start values
+class LayerValueCells;       // params/tables/value_tables/program/layer_value_cells.cpp: PRG_LAY's place in a layer
+class LayerDeletion;         // editing/layer/layer_deletion.cpp: the references of the layers left, repaired
+class LayerValuesInStore;    // editing/layer/layer_values_in_store.cpp: the layer description's write
+class ProgramDisplay;        // editing/program/display/program_display.cpp: a received common section shown
+class ModulationWindow;      // editors/program/info/modulation_editor_model.cpp: a source chosen by the user
+class ProgramSectionReceivers;  // midi/protocol/receivers/section_receivers.cpp: received common and organ sections
+class ProgramSectionSends;   // midi/transfer/sections/section_sends.cpp: a common section taken off line
+class EditBufferSends;       // midi/transfer/spool/edit_buffer_sends.cpp: a common section taken before its send
+class ProgramPageMenus;      // editing/program/commands/program_page_menus.cpp: a pasted common block
+class AlgorithmReceive;      // midi/protocol/receivers/algorithm_receive.cpp: a layer's algorithm data received
+class LibrarianProgramRecord;  // model/program/librarian_program_record.cpp: a librarian record read
+class LibrarianProgramSends; // editing/banks/librarian_program_sends.cpp: a librarian record read before its send
+class VirtualParameterEntries;  // editing/program/organ/virtual_parameter_entries_in_store.cpp: the info pages
+                             // an entry's page changed
+class InfoWindow;            // editors/program/info/info_window_model.cpp: the info sections the window takes
+                             // itself while open
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -43,6 +65,8 @@ class ProgramValues {
     friend class value_writers::CommonDescription;
     friend class value_writers::OrganDescription;
     friend class value_writers::ReceivedSections;
+    friend class value_writers::LayerValuesInStore;
+    friend class value_writers::ProgramDisplay;
     friend class value_writers::TestSeam;
 };
 
@@ -67,7 +91,8 @@ class SetupValues {
     friend class value_writers::TestSeam;
 };
 
-// The DSP block tables of the layers (editState().DspTables): the writable ModToVP_module::Row.
+// The DSP block tables of the layers (editState().DspTables): the writable ModToVP_module::Row and
+// LayerIntClass::DspRow and Set_MODS of a channel's row.
 class DspRows {
     DspRows() = default;
     friend class value_writers::DspTableWrites;
@@ -84,6 +109,59 @@ class ProgramInEdit {
     friend class value_writers::OrganDescription;
     friend class value_writers::StoredProgramCopy;
     friend class value_writers::ContentPrograms;
+    friend class value_writers::TestSeam;
+};
+
+// The blocks of the setup in edit and of a master object beside the parameter store: a zone, base
+// or effects value put into its block (ZR5SetupClass::StoreZoneValue, StoreBaseValue,
+// StoreEffectValue, MasterClass::StoreEffectValue), a zone block itself (DAT_Z's write) and the
+// setup in edit renewed whole (ZR5SetupClass::Renew).
+class SetupBlocks {
+    SetupBlocks() = default;
+    friend class value_writers::SetupZoneDescription;
+    friend class value_writers::SetupBaseDescription;
+    friend class value_writers::MasterObjectEffects;
+    friend class value_writers::CompositionRoot;
+    friend class value_writers::TestSeam;
+};
+
+// A layer object's values and block beside the parameter store: LayerIntClass::SETLayer and the
+// write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
+// block is LayerIntClass::Decoded.
+class LayerValues {
+    LayerValues() = default;
+    friend class ::ZR5ProgClass;
+    friend class value_writers::LayerValueCells;
+    friend class value_writers::LayerDeletion;
+    friend class value_writers::ContentPrograms;
+    friend class value_writers::TestSeam;
+};
+
+// The program in edit's blocks taken whole beside the parameter store: ZR5ProgClass::Unpack_Common,
+// Unpack_QH7, CopyFrom_ZR5ProgClass, U_Format_PRG, SetAlgData, the Change_* of its effect and
+// algorithm ids, and CopyFrom_Info and Unpack_Info of its info pages (DAT_I). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
+class ProgramBlocks {
+    ProgramBlocks() = default;
+    friend class ::ZR5ProgClass;
+    friend class value_writers::ProgramSectionReceivers;
+    friend class value_writers::ProgramSectionSends;
+    friend class value_writers::EditBufferSends;
+    friend class value_writers::ProgramDisplay;
+    friend class value_writers::ProgramPageMenus;
+    friend class value_writers::LayerDeletion;
+    friend class value_writers::AlgorithmReceive;
+    friend class value_writers::LibrarianProgramRecord;
+    friend class value_writers::LibrarianProgramSends;
+    friend class value_writers::VirtualParameterEntries;
+    friend class value_writers::InfoWindow;
+    friend class value_writers::ContentPrograms;
+    friend class value_writers::TestSeam;
+};
+
+// The user's choice of a modulation source in the modulation window (ModToVP_module::ChangeModValue).
+class ModulationChoice {
+    ModulationChoice() = default;
+    friend class value_writers::ModulationWindow;
     friend class value_writers::TestSeam;
 };
 

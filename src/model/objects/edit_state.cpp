@@ -1,5 +1,7 @@
 #include "model/objects/edit_state.h"
 
+#include <memory>
+
 namespace {
 
 // The one instance, its parts handed to their subfolders.
@@ -26,4 +28,10 @@ EditState& editState() {
     return state;
 }
 
-void resetEditState() { editState() = EditState{}; }
+// Rebuilt in place, as the parameter state is: the object keeps its address, which its parts' holders
+// keep, and no whole state can be assigned over it (the setup in edit takes no whole setup).
+void resetEditState() {
+    EditState& state = editState();
+    std::destroy_at(&state);
+    std::construct_at(&state);
+}

@@ -8,6 +8,12 @@
 #include "model/core/name_fields.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+class value_writers::LibrarianProgramRecord {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace {
 
 std::string section(const RecordTags::TagPair& tags, const std::string& data) {
@@ -19,7 +25,7 @@ std::string section(const RecordTags::TagPair& tags, const std::string& data) {
 // a section's tags anywhere in the data, the name in front of it included) find the program's.
 bool readsBack(const std::string& data, ZR5ProgClass& program) {
     ZR5ProgClass back;
-    if (!back.U_Format_PRG(data).taken || back.Format_PRG(0) != data.substr(Patch_Obj::kHeadLength)) return false;
+    if (!back.U_Format_PRG(value_writers::LibrarianProgramRecord::key(), data).taken || back.Format_PRG(0) != data.substr(Patch_Obj::kHeadLength)) return false;
     Patch_Obj written;
     written.Data = data;
     return written.Exist() && written.GetPage() == program.Pack_Info().toString() &&
@@ -59,7 +65,7 @@ template <class Change>
 platform::Outcome Patch_Obj::rebuild(Change change) {
     ZR5ProgClass program;
     // A record without a readable common section is no program: the change builds on an empty one.
-    (void)program.U_Format_PRG(Data);
+    (void)program.U_Format_PRG(value_writers::LibrarianProgramRecord::key(), Data);
     change(program);
     return Render(program);
 }
@@ -77,7 +83,7 @@ platform::Outcome Patch_Obj::SetCat(int category) {
 }
 
 platform::Outcome Patch_Obj::SetPage(const std::string& text) {
-    return rebuild([&](ZR5ProgClass& program) { program.DAT_I = platform::ByteBuffer::fromString(text); });
+    return rebuild([&](ZR5ProgClass& program) { program.CopyFrom_Info(value_writers::LibrarianProgramRecord::key(), platform::ByteBuffer::fromString(text)); });
 }
 
 platform::Outcome Patch_Obj::SetVirTable(const std::string& text) {

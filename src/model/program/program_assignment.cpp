@@ -29,10 +29,10 @@ bool existingLayer(int layer) { return layer >= 0 && layer < ZR5ProgClass::kLaye
 
 // Writes the id into the layer's block derived from its values and takes the block back, so that
 // the layer's values hold the id: a later block, derived from them, keeps it.
-bool assignLayerId(LayerIntClass& object, int layer, std::size_t high, std::size_t low, int id) {
+bool assignLayerId(value_write_keys::LayerValues key, LayerIntClass& object, int layer, std::size_t high, std::size_t low, int id) {
     ByteBuffer block = object.Block(layer);
     if (!writeId(block, high, low, id)) return false;
-    object.SETLayer(layer, block);
+    object.SETLayer(key, layer, block);
     return true;
 }
 
@@ -50,25 +50,25 @@ void ZR5ProgClass::assignCommonId(int element, int& field, int id) {
         (void)parameter_store::parameterStore().take(parameter_keys::commonKey(*channel_, element), id);
 }
 
-void ZR5ProgClass::Change_Insert(int id) { assignCommonId(84, ID_Insert, id); }
+void ZR5ProgClass::Change_Insert(ProgramBlocksKey, int id) { assignCommonId(84, idInsert_, id); }
 
-void ZR5ProgClass::Change_AUX1(int id) { assignCommonId(96, ID_Aux1, id); }
+void ZR5ProgClass::Change_AUX1(ProgramBlocksKey, int id) { assignCommonId(96, idAux1_, id); }
 
-void ZR5ProgClass::Change_AUX2(int id) { assignCommonId(108, ID_Aux2, id); }
+void ZR5ProgClass::Change_AUX2(ProgramBlocksKey, int id) { assignCommonId(108, idAux2_, id); }
 
-void ZR5ProgClass::Change_LayAlg(int layer, int id) {
+void ZR5ProgClass::Change_LayAlg(ProgramBlocksKey, int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (assignLayerId(*LAY_X[n], layer, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) ID_Alg[n] = id;
+    if (assignLayerId(value_write_keys::LayerValues{}, *LAY_X[n], layer, LayerIntClass::kAlgHighByte, LayerIntClass::kAlgLowByte, id)) idAlg_[n] = id;
 }
 
-void ZR5ProgClass::Change_LayInsert(int layer, int id) {
+void ZR5ProgClass::Change_LayInsert(ProgramBlocksKey, int layer, int id) {
     if (!existingLayer(layer)) return;
     const auto n = static_cast<std::size_t>(layer);
-    if (assignLayerId(*LAY_X[n], layer, kLayerInsertHigh, kLayerInsertHigh + 1, id)) ID_LayInsert[n] = id;
+    if (assignLayerId(value_write_keys::LayerValues{}, *LAY_X[n], layer, kLayerInsertHigh, kLayerInsertHigh + 1, id)) idLayInsert_[n] = id;
 }
 
-void ZR5ProgClass::SetAlgData(int layer, const ByteBuffer& data) {
+void ZR5ProgClass::SetAlgData(ProgramBlocksKey, int layer, const ByteBuffer& data) {
     if (existingLayer(layer)) Alg_Data[static_cast<std::size_t>(layer)] = data;
 }
 

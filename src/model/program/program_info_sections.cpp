@@ -81,10 +81,10 @@ Outcome ZR5ProgClass::CheckVPSSection(const ByteBuffer& section) {
     return blockOf(section, kTableWhat, tableEntriesFill, block);
 }
 
-Outcome ZR5ProgClass::Unpack_Info(const ByteBuffer& section) {
+Outcome ZR5ProgClass::Unpack_Info(ProgramBlocksKey, const ByteBuffer& section) {
     ByteBuffer block;
     if (Outcome checked = blockOf(section, kInfoWhat, infoEntriesFill, block); !checked) return checked;
-    DAT_I = block;
+    info_ = block;
     return {};
 }
 

@@ -70,7 +70,7 @@ platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
         platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer block");
         if (!taken) return taken;
     }
-    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(layer, block);
+    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(value_write_keys::LayerValues{}, layer, block);
     Set_LayerDataEXP(layer);
     return {};
 }
@@ -82,7 +82,7 @@ platform::Outcome ZR5ProgClass::Unpack_Layer(int layer, const ByteBuffer& sectio
     const ByteBuffer block = ProgramSections::UnpackPayload(section);
     platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section");
     if (!taken) return taken;
-    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(layer, block);
+    LAY_X[static_cast<std::size_t>(layer)]->SETLayer(value_write_keys::LayerValues{}, layer, block);
     Set_LayerDataEXP(layer);
     return {};
 }
@@ -104,6 +104,6 @@ void ZR5ProgClass::Set_LayerDataEXP(int layer) {
     if (name == " ") name.clear();
     object.Layer_Name = name;
     LayFXMode[n] = byteAt(b, kFxModeByte);
-    ID_LayInsert[n] = pairAt(b, kInsertChainByte, kInsertChainByte + 1);
-    ID_Alg[n] = pairAt(b, lmn[kAlgHighParameter], lmn[kAlgLowParameter]);
+    idLayInsert_[n] = pairAt(b, kInsertChainByte, kInsertChainByte + 1);
+    idAlg_[n] = pairAt(b, lmn[kAlgHighParameter], lmn[kAlgLowParameter]);
 }

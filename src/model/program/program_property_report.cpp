@@ -62,7 +62,7 @@ void ZR5ProgClass::GetProgramProperty(STCollection& report) {
             continue;
         }
         const platform::ByteBuffer block = object.Block(i);
-        object.SETLayer(i, block);
+        object.SETLayer(value_write_keys::LayerValues{}, i, block);
         addEffectLine(report, layer, object);
         const int alg = object.DAT_L[kAlgParameter];
         report.Add(alg == 0 ? layer + " ALG: NONE" : layer + " ALG: " + std::to_string(alg));

@@ -82,7 +82,7 @@ Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
     // A layer block that is refused is answered; the other sections are still copied.
     platform::Outcome refused;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) refused += CopyFrom_Layer(n, stored.GET_Layer(n));
-    CopyFrom_Info(stored.GET_Info());
+    info_ = stored.GET_Info();
     CopyFrom_VPS(stored.GET_VPS());
     CopyFrom_ARP(stored.GET_ARP());
     CopyFrom_PAD(stored.GET_PAD());
@@ -139,17 +139,17 @@ std::string ZR5ProgClass::Format_PRG(int id) {
 bool ZR5ProgClass::RecordReadsBack() {
     const std::string record = Format_PRG(0);
     ZR5ProgClass back;
-    return back.U_Format_PRG(record).taken && back.Format_PRG(0) == record;
+    return back.U_Format_PRG(ProgramBlocksKey{}, record).taken && back.Format_PRG(0) == record;
 }
 
-Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
+Taken ZR5ProgClass::U_Format_PRG(ProgramBlocksKey, const std::string& record) {
     BlockFormSections sections(record);
     const std::string common = sections.common();
     if (common.empty()) return Taken::refused();
     if (platform::Outcome whole = sevenBit(common, ObjectKinds::kNameLength, "common section"); !whole) {
         return Taken::refused(whole);
     }
-    if (platform::Outcome taken = Unpack_Common(ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
+    if (platform::Outcome taken = Unpack_Common(ProgramBlocksKey{}, ByteBuffer::fromString(common)); !taken) return Taken::refused(taken);
     const std::string organ = sections.section(RecordTags::kProgramOrgan);
     // The record is the whole program: a block it lacks (or a section that is refused) is left
     // empty, never holding the bytes of the program read before. A refused section is answered;
@@ -158,7 +158,7 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     organBlock_.clear();
     if (!organ.empty()) {
         const platform::Outcome whole = sevenBit(organ, 0, "organ-mode section");
-        refused += whole ? Unpack_QH7(ByteBuffer::fromString(organ)) : whole;
+        refused += whole ? Unpack_QH7(ProgramBlocksKey{}, ByteBuffer::fromString(organ)) : whole;
     }
     for (int n = 0; n < kLayerSlots; ++n) {
         const std::string layer = n < carriedLayers(ProgramLayerNo) ? sections.layer(n) : std::string();
@@ -172,11 +172,11 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     }
     const std::string info = sections.section(RecordTags::kProgramInfo);
     const std::string table = sections.section(RecordTags::kProgramTable);
-    DAT_I.clear();
+    info_.clear();
     DAT_VPS.clear();
     if (!info.empty()) {
         const platform::Outcome whole = sevenBit(info, 0, "info pages section");
-        refused += whole ? Unpack_Info(ByteBuffer::fromString(info)) : whole;
+        refused += whole ? Unpack_Info(ProgramBlocksKey{}, ByteBuffer::fromString(info)) : whole;
     }
     if (!table.empty()) {
         const platform::Outcome whole = sevenBit(table, 0, "parameter table section");
@@ -187,7 +187,7 @@ Taken ZR5ProgClass::U_Format_PRG(const std::string& record) {
     return Taken::accepted(refused);
 }
 
-void ZR5ProgClass::CopyFrom_ZR5ProgClass(const ZR5ProgClass& source) {
+void ZR5ProgClass::CopyFrom_ZR5ProgClass(ProgramBlocksKey, const ZR5ProgClass& source) {
     if (&source == this) return;
     takeCommon(source.pName, source.DAT_C);
     organBlock_ = source.DAT_K;
@@ -195,7 +195,7 @@ void ZR5ProgClass::CopyFrom_ZR5ProgClass(const ZR5ProgClass& source) {
         // The source's layer blocks were taken by the same checks, so none is refused here.
         (void)CopyFrom_Layer(n, source.LayerBlock(n));
     }
-    CopyFrom_Info(source.DAT_I);
+    info_ = source.DAT_I;
     CopyFrom_VPS(source.DAT_VPS);
     CopyFrom_ARP(source.DAT_ARP);
     CopyFrom_PAD(source.DAT_PAD);
@@ -206,5 +206,5 @@ Taken ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {
     const std::string record = ZR5_File_Module::GET_DATA_FROM_FILE(std::string(RecordTags::kProgram.start) + digits,
                                                                    std::string(RecordTags::kProgram.end) + digits, file);
     if (record.empty()) return Taken::refused();
-    return U_Format_PRG(record);
+    return U_Format_PRG(ProgramBlocksKey{}, record);
 }

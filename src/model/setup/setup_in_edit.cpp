@@ -37,7 +37,7 @@ void ZR5SetupClass::Constructor() {
     CatM = 0;
     DAT_B.clear();
     DAT_F.clear();
-    for (ByteBuffer& zone : DAT_Z) zone.clear();
+    for (ByteBuffer& zone : zones()) zone.clear();
     pName.clear();
 }
 
@@ -70,7 +70,7 @@ platform::Outcome ZR5SetupClass::Unpack_FX(const ByteBuffer& payload) { return C
 platform::Outcome ZR5SetupClass::Unpack_Zone(int zone, const ByteBuffer& payload) {
     ByteBuffer block = unpacked(payload);
     if (platform::Outcome taken = acceptZone(zone, block); !taken) return taken;
-    DAT_Z[static_cast<std::size_t>(zone)] = std::move(block);
+    zones()[static_cast<std::size_t>(zone)] = std::move(block);
     return {};
 }
 
@@ -98,7 +98,7 @@ platform::Outcome ZR5SetupClass::Copy_FX(const ByteBuffer& block) {
 
 platform::Outcome ZR5SetupClass::Set_Zone(int zone, const ByteBuffer& block) {
     if (platform::Outcome taken = acceptZone(zone, block); !taken) return taken;
-    DAT_Z[static_cast<std::size_t>(zone)] = block;
+    zones()[static_cast<std::size_t>(zone)] = block;
     return {};
 }
 

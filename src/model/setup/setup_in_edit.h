@@ -11,7 +11,9 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/core/keyed_value.h"
 #include "model/core/taken.h"
+#include "model/core/value_write_keys.h"
 #include "model/setup/kept_whole_block.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
@@ -42,6 +44,11 @@ public:
     static constexpr int kZoneBuffers = ObjectKinds::kZones + 1;  // buffer 16 is a spare
 
     ZR5SetupClass();
+    ZR5SetupClass(const ZR5SetupClass&) = default;
+    ZR5SetupClass(ZR5SetupClass&&) = default;
+    ~ZR5SetupClass() = default;
+    // Back to a new setup, whole: with the key of the setup's blocks (the composition root's start).
+    void Renew(value_write_keys::SetupBlocks) { *this = ZR5SetupClass(); }
 
     std::string Notes;
     int NoOfZones = 0;
@@ -50,7 +57,11 @@ public:
     KeptWholeBlock DAT_B{static_cast<std::size_t>(setup_parameters::kBaseValuesLength)};
     // The effects block; its values live in it while it is whole.
     KeptWholeBlock DAT_F{static_cast<std::size_t>(setup_effects::kEffectValuesLength)};
-    std::array<platform::ByteBuffer, kZoneBuffers> DAT_Z;
+    // The zone blocks, read by anyone; written by the setup's own methods (a block received,
+    // copied, appended or removed) and, with the key, by the zone description's write and a
+    // restored or test state. A zone edit goes through the parameter store.
+    using ZoneBlocks = std::array<platform::ByteBuffer, kZoneBuffers>;
+    KeyedValue<ZoneBlocks, value_write_keys::SetupBlocks, ZR5SetupClass> DAT_Z;
     std::string pName;
 
     // Empties every block and the name; zone count and category 0.
@@ -122,29 +133,35 @@ public:
     // ("Zone n cannot be removed!").
     [[nodiscard]] platform::Outcome RemoveZone(int zone);
 
-    // --- one edited value into its block, where the setup descriptions place it ---
+    // --- one edited value into its block, where the setup descriptions place it (each with the
+    // key of the setup's blocks, model/core/value_write_keys.h: the descriptions' writes) ---
     // The value of zone parameter n (held by the caller to its range) into zone z's block, at the
     // place and in the encoding its row gives (a place behind the pad entries moved by the zone's
     // pad length). False, with nothing written, for a zone outside 0..15, a number without a place
     // in the zone block or a block that does not reach the place.
-    bool StoreZoneValue(int zone, int parameter, int value);
+    bool StoreZoneValue(value_write_keys::SetupBlocks, int zone, int parameter, int value);
     // The value of zone parameter n as zone z's block holds it (a SignedNotNegative byte below 0
     // reads as 0); nothing where StoreZoneValue would write nothing.
     std::optional<int> ZoneValue(int zone, int parameter) const;
     // Base parameter p's value, held to 0..255, into its base byte; the value stored, or nothing
     // (nothing written) for a number without a base byte or a base block that does not reach it.
-    std::optional<int> StoreBaseValue(int parameter, int value);
-    // The value of effect position p, held to what its field holds, into the effects block; the
-    // value stored, or nothing (nothing written) for a position that is no parameter's field or
-    // while no whole effects block has arrived.
-    std::optional<int> StoreEffectValue(int position, int value);
-
+    std::optional<int> StoreBaseValue(value_write_keys::SetupBlocks, int parameter, int value);
     // Hand the blocks to the attached view, if any.
     void Display_Base() const;
     void Display_FX() const;
     void Display_Zone(int zone) const;
 
 private:
+    // No setup in place of the setup in edit: its blocks are written by its own methods and the
+    // keyed writers (a restored state by the tests' seam, test_seam::copy).
+    friend class value_writers::TestSeam;
+    ZR5SetupClass& operator=(const ZR5SetupClass&) = default;
+    ZR5SetupClass& operator=(ZR5SetupClass&&) = default;
+    // The value of effect position p, held to what its field holds, into the effects block; the
+    // value stored, or nothing (nothing written) for a position that is no parameter's field or
+    // while no whole effects block has arrived.
+    std::optional<int> StoreEffectValue(int position, int value);
+    ZoneBlocks& zones() { return DAT_Z.value_; }
     const platform::ByteBuffer& zoneOrEmpty(int zone) const;
     platform::Outcome acceptZone(int zone, const platform::ByteBuffer& block) const;
     static platform::Outcome acceptBase(const platform::ByteBuffer& block);

@@ -39,7 +39,7 @@ platform::Outcome ZR5SetupClass::AppendZone(const ByteBuffer& block, int channel
     }
     ByteBuffer zone = block;
     zone.setU8(kChannelByte, static_cast<std::uint8_t>(channel & 0xFF));
-    DAT_Z[static_cast<std::size_t>(NoOfZones)] = std::move(zone);
+    zones()[static_cast<std::size_t>(NoOfZones)] = std::move(zone);
     ++NoOfZones;
     return {};
 }
@@ -48,7 +48,7 @@ platform::Outcome ZR5SetupClass::RemoveZone(int zone) {
     if (zone < 0 || zone >= NoOfZones) return platform::Outcome::failed(zoneNumber(zone) + " does not exist!");
     if (NoOfZones == 1) return platform::Outcome::failed(zoneNumber(zone) + " cannot be removed!");
     for (int j = zone; j < NoOfZones - 1; ++j) {
-        DAT_Z[static_cast<std::size_t>(j)] = DAT_Z[static_cast<std::size_t>(j + 1)];
+        zones()[static_cast<std::size_t>(j)] = DAT_Z[static_cast<std::size_t>(j + 1)];
     }
     --NoOfZones;
     return {};

@@ -62,7 +62,7 @@ platform::Outcome MasterClass::SetFX(const ByteBuffer& section) {
 
 void MasterClass::setEDIT(const ByteBuffer& section) { DAT_E = unpackedSection(section); }
 
-std::optional<int> MasterClass::StoreEffectValue(int position, int value) {
+std::optional<int> MasterClass::StoreEffectValue(value_write_keys::SetupBlocks, int position, int value) {
     // The master's fields are the rows' it shares with the setup; the signed fields between the
     // EQ's and the compressor's, which no row names, are none of them.
     const setup_effects::RowAtPosition at = setup_effects::rowAtPosition(position);

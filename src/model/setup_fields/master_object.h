@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "model/core/value_write_keys.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
 
@@ -63,7 +64,9 @@ public:
     // The value of effects position p, held to what its field holds, into DAT_F (the master lays
     // out its effects block as a setup's); the value stored, or nothing (nothing written) for a
     // position that is no field of the master's or a block too short to hold every field.
-    std::optional<int> StoreEffectValue(int position, int value);
+    // With the key of the setup's blocks (model/core/value_write_keys.h): the master effects
+    // dispatch's write of a master not in edit; a master in edit is written through the store.
+    std::optional<int> StoreEffectValue(value_write_keys::SetupBlocks, int position, int value);
     // The effects block packed 7-in-8 with F7: the payload of a master effects send.
     platform::ByteBuffer PackFX() const;
     // Decodes VolpData into V and the per-channel values; editState().CUR_Prg(i) takes the

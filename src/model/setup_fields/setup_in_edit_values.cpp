@@ -91,9 +91,9 @@ std::int64_t placeValue(const platform::ByteBuffer& block, const ZonePlace& plac
 
 }  // namespace
 
-bool ZR5SetupClass::StoreZoneValue(int zone, int parameter, int value) {
+bool ZR5SetupClass::StoreZoneValue(value_write_keys::SetupBlocks, int zone, int parameter, int value) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return false;
-    platform::ByteBuffer& block = DAT_Z[static_cast<std::size_t>(zone)];
+    platform::ByteBuffer& block = zones()[static_cast<std::size_t>(zone)];
     const std::optional<ZonePlace> place = zonePlace(block, parameter);
     if (!place) return false;
     const std::int64_t bytes = placeValue(block, *place, value);
@@ -112,7 +112,7 @@ std::optional<int> ZR5SetupClass::ZoneValue(int zone, int parameter) const {
     return readPlace(block, *place);
 }
 
-std::optional<int> ZR5SetupClass::StoreBaseValue(int parameter, int value) {
+std::optional<int> ZR5SetupClass::StoreBaseValue(value_write_keys::SetupBlocks, int parameter, int value) {
     const std::optional<fields::BaseField> field = fields::baseField(parameter);
     if (!field || DAT_B.size() <= field->baseByte) return std::nullopt;
     return fields::storeBase(DAT_B, 0, parameter, value);

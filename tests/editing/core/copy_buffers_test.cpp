@@ -27,6 +27,7 @@
 #include "support/chain_segments.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace copy_buffers_test {
 namespace {
@@ -151,7 +152,7 @@ TEST_F(CopyBuffersTest, AProgramInEditThatWouldReadBackCutIsNotCopied) {
     Copy_Module::Copy_Program_Fun(kChannel, 0, true);
     const std::vector<std::string> before = editingState().Copy_Program;
     ASSERT_EQ(before.size(), 1u);
-    programInEdit(kChannel).DAT_I = ByteBuffer{0, 0, 0, 9};
+    programInEdit(kChannel).CopyFrom_Info(test_seam::key, ByteBuffer{0, 0, 0, 9});
     platform::RecordingNotices told;
     platform::setNotices(&told);
     Copy_Module::Copy_Program_Fun(kChannel, 0, true);

@@ -153,7 +153,7 @@ TEST_F(LayerDispatchTest, StandardEditIsStoredShownAndSent) {
 
 TEST_F(LayerDispatchTest, SummaryTileFollowsTheParameterGroups) {
     open(true, false, false, false);
-    auto& d = layer().DAT_L;
+    auto& d = layer().DAT_L.write(test_seam::key);
     d[88] = 1; d[89] = 2; d[90] = 3; d[93] = 4; d[94] = 5; d[95] = 6;
     d[106] = 20;
     d[6] = 0;
@@ -255,7 +255,7 @@ TEST_F(LayerDispatchTest, OrganModeStoresSendsThroughTheOrganSenderAndShowsNothi
 TEST_F(LayerDispatchTest, OrganModeEditsReachTheInstrumentThroughTheOrganLayerSender) {
     Layer_Module::installOrganLayerSender(nullptr);
     editState().QH7_MODE[kChannel] = true;
-    layer(kChannel, 0).DAT_L[7] = 12;
+    layer(kChannel, 0).DAT_L.write(test_seam::key)[7] = 12;
     Layer_Module::LAY_Parameter(kChannel, 0, 2, 5);
     Layer_Module::LAY_Parameter(kChannel, 0, 218, -5);
     const auto nrpn = test_support::readNrpn(sent.messages);
@@ -279,7 +279,7 @@ TEST_F(LayerDispatchTest, GonotHoldsBackEverySendButNotTheViewsOrTheBytes) {
     EXPECT_EQ(summary.calls, std::vector<std::string>{"tile3 keymap0=9"});
     // The block carries the edit even while sending is held back.
     LayerIntClass copy;
-    copy.SETLayer(kLayer, layer().Block(kLayer));
+    copy.SETLayer(test_seam::key, kLayer, layer().Block(kLayer));
     EXPECT_EQ(copy.DAT_L[0], 9);
 }
 
@@ -294,7 +294,7 @@ TEST_F(LayerDispatchTest, EditIsInTheDerivedBlockAndOffLineInTheSummary) {
     Layer_Module::LAY_Parameter(kChannel, kLayer, kInsertChain, 519);
     EXPECT_EQ(layer().MLbL, asTaken);
     LayerIntClass copy;
-    copy.SETLayer(kLayer, program.LayerBlock(kLayer));
+    copy.SETLayer(test_seam::key, kLayer, program.LayerBlock(kLayer));
     EXPECT_EQ(copy.DAT_L[0], 321);
     EXPECT_EQ(program.ID_LayInsert[kLayer], 519);
 
@@ -302,7 +302,7 @@ TEST_F(LayerDispatchTest, EditIsInTheDerivedBlockAndOffLineInTheSummary) {
     Layer_Module::LAY_Parameter(kChannel, kLayer, 0, 400);
     Layer_Module::LAY_Parameter(kChannel, kLayer, kInsertChain, 7);
     EXPECT_EQ(layer().MLbL, asTaken);
-    copy.SETLayer(kLayer, program.LayerBlock(kLayer));
+    copy.SETLayer(test_seam::key, kLayer, program.LayerBlock(kLayer));
     EXPECT_EQ(copy.DAT_L[0], 400);
     EXPECT_EQ(copy.DAT_L[kInsertChain], 7);
     EXPECT_EQ(program.ID_LayInsert[kLayer], 519);
@@ -436,7 +436,7 @@ TEST_F(LayerDispatchTest, AValueOutsideItsEditRangeChangesNothing) {
         SCOPED_TRACE(c.what);
         editState().QH7_MODE[kChannel] = c.organ;
         New_ProgramModule::PRG_LAY_SET(test_seam::key, kChannel, c.layer, 7, 20);
-        layer(kChannel, c.layer).DAT_L[static_cast<std::size_t>(c.parameter)] = 1;
+        layer(kChannel, c.layer).DAT_L.write(test_seam::key)[static_cast<std::size_t>(c.parameter)] = 1;
         New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, c.layer, c.parameter, 1);
         sent.messages.clear();
         organ.clear();
@@ -472,7 +472,7 @@ TEST_F(LayerDispatchTest, AReceivedLayerIsStoredThroughTheEditStoreAndKeptAsRece
         // The layer's values before the block comes, then what the block carries (150 it does not).
         New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, c.layer, 218, -7);
         New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, c.layer, 150, 3);
-        auto& held = layer(kChannel, c.layer).DAT_L;
+        auto& held = layer(kChannel, c.layer).DAT_L.write(test_seam::key);
         held[2] = 52;
         held[7] = 60;
         held[218] = 100;
@@ -490,7 +490,7 @@ TEST_F(LayerDispatchTest, AReceivedLayerIsStoredThroughTheEditStoreAndKeptAsRece
         EXPECT_EQ(shown[150], 3);
         EXPECT_EQ(parameterState().PRG_LAY_MIN_2[kChannel][c.layer], -188);
 
-        Layer_Module::StoreLayerValue(kChannel, c.layer, 2, shown[2]);
+        Layer_Module::StoreLayerValue(test_seam::key, kChannel, c.layer, 2, shown[2]);
         EXPECT_EQ(held[2] == received[2], c.editHoldsReceived);
     }
     Layer_Module::StoreReceivedLayer(16, 0);  // no such channel: nothing happens
@@ -506,7 +506,7 @@ TEST_F(LayerDispatchTest, ADspElementIsStoredInTheEditorValuesAndTheBlockTable) 
     for (const Case& c : {Case{400, 0, 0}, Case{413, 0, 13}, Case{500, 1, 0}, Case{713, 3, 13}}) {
         SCOPED_TRACE(c.element);
         const auto before = layer().DAT_L;
-        Layer_Module::StoreLayerValue(kChannel, kLayer, c.element, -5);
+        Layer_Module::StoreLayerValue(test_seam::key, kChannel, kLayer, c.element, -5);
         EXPECT_EQ(parameterState().PRG_LAY[kChannel][kLayer][c.element], -5);
         EXPECT_EQ(ModToVP_module::Row(kChannel, kLayer).Box[static_cast<std::size_t>(c.block)]
                                                          [static_cast<std::size_t>(c.slot)],

@@ -16,6 +16,7 @@
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/recording_object_grid.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -144,9 +145,9 @@ TEST_F(LayerPasteDialogTest, TileShowsSecondKeyMapOnlyForStereo) {
     ObjProgramClass& source = store.Program[5];
     for (int stereo : {0, 1}) {
         LayerIntClass layer;
-        layer.SETLayer(0, source.GET_Layer(0));
-        layer.DAT_L[1] = 7;
-        layer.DAT_L[6] = stereo;
+        layer.SETLayer(test_seam::key, 0, source.GET_Layer(0));
+        layer.DAT_L.write(test_seam::key)[1] = 7;
+        layer.DAT_L.write(test_seam::key)[6] = stereo;
         const ByteBuffer block = layer.Collect_Layer(0);
         for (std::size_t i = 0; i < block.size(); ++i) source.DATA.setU8(ObjProgramClass::OF_Layer(0) + i, block.u8(i));
         open("P");

@@ -14,6 +14,7 @@
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/parameter_state.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     static ZR5ProgClass& program(int channel = kRulesChannel) { return *editState().ZR5EDIT[channel]; }
     // Stores a value the way an edit does: the editor's values and the layer's.
     static void store(int layer, int parameter, int value) {
-        Layer_Module::StoreLayerValue(kRulesChannel, layer, parameter, value);
+        Layer_Module::StoreLayerValue(test_seam::key, kRulesChannel, layer, parameter, value);
     }
 };
 

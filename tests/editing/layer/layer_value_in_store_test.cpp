@@ -173,7 +173,7 @@ TEST_F(LayerValueInStoreTest, ALayerValueIsHeldOnceAndPrgLayIsTheLayersOwnValue)
 
         New_ProgramModule::ProgramValueWrites::putLayer(test_seam::key, kChannel, kLayer, c.parameter, 9);
         EXPECT_EQ(layer.DAT_L[held], 9);
-        layer.DAT_L[held] = 11;
+        layer.DAT_L.write(test_seam::key)[held] = 11;
         EXPECT_EQ(cell(c.parameter), 11);
         EXPECT_EQ(parameterStore().value(key(c.parameter)), 11);
 
@@ -213,17 +213,17 @@ TEST_F(LayerValueInStoreTest, OnlyAValueShownApartByDesignHasACellOfItsOwn) {
     EXPECT_EQ(heldBy(kLayer).DAT_L[kXPose], 5);
     EXPECT_TRUE(oneCell(kLayer, kXPose));
     // A received organ layer shows its XPose lower on every layer; an edit that agrees holds it once.
-    heldBy(kLayer).DAT_L[kXPose] = 52;
+    heldBy(kLayer).DAT_L.write(test_seam::key)[kXPose] = 52;
     Layer_Module::StoreReceivedLayer(kChannel, kLayer);
     EXPECT_EQ(prgLay[kLayer][kXPose], 52 - Layer_Module::kOrganXPoseOffset);
     EXPECT_EQ(heldBy(kLayer).DAT_L[kXPose], 52);
-    Layer_Module::StoreLayerValue(kChannel, kLayer, kXPose, 1);
+    Layer_Module::StoreLayerValue(test_seam::key, kChannel, kLayer, kXPose, 1);
     EXPECT_TRUE(oneCell(kLayer, kXPose));
     EXPECT_EQ(heldBy(kLayer).DAT_L[kXPose], 1);
     editState().QH7_MODE[kChannel] = false;
 
     // A layer cannot be its own alternative input: shown, not taken by the layer.
-    heldBy(kLayer).DAT_L[kAltInput] = 6;
+    heldBy(kLayer).DAT_L.write(test_seam::key)[kAltInput] = 6;
     LAYR_ValueChanged(kChannel, kLayer, kAltInput, kLayer);
     EXPECT_EQ(prgLay[kLayer][kAltInput], kLayer);
     EXPECT_EQ(heldBy(kLayer).DAT_L[kAltInput], 6);
@@ -275,8 +275,8 @@ TEST_F(LayerValueInStoreTest, EveryBlockReadAfterAnEditCarriesItAndNothingElseMo
         // The derived block decodes to the values as taken but the edited one.
         const ByteBuffer block = program.LayerBlock(kLayer);
         LayerIntClass before, after;
-        before.SETLayer(kLayer, asTaken);
-        after.SETLayer(kLayer, block);
+        before.SETLayer(test_seam::key, kLayer, asTaken);
+        after.SETLayer(test_seam::key, kLayer, block);
         for (std::size_t n = 0; n < LayerIntClass::kParameterCount; ++n)
             EXPECT_EQ(after.DAT_L[n], n == at(kLevel) ? edited : before.DAT_L[n]) << n;
 
@@ -291,10 +291,10 @@ TEST_F(LayerValueInStoreTest, EveryBlockReadAfterAnEditCarriesItAndNothingElseMo
         // Saved and read back, and copied: the edit is there.
         EXPECT_NE(program.Format_PRG(5), record);
         ZR5ProgClass loaded;
-        ASSERT_TRUE(loaded.U_Format_PRG(program.Format_PRG(5)));
+        ASSERT_TRUE(loaded.U_Format_PRG(test_seam::key, program.Format_PRG(5)));
         EXPECT_EQ(loaded.LAY_X[kLayer]->DAT_L[kLevel], edited);
         ZR5ProgClass copy;
-        copy.CopyFrom_ZR5ProgClass(program);
+        copy.CopyFrom_ZR5ProgClass(test_seam::key, program);
         EXPECT_EQ(copy.LayerBlock(kLayer), block);
     }
 }
@@ -311,7 +311,7 @@ TEST_F(LayerValueInStoreTest, AValueOutsideTheRangeIsCheckedOnceAndChangesNothin
 
 TEST_F(LayerValueInStoreTest, AReceivedLayerIsShownWithoutAnEditAndSendsNothing) {
     ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
-    program.LAY_X[kLayer]->DAT_L[kLevel] = -9;
+    program.LAY_X[kLayer]->DAT_L.write(test_seam::key)[kLevel] = -9;
     const parameter_store::ParameterStore::Counts before = parameterStore().counts();
     ProgramDisplay::Display_Layer(kChannel, kLayer);
     EXPECT_EQ(cell(kOutputLevelView), -9);
@@ -371,7 +371,7 @@ TEST_F(LayerValueInStoreTest, TheTileShowsOneGainTextForAReceivedADisplayedAndAn
         EXPECT_EQ(tiles.gain, c.text) << "received";
 
         tiles.gain.clear();
-        program.LAY_X[kLayer]->DAT_L[kLevel] = c.level;
+        program.LAY_X[kLayer]->DAT_L.write(test_seam::key)[kLevel] = c.level;
         program.Set_Summary(kChannel, kLayer);
         EXPECT_EQ(tiles.gain, c.text) << "displayed";
 

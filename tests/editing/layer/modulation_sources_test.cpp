@@ -95,7 +95,7 @@ protected:
 
 TEST_F(ModSourceChoice, AChosenSourceIsEditedSentAndShownByTheMap) {
     menus.dialogs.menuAnswers.push_back(128);
-    mv::ChangeModValue(9, kModChannel, kModLayer, 0, 0);
+    mv::ChangeModValue(test_seam::key, 9, kModChannel, kModLayer, 0, 0);
     EXPECT_EQ(stored(9), 128);
     EXPECT_EQ(sends(), 1u);
     EXPECT_EQ(mv::Get_ModAssignedValue(kModChannel, 9, kModLayer), "-ON");
@@ -107,9 +107,9 @@ TEST_F(ModSourceChoice, AChosenSourceIsEditedSentAndShownByTheMap) {
 
 TEST_F(ModSourceChoice, ADismissedMenuChangesNothing) {
     menus.dialogs.menuAnswers.push_back(999);
-    mv::ChangeModValue(9, kModChannel, kModLayer, 0, 0);
+    mv::ChangeModValue(test_seam::key, 9, kModChannel, kModLayer, 0, 0);
     menus.dialogs.menuAnswers.push_back(999);
-    mv::ChangeModValue(404, kModChannel, kModLayer, 0, 0);
+    mv::ChangeModValue(test_seam::key, 404, kModChannel, kModLayer, 0, 0);
     EXPECT_EQ(stored(9), 1);
     EXPECT_EQ(mv::Mod_A_Box(kModChannel, kModLayer, 4), 1);
     EXPECT_EQ(sends(), 0u);
@@ -119,7 +119,7 @@ TEST_F(ModSourceChoice, ADismissedMenuChangesNothing) {
 
 TEST_F(ModSourceChoice, ABlockSourceOffersTheControlSourceMenuAndEditsItsSlot) {
     menus.dialogs.menuAnswers.push_back(2);
-    mv::ChangeModValue(404, kModChannel, kModLayer, 0, 0);
+    mv::ChangeModValue(test_seam::key, 404, kModChannel, kModLayer, 0, 0);
     ASSERT_EQ(menus.dialogs.menus.size(), 1u);
     EXPECT_EQ(mv::Mod_A_Box(kModChannel, kModLayer, 4), 2);
     EXPECT_EQ(sends(), 1u);

@@ -56,7 +56,7 @@ TEST_F(LayerDisplayTest, AnotherChannelUpdatesValuesAndCaptionsButNoWindow) {
     test_support::DspFunctionFixture catalogue;
     test_support::DspFunctionFixture::model(0, 0, 0, 0);
     makeProgram(5, "Other", 2);
-    layer(5, 1).DAT_L[76] = -6;
+    layer(5, 1).DAT_L.write(test_seam::key)[76] = -6;
     ModToVP_module::Row(test_seam::key, 5, 1).Box[0][ModToVP_module::kFunctionSlot] = 70;
     ModToVP_module::Row(test_seam::key, 2, 1).Box[0][ModToVP_module::kFunctionSlot] = 116;
 
@@ -71,10 +71,10 @@ TEST_F(LayerDisplayTest, OtherLayerOnTheCurrentChannelSkipsOnlyTheLayerPage) {
     editState().CUR_LAYER = 0;
     editState().PARAMLAY = {76, 0, 6, 600, -1};
     LayerIntClass& l = layer(2, 4);
-    l.DAT_L[0] = 11;
-    l.DAT_L[1] = 12;
-    l.DAT_L[6] = 1;
-    l.DAT_L[76] = -6;
+    l.DAT_L.write(test_seam::key)[0] = 11;
+    l.DAT_L.write(test_seam::key)[1] = 12;
+    l.DAT_L.write(test_seam::key)[6] = 1;
+    l.DAT_L.write(test_seam::key)[76] = -6;
 
     ProgramDisplay::Display_Layer(2, 4);
 
@@ -88,7 +88,7 @@ TEST_F(LayerDisplayTest, OtherLayerOnTheCurrentChannelSkipsOnlyTheLayerPage) {
 }
 
 TEST_F(LayerDisplayTest, MonoLayerHidesKeyMapTwoButStillSetsIt) {
-    layer(2, 3).DAT_L[1] = 27;
+    layer(2, 3).DAT_L.write(test_seam::key)[1] = 27;
     ProgramDisplay::Display_Layer(2, 3);
     EXPECT_EQ(views.starting("table"), (Calls{"table stereo 3=0", "table k2 3 hidden", "table k1 3=0", "table k2 3=27"}));
     EXPECT_EQ(views.starting("mixer k2 3"), (Calls{"mixer k2 3 hidden", "mixer k2 3=27"}));
@@ -97,7 +97,7 @@ TEST_F(LayerDisplayTest, MonoLayerHidesKeyMapTwoButStillSetsIt) {
 TEST_F(LayerDisplayTest, OrganProgramAsksForItsTableOnTheCurrentChannelOnly) {
     makeProgram(2, "Drawbars", 1, true);
     makeProgram(6, "Drawbars", 1, true);
-    layer(2, 0).DAT_L[76] = 5;
+    layer(2, 0).DAT_L.write(test_seam::key)[76] = 5;
 
     ProgramDisplay::Display_Layer(2, 0);
     ProgramDisplay::Display_Layer(6, 0);

@@ -311,7 +311,7 @@ protected:
     }
     static ByteBuffer zone(int seed) { return setup_in_edit_fixture::zone(seed); }
     static void setStatus(int zone, int status) {
-        editState().ZR5SET.DAT_Z[static_cast<std::size_t>(zone)].setU8(2, static_cast<std::uint8_t>(status));
+        editState().ZR5SET.DAT_Z.write(test_seam::key)[static_cast<std::size_t>(zone)].setU8(2, static_cast<std::uint8_t>(status));
     }
     static int status(int zone) { return editState().ZR5SET.DAT_Z[static_cast<std::size_t>(zone)].u8(2); }
     std::vector<test_support::SentNrpn> nrpnNow() {

@@ -164,7 +164,7 @@ TEST_F(ProgramCommonDispatchTest, AnEditIsShownAgainUnchangedFromTheProgramItWen
         EXPECT_EQ(nrpn[0].value(), c.parameter == 53 ? c.held : c.value);
 
         New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, kDispatchChannel, c.parameter, 99);
-        New_ProgramModule::APL_PrgCom(kDispatchChannel, editState().ZR5EDIT[kDispatchChannel]->CMN_E);
+        New_ProgramModule::APL_PrgCom(test_seam::key, kDispatchChannel, editState().ZR5EDIT[kDispatchChannel]->CMN_E);
         EXPECT_EQ(prgCom(c.parameter), c.value);
     }
 }
@@ -175,7 +175,7 @@ TEST_F(ProgramCommonDispatchTest, OnlyAnEditedAuxTypeResetsItsSendLevel) {
     std::array<int, New_ProgramModule::kCommonParameters> block{};
     block[86] = 90;
     block[176] = 1;
-    New_ProgramModule::APL_PrgCom(kDispatchChannel, block);
+    New_ProgramModule::APL_PrgCom(test_seam::key, kDispatchChannel, block);
     EXPECT_EQ(prgCom(86), 90);
     EXPECT_EQ(parameterState().PRG_COM_MAX_86[kDispatchChannel], 100);
 

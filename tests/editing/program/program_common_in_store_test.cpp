@@ -132,7 +132,7 @@ TEST_F(ProgramCommonInStoreTest, AChainAssignedToTheProgramInEditIsTakenAndAnnou
     editState().offline = false;
     ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
     program.CopyFrom_Common(test_seam::key, "Assign", platform::ByteBuffer(std::size_t{133}));
-    program.Change_AUX1(300);
+    program.Change_AUX1(test_seam::key, 300);
 
     EXPECT_EQ(parameterStore().value(New_ProgramModule::CommonKey(kChannel, pc::kAux1Fx)), 300);
     EXPECT_EQ(parameterState().PRG_COM[kChannel][pc::kAux1Fx], 300);
@@ -143,7 +143,7 @@ TEST_F(ProgramCommonInStoreTest, AChainAssignedToTheProgramInEditIsTakenAndAnnou
 
     ZR5ProgClass other;
     other.CopyFrom_Common(test_seam::key, "Other", platform::ByteBuffer(std::size_t{133}));
-    other.Change_Insert(77);
+    other.Change_Insert(test_seam::key, 77);
     EXPECT_EQ(other.CMN_E[pc::kInsertFx], 77);
     EXPECT_EQ(parameterState().PRG_COM[kChannel][pc::kInsertFx], 0);
     EXPECT_EQ(heard.size(), 1u);

@@ -178,7 +178,7 @@ TEST_F(ProgramDisplayTest, AMissingOrganSectionIsNoProblemAndAShortOneIsTold) {
 TEST_F(ProgramDisplayTest, ParameterTableShowsLayerZeroInTheOrganEditorOfAnOrganProgram) {
     editState().CUR_CHANNEL = 3;
     makeProgram(3, "Std", 1);
-    layer(3, 0).DAT_L[0] = 42;
+    layer(3, 0).DAT_L.write(test_seam::key)[0] = 42;
     ProgramDisplay::Display_VPT(3);
     EXPECT_TRUE(views.calls.empty()) << "a standard program changes nothing";
 

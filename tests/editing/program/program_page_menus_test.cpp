@@ -19,6 +19,7 @@
 #include "model/objects/store/stored_program.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(ProgramPageMenusTest, PasteCommonKeepsTheTargetsNameAndLayerCount) {
     EXPECT_EQ(program().ProgramLayerNo, 3);
     EXPECT_EQ(program().LAY_X[0]->MLbL, layer0);
     ZR5ProgClass expected;
-    ASSERT_TRUE(expected.Unpack_Common(program(kOther).PackCommon()));
+    ASSERT_TRUE(expected.Unpack_Common(test_seam::key, program(kOther).PackCommon()));
     expected.ProgramLayerNo = 3;
     expected.CollectCommon();
     EXPECT_EQ(program().DAT_C, expected.DAT_C);

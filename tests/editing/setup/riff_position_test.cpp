@@ -20,6 +20,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace riff_position_test {
 
@@ -85,7 +86,7 @@ TEST_F(RiffPositionTest, TheRiffPageShowsTheStoredPositionOnlyWhileShown) {
 // A zone not yet received holds 0 in its bar and beat: they count as 1, a negative tick as 0, so
 // no negative position is stored or sent.
 TEST_F(RiffPositionTest, BarsAndBeatsBelowOneCountAsOne) {
-    editState().ZR5SET.DAT_Z[1] = {};  // zone 2 not received yet
+    editState().ZR5SET.DAT_Z.write(test_seam::key)[1] = {};  // zone 2 not received yet
     ASSERT_TRUE(edit(1, 252, 480));
     EXPECT_EQ(SetupValue(1, 250), 1);
     EXPECT_EQ(SetupValue(1, 251), 1);

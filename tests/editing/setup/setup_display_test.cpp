@@ -14,6 +14,7 @@
 #include "support/fakes/setup_windows.h"
 #include "support/setup_in_edit_fixture.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(SetupDisplayTest, ZoneRefreshesTheEditorOnlyForTheCurrentZoneWithEverySho
         EXPECT_EQ(log, c.shown) << "zone " << c.zone;
         // The zone's row reads the zone's own block: there is no copy that could show another channel.
         EXPECT_EQ(SetupValue(c.zone, 3), c.zone + 1) << "zone " << c.zone << " reads its block";
-        setup().DAT_Z[static_cast<std::size_t>(c.zone)].setU8(3, 9);
+        setup().DAT_Z.write(test_seam::key)[static_cast<std::size_t>(c.zone)].setU8(3, 9);
         EXPECT_EQ(SetupValue(c.zone, 3), 9) << "zone " << c.zone << " reads its block";
     }
 }
@@ -118,7 +119,7 @@ TEST_F(SetupDisplayTest, OpenZoneCopyWindowTakesTheZoneOnlyWhenItWaitsAndNothing
     setup().Display_Zone(1);
     EXPECT_EQ(copy.ZoneM, setup().DAT_Z[1]);
     EXPECT_FALSE(copy.getback);
-    setup().DAT_Z[1].setU8(0, 0xEE);
+    setup().DAT_Z.write(test_seam::key)[1].setU8(0, 0xEE);
     EXPECT_NE(copy.ZoneM.u8(0), 0xEE) << "the window holds a copy";
 
     EXPECT_EQ(SetupValue(1, 3), -99);

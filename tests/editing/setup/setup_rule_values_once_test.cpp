@@ -15,6 +15,7 @@
 #include "params/tables/value_tables/setup_values/setup_base_store.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
+#include "support/write_seam.h"
 
 namespace setup_rule_values_once_test {
 
@@ -46,7 +47,7 @@ TEST_F(RuleValuesOnce, ARiffPositionReadsBackThroughTheStoreAndIsSentOnce) {
     for (const bool received : {true, false}) {
         SCOPED_TRACE(received ? "zone received" : "zone not received");
         const int zone = received ? 1 : 2;
-        if (!received) editState().ZR5SET.DAT_Z[static_cast<std::size_t>(zone)] = {};
+        if (!received) editState().ZR5SET.DAT_Z.write(test_seam::key)[static_cast<std::size_t>(zone)] = {};
         heard.clear();
         const auto before = parameterStore().counts();
         New_SetupModule::Change_Riff_Start(zone, 3, 2, 480);

@@ -21,6 +21,7 @@
 #include "support/recording_object_grid.h"
 #include "support/sent_midi.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace zone_copy_dialog_test {
 
@@ -60,7 +61,7 @@ protected:
     }
     // The instrument's reply for zone z of its edit setup.
     static void reply(int zone, const ByteBuffer& block) {
-        setup().DAT_Z[static_cast<std::size_t>(zone)] = block;
+        setup().DAT_Z.write(test_seam::key)[static_cast<std::size_t>(zone)] = block;
         setup().Display_Zone(zone);
     }
     // What sending `block` as zone z of the edit setup puts on the wire (recorded by `sent`, then
@@ -68,9 +69,9 @@ protected:
     ByteBuffer zoneMessage(test_support::SentMidi& sent, int zone, const ByteBuffer& block) {
         const ByteBuffer kept = setup().DAT_Z[static_cast<std::size_t>(zone)];
         changeHub().detach<SetupDisplay::ZoneCopyWindow>(&dialog);
-        setup().DAT_Z[static_cast<std::size_t>(zone)] = block;
+        setup().DAT_Z.write(test_seam::key)[static_cast<std::size_t>(zone)] = block;
         SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
-        setup().DAT_Z[static_cast<std::size_t>(zone)] = kept;
+        setup().DAT_Z.write(test_seam::key)[static_cast<std::size_t>(zone)] = kept;
         changeHub().attach<SetupDisplay::ZoneCopyWindow>(&dialog);
         if (sent.messages.empty()) return {};
         ByteBuffer message = sent.messages.back();

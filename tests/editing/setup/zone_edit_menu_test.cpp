@@ -26,6 +26,7 @@
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace zone_edit_menu_test {
 
@@ -132,7 +133,7 @@ TEST_F(ZoneEditMenuTest, OnLineACopyReadsTheZoneThroughTheProgressWindow) {
 
 TEST_F(ZoneEditMenuTest, APasteKeepsTheTargetZonesChannelAndIsSent) {
     ASSERT_TRUE(run(0, kCopyZone));  // zone 1, channel 1
-    setup().DAT_Z[1].setU8(kChannelByte, 7);
+    setup().DAT_Z.write(test_seam::key)[1].setU8(kChannelByte, 7);
     editState().offline = true;
     test_support::SentMidi sent;
     ASSERT_TRUE(run(1, kPasteZone));

@@ -20,6 +20,7 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace zone_value_once_test {
 
@@ -37,7 +38,7 @@ protected:
         editState().CUR_Zone = kZone;
     }
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
-    static platform::ByteBuffer& block() { return setup().DAT_Z[static_cast<std::size_t>(kZone)]; }
+    static platform::ByteBuffer& block() { return setup().DAT_Z.write(test_seam::key)[static_cast<std::size_t>(kZone)]; }
     static parameter_store::ParameterStore::Counts counts() { return parameter_store::parameterStore().counts(); }
     // The values zone `zone`'s parameter `n` was announced with.
     static Subscription heardOf(int zone, int n, std::vector<int>& heard) {

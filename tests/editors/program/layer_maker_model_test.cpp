@@ -25,6 +25,7 @@
 #include "support/fakes/recording_command_windows.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace layer_maker_model_test {
 namespace {
@@ -87,7 +88,7 @@ protected:
         platform::setTimerFactory(nullptr);
     }
     static ZR5ProgClass& program() { return *editState().ZR5EDIT[kMakerChannel]; }
-    static int& level(int layer) { return program().LAY_X[static_cast<std::size_t>(layer)]->DAT_L[kLevel]; }
+    static int& level(int layer) { return program().LAY_X[static_cast<std::size_t>(layer)]->DAT_L.write(test_seam::key)[kLevel]; }
     static void setLevels(const std::vector<int>& levels) {
         program().ProgramLayerNo = static_cast<int>(levels.size());
         for (std::size_t i = 0; i < levels.size(); ++i) level(static_cast<int>(i)) = levels[i];

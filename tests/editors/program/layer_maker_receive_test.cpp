@@ -12,6 +12,7 @@
 #include "model/objects/edit_state.h"
 #include "protocol/protocol_fixture.h"
 #include "support/fakes/recording_window_view.h"
+#include "support/write_seam.h"
 
 namespace layer_maker_receive_test {
 namespace {
@@ -57,7 +58,7 @@ protected:
         editState().CUR_CHANNEL = kReceiveChannel;
         ZR5ProgClass& p = editProgram(kReceiveChannel);
         p.ProgramLayerNo = 3;
-        for (int i = 0; i < 3; ++i) p.LAY_X[static_cast<std::size_t>(i)]->DAT_L[kLevelNumber] = levels[i];
+        for (int i = 0; i < 3; ++i) p.LAY_X[static_cast<std::size_t>(i)]->DAT_L.write(test_seam::key)[kLevelNumber] = levels[i];
         changeHub().attach<LayerMaker::Commands>(&receive);
     }
     void TearDown() override {

@@ -30,6 +30,7 @@
 #include "widgets/paramcontrols/parameter_laym.h"
 #include "widgets/skin/control_support_pictures.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace layer_maker_window_test {
 namespace {
@@ -72,7 +73,7 @@ protected:
         ZR5ProgClass& p = *editState().ZR5EDIT[kWindowChannel];
         p.ProgramLayerNo = 3;
         const int levels[] = {-10, 0, 20};
-        for (int i = 0; i < 3; ++i) p.LAY_X[static_cast<std::size_t>(i)]->DAT_L[kLevelParameter] = levels[i];
+        for (int i = 0; i < 3; ++i) p.LAY_X[static_cast<std::size_t>(i)]->DAT_L.write(test_seam::key)[kLevelParameter] = levels[i];
     }
     void TearDown() override {
         closeAndSettle();
@@ -175,7 +176,7 @@ TEST_F(LayerMakerWindowTest, AWheelTurnOnTheKnobMovesEveryLayerAndALayerShownAga
     EXPECT_EQ(std::vector<int>(sent6.end() - 3, sent6.end()), (std::vector<int>{-4, 6, 24}));
 
     // Layer 1 arrives again with another level: the knob goes on from what every layer holds.
-    editState().ZR5EDIT[kWindowChannel]->LAY_X[1]->DAT_L[kLevelParameter] = -3;
+    editState().ZR5EDIT[kWindowChannel]->LAY_X[1]->DAT_L.write(test_seam::key)[kLevelParameter] = -3;
     changeHub().notify({Subject::LayerShown, kWindowChannel, 1});
     EXPECT_EQ(knob.layerValues().HSMemX(), 6);
     widget_events::wheel(knob, QPoint(60, 40), kRaise);

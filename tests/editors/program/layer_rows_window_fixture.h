@@ -29,6 +29,7 @@
 #include "widgets/pickers/picker_target.h"
 #include "widgets/skin/control_support_pictures.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace layer_rows_window_fixture {
 
@@ -103,7 +104,7 @@ protected:
         return program().LAY_X[static_cast<std::size_t>(layer)]->DAT_L[static_cast<std::size_t>(parameter)];
     }
     static void store(int layer, int parameter, int value) {
-        Layer_Module::StoreLayerValue(Channel, layer, parameter, value);
+        Layer_Module::StoreLayerValue(test_seam::key, Channel, layer, parameter, value);
     }
     static void key(QWidget& w, int code) {
         QKeyEvent press(QEvent::KeyPress, code, Qt::NoModifier);

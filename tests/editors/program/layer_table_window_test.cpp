@@ -39,6 +39,7 @@
 #include "widgets/pickers/picker_target.h"
 #include "widgets/skin/control_support_pictures.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -354,7 +355,7 @@ TEST_F(LayerTableWindowTest, ANewCurrentChannelIsShown) {
     LRARR& w = open(LayerTable::kKeymapsPage, 3, kLevel);
     editState().CUR_CHANNEL = 5;
     editState().ZR5EDIT[5]->ProgramLayerNo = 4;
-    Layer_Module::StoreLayerValue(5, 1, 0, 777);
+    Layer_Module::StoreLayerValue(test_seam::key, 5, 1, 0, 777);
     Layer_Module::MuteLayer(5, 2, 2);
     changeHub().notify({Subject::CurrentChannel, 5, kAny, kAny, kTableChannel});
     EXPECT_EQ(w.ParK1(1)->Value(), 777);

@@ -21,6 +21,7 @@
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/parameters/layer_block_map.h"
 #include "params/program_tables_fixture.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -146,10 +147,10 @@ TEST_F(LayerParameterConsistency, SharedBytesGoOutAsThePackerStoresThem) {
             platform::ByteBuffer block(LayerIntClass::kBlockSize);
             for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(random() & 0xFF));
             LayerIntClass layer;
-            layer.SETLayer(0, block);
+            layer.SETLayer(test_seam::key, 0, block);
             const int highest = std::min((1 << row.width()) - 1, row.hasRange() ? row.max : 255);
             const int edited = (layer.DAT_L[static_cast<std::size_t>(row.number)] + 1) % (highest + 1);
-            layer.DAT_L[static_cast<std::size_t>(row.number)] = edited;
+            layer.DAT_L.write(test_seam::key)[static_cast<std::size_t>(row.number)] = edited;
             const int sent = NRPN_Module::FoldLayerValue(layer, row.number, edited).value;
             const int stored = layer.Collect_Layer(0).u8(at);
             EXPECT_EQ(sent, sentAlone.count(row.number) ? (stored & fieldBits[at]) : stored);

@@ -102,11 +102,16 @@ TEST(ProgramCommonDescription, TheCommonBlockHoldsEachValueAtItsRowsPlace) {
 // The named fields of the program read the bytes their rows give, and the version bytes are never
 // written back.
 TEST(ProgramCommonDescription, TheProgramsNamedFieldsReadTheirRowsBytes) {
-    const std::map<int, int ZR5ProgClass::*> fields = {
-        {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
-        {pc::kVersionMajor, &ZR5ProgClass::P_VersionMj}, {pc::kVersionMinor, &ZR5ProgClass::P_VersionMn},
-        {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::ID_Insert},
-        {pc::kAux1Fx, &ZR5ProgClass::ID_Aux1},            {pc::kAux2Fx, &ZR5ProgClass::ID_Aux2},
+    using Field = int (*)(const ZR5ProgClass&);
+    const std::map<int, Field> fields = {
+        {pc::kMainCategory, [](const ZR5ProgClass& p) { return p.ProgramCatM; }},
+        {pc::kSubCategory, [](const ZR5ProgClass& p) { return p.ProgramCatS; }},
+        {pc::kVersionMajor, [](const ZR5ProgClass& p) { return p.P_VersionMj; }},
+        {pc::kVersionMinor, [](const ZR5ProgClass& p) { return p.P_VersionMn; }},
+        {pc::kLayerCount, [](const ZR5ProgClass& p) { return p.ProgramLayerNo; }},
+        {pc::kInsertFx, [](const ZR5ProgClass& p) { return p.ID_Insert; }},
+        {pc::kAux1Fx, [](const ZR5ProgClass& p) { return p.ID_Aux1; }},
+        {pc::kAux2Fx, [](const ZR5ProgClass& p) { return p.ID_Aux2; }},
     };
     for (const auto& [number, field] : fields) {
         SCOPED_TRACE(number);
@@ -117,7 +122,7 @@ TEST(ProgramCommonDescription, TheProgramsNamedFieldsReadTheirRowsBytes) {
         ProgramInEditWrites::putCommonBlock(test_seam::key, p, block);
         p.SetCommonEXP();
         const int expected = b.encoding == E::Word16 ? 3 * 256 : 3;
-        EXPECT_EQ(p.*field, expected);
+        EXPECT_EQ(field(p), expected);
         ProgramInEditWrites::putCommonBlock(test_seam::key, p, ByteBuffer(ProgramSections::kCommonBlockLength));
         p.CollectCommon();
         EXPECT_EQ(p.DAT_C.u8(static_cast<std::size_t>(b.byte)), b.encoding == E::Version ? 0 : 3);

@@ -16,6 +16,7 @@
 #include "params/tables/layer/grouped_mix_rules.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
 #include "widgets/paramcontrols/grouped_layer_values.h"
+#include "support/write_seam.h"
 
 namespace grouped_mix_setup_test {
 namespace {
@@ -54,7 +55,7 @@ protected:
         GEN_StrLayer_Module::LoadVLYRLabels();
     }
     static void set(int layer, int parameter, int value) {
-        editState().ZR5EDIT[kChannel]->LAY_X[layer]->DAT_L[parameter] = value;
+        editState().ZR5EDIT[kChannel]->LAY_X[layer]->DAT_L.write(test_seam::key)[parameter] = value;
     }
 };
 

@@ -16,6 +16,7 @@
 #include "widgets/pickers/layer_value_picker.h"
 #include "widgets/skin/control_support_pictures.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace parameter_laym_test {
 namespace {
@@ -39,7 +40,7 @@ protected:
         GEN_StrLayer_Module::LoadVLYRLabels();
     }
     static void set(int layer, int parameter, int value) {
-        editState().ZR5EDIT[kChannel]->LAY_X[layer]->DAT_L[parameter] = value;
+        editState().ZR5EDIT[kChannel]->LAY_X[layer]->DAT_L.write(test_seam::key)[parameter] = value;
     }
 };
 

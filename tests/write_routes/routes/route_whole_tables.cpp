@@ -1,7 +1,9 @@
-// A window file puts a new table in place of a whole table of the programs' values.
+// A window file puts a new table in place of a whole table of the programs', the setup's or the
+// master's values.
 #include "editors/program/organ/organ_editor_window.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/program_value_arrays.h"
+#include <utility>
 
 void windowWrites() {
     auto& tables = parameterState();
@@ -17,5 +19,14 @@ void windowWrites() {
 #elif ZR5_ROUTE == 5
     const New_ProgramModule::CommonValues copy = tables.PRG_COM;
     tables.PRG_COM = copy;
+#elif ZR5_ROUTE == 6
+    tables.MST_PAR = New_MasterModule::MasterValueTable{};
+#elif ZR5_ROUTE == 7
+    tables.STP_PAR = New_SetupModule::SetupValueTable{};
+#elif ZR5_ROUTE == 8
+    New_SetupModule::SetupValueTable other;
+    std::swap(tables.STP_PAR, other);
+#elif ZR5_ROUTE == 9
+    tables.MST_PAR = {};
 #endif
 }

@@ -21,6 +21,12 @@
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/dialogs.h"
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+class value_writers::ProgramPageMenus {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace Program_Menu_Module {
 
 namespace {
@@ -175,7 +181,7 @@ platform::Outcome PasteEditProg(int channel) {
     const ZR5ProgClass* target = programInEdit(channel);
     if (common.empty() || !target) return {};
     ZR5ProgClass work;
-    if (platform::Outcome read = work.Unpack_Common(platform::ByteBuffer::fromString(common)); !read) return read;
+    if (platform::Outcome read = work.Unpack_Common(value_writers::ProgramPageMenus::key(), platform::ByteBuffer::fromString(common)); !read) return read;
     work.Rename(target->ProgramName());
     work.ProgramLayerNo = target->ProgramLayerNo;
     work.CollectCommon();

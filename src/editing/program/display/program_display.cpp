@@ -26,6 +26,14 @@
 #include "params/tables/pages/received_program_sections.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 
+// Holds the keys to the program values' and the program in edit's block writers
+// (model/core/value_write_keys.h).
+class value_writers::ProgramDisplay {
+public:
+    static value_write_keys::ProgramValues key() { return {}; }
+    static value_write_keys::ProgramBlocks blockKey() { return {}; }
+};
+
 namespace ProgramDisplay {
 
 namespace {
@@ -115,7 +123,7 @@ void Display_Common(int channel) {
     ChanName(channel, title);
     SetChannelCaption(channel, title);
     editState().QH7_MODE[static_cast<std::size_t>(channel)] = program->QH7on;
-    New_ProgramModule::APL_PrgCom(channel, program->CMN_E);
+    New_ProgramModule::APL_PrgCom(value_writers::ProgramDisplay::key(), channel, program->CMN_E);
     if (program->QH7on) {
         showOrganProgram(channel);
     } else {
@@ -130,9 +138,9 @@ platform::Outcome TakeCommonSection(int channel, const platform::ByteBuffer& sec
     if (program == nullptr) return {};
     const auto& values = parameterState().PRG_COM[static_cast<std::size_t>(channel)];
     const auto before = values;
-    if (platform::Outcome taken = program->Unpack_Common(section); !taken) return taken;
+    if (platform::Outcome taken = program->Unpack_Common(value_writers::ProgramDisplay::blockKey(), section); !taken) return taken;
     editState().QH7_MODE[static_cast<std::size_t>(channel)] = program->QH7on;
-    New_ProgramModule::APL_PrgCom(channel, program->CMN_E);
+    New_ProgramModule::APL_PrgCom(value_writers::ProgramDisplay::key(), channel, program->CMN_E);
     for (std::size_t n = 0; n < values.size(); ++n) {
         if (values[n] != before[n]) parameter_store::parameterStore().announce(parameter_keys::commonKey(channel, static_cast<int>(n)));
     }

@@ -36,6 +36,16 @@ namespace New_ProgramModule {
 
 namespace {
 
+// Writes organ parameter `parameter` = `value` once into every store of the channel that holds it:
+// the editor's values through PRG_QH7_SET (with the drawbar bound that Steps sets) and, when the
+// channel has a program in edit, the program's organ block (DAT_K, by the parameter's coding). The
+// slot value is the entry's own value, set by the domain's sender (below). A drawbar is held
+// by its slot value: the block takes it upside down (kContinuousDrawbarTop - slot value); while
+// Steps is neither 0 nor 1 it has no slot value and only the editor's values take it. A channel or
+// parameter outside the arrays: nothing is written.
+// The organ description's write alone: no other file writes an organ value beside the store.
+void StoreOrganValue(int channel, int parameter, int value);
+
 using ParameterDomains::ParameterEvent;
 
 using ValueMenus::kNothingChosen;
@@ -192,6 +202,8 @@ parameter_facts::Range OrganEditRange(int channel, int parameter) {
     return p->range;
 }
 
+namespace {
+
 void StoreOrganValue(int channel, int parameter, int value) {
     if (!insideOrgan(channel, parameter)) return;
     PRG_QH7_SET(value_writers::OrganDescription::key(), channel, parameter, value);
@@ -206,6 +218,8 @@ void StoreOrganValue(int channel, int parameter, int value) {
         (void)program->SetQH7(value_writers::OrganDescription::programKey(), parameter, kDrawbarTop - *played);
     }
 }
+
+}  // namespace
 
 platform::Outcome DrawbarPlayable(int channel, int parameter) {
     if (!insideOrgan(channel, parameter) || !isDrawbar(parameter) || !MIDI_Module::OnLine()) return {};

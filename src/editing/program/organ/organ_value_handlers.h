@@ -28,15 +28,6 @@ inline constexpr int kSlotControls = kFirstEntryElement;  // common control 200 
 // (organ_parameters::kSectionByteValues).
 parameter_facts::Range OrganEditRange(int channel, int parameter);
 
-// Writes organ parameter `parameter` = `value` once into every store of the channel that holds it:
-// the editor's values through PRG_QH7_SET (with the drawbar bound that Steps sets) and, when the
-// channel has a program in edit, the program's organ block (DAT_K, by the parameter's coding). The
-// slot value is the entry's own value, set by the domain's sender (below). A drawbar is held
-// by its slot value: the block takes it upside down (kContinuousDrawbarTop - slot value); while
-// Steps is neither 0 nor 1 it has no slot value and only the editor's values take it. A channel or
-// parameter outside the arrays: nothing is written.
-void StoreOrganValue(int channel, int parameter, int value);
-
 // Whether an edit of a drawbar can reach the instrument: on line a drawbar is played through its
 // slot's table entry alone, so an edit is refused, with a text naming the drawbar and the reason,
 // while Steps gives it no slot value or the channel's virtual parameter table has no entry for its

@@ -16,6 +16,12 @@
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "params/tables/value_tables/program/program_common_table.h"
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+class value_writers::VirtualParameterEntries {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace VP_Module {
 
 namespace {
@@ -66,11 +72,12 @@ void sendEntryValue(const Key& key, int value) { EntryValueChanged(key.unit, key
 
 void BindEntryValues() { parameter_store::bindDomain(ParameterDomains::kInfoPage, entryValues(), sendEntryValue); }
 
-void TakeCollectedBlocks(int channel, const platform::ByteBuffer& info, const platform::ByteBuffer& table) {
+void TakeCollectedBlocks(value_write_keys::ProgramBlocks, int channel, const platform::ByteBuffer& info,
+                         const platform::ByteBuffer& table) {
     if (channel < 0 || channel >= Program_Banks_Module::kEditChannels) return;
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr) return;
-    program->DAT_I = info;
+    program->CopyFrom_Info(value_writers::VirtualParameterEntries::key(), info);
     program->DAT_VPS = table;
     const parameter_store::ParameterStore& store = parameter_store::parameterStore();
     for (int entry = 0; entry < kEntryControls; ++entry)

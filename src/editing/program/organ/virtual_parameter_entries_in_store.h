@@ -14,6 +14,7 @@
 // The program in edit's table block (and its info pages) is written here alone: by an entry's
 // write, and as a whole by TakeCollectedBlocks.
 
+#include "model/core/value_write_keys.h"
 #include "platform/data/byte_buffer.h"
 
 namespace VP_Module {
@@ -25,7 +26,9 @@ void BindEntryValues();
 // The program in edit on `channel` (0..15) takes the info pages and the table a holder collected
 // (the info window's step before a send or a write): its DAT_I and DAT_VPS are replaced whole, and
 // the store announces each entry the channel's holder holds; nothing is sent. Nothing for a channel
-// outside 0..15 or without a program in edit.
-void TakeCollectedBlocks(int channel, const platform::ByteBuffer& info, const platform::ByteBuffer& table);
+// outside 0..15 or without a program in edit. With the key of the program's blocks
+// (model/core/value_write_keys.h), which the info window holds.
+void TakeCollectedBlocks(value_write_keys::ProgramBlocks, int channel, const platform::ByteBuffer& info,
+                         const platform::ByteBuffer& table);
 
 }  // namespace VP_Module

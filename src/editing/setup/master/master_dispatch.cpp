@@ -16,6 +16,12 @@
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
 #include "params/tables/value_tables/master/master_store.h"
 
+// Holds the key to a master object's effects block (model/core/value_write_keys.h).
+class value_writers::MasterObjectEffects {
+public:
+    static value_write_keys::SetupBlocks key() { return {}; }
+};
+
 namespace MasterDispatch {
 
 namespace {
@@ -71,7 +77,7 @@ bool applyToObject(MasterClass& master, int position, int value) {
     const std::optional<parameter_facts::Range> range =
         parameter_store::parameterStore().range(effect_block_values::master().keyOf(*number));
     if (!range) return false;
-    const std::optional<int> stored = master.StoreEffectValue(position, std::clamp(value, range->min, range->max));
+    const std::optional<int> stored = master.StoreEffectValue(value_writers::MasterObjectEffects::key(), position, std::clamp(value, range->min, range->max));
     if (!stored) return false;
     changeHub().notify({Subject::MasterEffectValue, kAny, kAny, position, *stored});
     if (!MIDI_Module::OnLine()) return true;

@@ -30,6 +30,13 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/notices/notices.h"
 
+// Holds the key to the program's info pages (model/core/value_write_keys.h): the window takes the
+// received info sections itself while open, into its own copy or the program in edit.
+class value_writers::InfoWindow {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace VinfoP_Module {
 
 namespace {
@@ -139,8 +146,9 @@ ZR5ProgClass& VinfoPModel::freshProgram() {
 // arrived; a section the program refuses is told and the program the window had stays.
 void VinfoPModel::takeCommon(const platform::ByteBuffer& section) {
     answer_.Arrived();
-    auto program = std::make_unique<ZR5ProgClass>();
-    if (platform::Outcome taken = program->Unpack_Common(section); !taken) return tell(taken);
+    platform::Outcome taken;
+    std::unique_ptr<ZR5ProgClass> program = ZR5ProgClass::WithCommonSection(section, taken);
+    if (!taken) return tell(taken);
     ownProgram_ = std::move(program);
     const std::string name = ownProgram_->ProgramName();
     screen_.SetTitle(Typex == 1 ? TitleOfStored(PNO, name) : TitleOfProgram(name));
@@ -195,7 +203,7 @@ void VinfoPModel::ShowMeObj(int id, const ObjProgramClass& program) {
     ownProgram_ = program.OK() ? ZR5ProgClass::WithCommon(program.Name(), program.GET_Common())
                                : std::make_unique<ZR5ProgClass>();
     ZR5ProgClass& own = *ownProgram_;
-    own.DAT_I = info;
+    own.CopyFrom_Info(value_writers::InfoWindow::key(), info);
     own.DAT_VPS = table;
     if (VPTClass* h = holder()) {
         tell(h->Decode_IP(info));
@@ -228,7 +236,7 @@ void VinfoPModel::InfoFromEditBuffer(int channel) {
     const ZR5ProgClass* edit = editBufferOf(channel);
     // The window's own copy takes the program in edit's block; the program in edit itself holds it.
     if (Typex == 0 && channel == CHN && edit != nullptr && ownProgram_) {
-        ownProgram_->DAT_I = edit->DAT_I;
+        ownProgram_->CopyFrom_Info(value_writers::InfoWindow::key(), edit->DAT_I);
     } else if (Typex == 1 && channel == currentChannel() && PRGp() != nullptr) {
         // The current channel's edit buffer replaced the table shown: the stored program's comes back.
         if (VPTClass* h = holder()) tell(h->Decode_IP(PRGp()->DAT_I));
@@ -248,7 +256,7 @@ void VinfoPModel::TableFromEditBuffer(int channel) {
 
 void VinfoPModel::InfoFromStored(const platform::ByteBuffer& section) {
     if (!storedRepliesTaken_ || PRGp() == nullptr) return;
-    if (platform::Outcome taken = PRGp()->Unpack_Info(section); !taken) return tell(taken);
+    if (platform::Outcome taken = PRGp()->Unpack_Info(value_writers::InfoWindow::key(), section); !taken) return tell(taken);
     if (VPTClass* h = holder()) tell(h->Decode_IP(PRGp()->DAT_I));
     Display_IP_FromDump();
 }
@@ -510,10 +518,10 @@ bool VinfoPModel::collect() {
     // The program in edit takes them by the core, beside its entries' values; the window's own
     // copy here.
     if (!ownProgram_) {
-        VP_Module::TakeCollectedBlocks(CHN, info.block, table.block);
+        VP_Module::TakeCollectedBlocks(value_writers::InfoWindow::key(), CHN, info.block, table.block);
         return true;
     }
-    ownProgram_->DAT_I = info.block;
+    ownProgram_->CopyFrom_Info(value_writers::InfoWindow::key(), info.block);
     ownProgram_->DAT_VPS = table.block;
     return true;
 }

@@ -6,6 +6,12 @@
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 
+// Holds the key to the user's choice of a modulation source (model/core/value_write_keys.h).
+class value_writers::ModulationWindow {
+public:
+    static value_write_keys::ModulationChoice key() { return {}; }
+};
+
 namespace ProgramInfo {
 
 int currentProgramLayerCount() {
@@ -18,7 +24,9 @@ int currentProgramLayerCount() {
 
 ModulationEditorModel::ModulationEditorModel(Widgets::GridModel& modGrid, Widgets::GridModel& parGrid)
     : OverlayListsModel(kDesignPlace, kParGridPlace.height, modGrid, parGrid),
-      ChangeModValue(ModToVP_module::ChangeModValue) {
+      ChangeModValue([](int parameter, int channel, int layer, int dx, int dy) {
+          ModToVP_module::ChangeModValue(value_writers::ModulationWindow::key(), parameter, channel, layer, dx, dy);
+      }) {
     panel.Execute = [this] { ExecuteMe(); };
 }
 

@@ -20,6 +20,12 @@
 using platform::ByteBuffer;
 using platform::Outcome;
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+class value_writers::AlgorithmReceive {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace AlgorithmViews {
 
 View& view() {
@@ -93,7 +99,7 @@ Outcome FIFOReceivers::Receive_Edit_Alg(int channel, int layer, const ByteBuffer
         return Outcome::failed("Damaged algorithm received: " + std::to_string(unpacked.size()) + " of " +
                                std::to_string(LayerIntClass::kAlgorithmSize) + " bytes");
     }
-    editState().ZR5EDIT[static_cast<std::size_t>(channel)]->SetAlgData(layer, data);
+    editState().ZR5EDIT[static_cast<std::size_t>(channel)]->SetAlgData(value_writers::AlgorithmReceive::key(), layer, data);
     editState().AlgCnt = Alg_Fun_Module::AlgControl{};
     target->UnPackAlg(unpacked);
     copyIntoDrawingModel(*target);

@@ -22,6 +22,12 @@
 using platform::ByteBuffer;
 using platform::Outcome;
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+class value_writers::ProgramSectionReceivers {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace {
 
 // The program in edit of a channel, or the problem why there is none.
@@ -55,7 +61,7 @@ Outcome selectLastSetup(int id) {
 Outcome FIFOReceivers::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    if (Outcome taken = program->Unpack_Common(text); !taken) return taken;
+    if (Outcome taken = program->Unpack_Common(value_writers::ProgramSectionReceivers::key(), text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_Common(channel);
     return {};
 }
@@ -72,7 +78,7 @@ Outcome FIFOReceivers::Receive_Edit_Layer(int channel, int layer, const ByteBuff
 Outcome FIFOReceivers::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    if (Outcome taken = program->Unpack_QH7(text); !taken) return taken;
+    if (Outcome taken = program->Unpack_QH7(value_writers::ProgramSectionReceivers::key(), text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_QH7(channel);
     return {};
 }
@@ -80,7 +86,7 @@ Outcome FIFOReceivers::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
 Outcome FIFOReceivers::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    if (Outcome taken = program->Unpack_Info(text); !taken) return taken;
+    if (Outcome taken = program->Unpack_Info(value_writers::ProgramSectionReceivers::key(), text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Decode_IP(channel, program->DAT_I);
     return {};
 }

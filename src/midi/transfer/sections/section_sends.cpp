@@ -20,6 +20,12 @@
 #include "model/objects/store/stored_program.h"
 #include "model/setup/stored_setup.h"
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+class value_writers::ProgramSectionSends {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace SectionSends {
 
 namespace {
@@ -135,7 +141,7 @@ platform::Outcome Send_Edit_ProgCom(const ObjProgramClass& program, int channel,
     const ByteBuffer common = WriteChecks::WithPrintableName(program.EXPORT_Common(), ObjectKinds::kNameLength);
     if (MIDI_Module::OnLine()) return Sent_Module::Send_Edit_ProgCom(channel, common, op, echo);
     if (echo && protocolState().FIFO) return protocolState().FIFO->Receive_Edit_Prog_Comm(channel, common);
-    return edit->Unpack_Common(common);
+    return edit->Unpack_Common(value_writers::ProgramSectionSends::key(), common);
 }
 
 platform::Outcome Send_Edit_Prog_Info(ObjProgramClass& program, int channel, int op, const ByteBuffer& block) {
@@ -146,7 +152,7 @@ platform::Outcome Send_Edit_Prog_Info(ObjProgramClass& program, int channel, int
         Sent_Module::Send_Edit_Prog_Info(channel, block, op, false);
         return {};
     }
-    return edit->Unpack_Info(block);
+    return edit->Unpack_Info(value_writers::ProgramSectionSends::key(), block);
 }
 
 platform::Outcome Write_SetupFX(const ObjSetupClass& setup, int id) {

@@ -19,6 +19,12 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup_fields/master_object.h"
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+class value_writers::EditBufferSends {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace Sent_Module {
 
 namespace {
@@ -67,7 +73,7 @@ platform::Outcome Send_Edit_ProgCom(int channel, const platform::ByteBuffer& dat
         payload = program->PackCommon();
     } else if (!isSectionPayload(payload)) {
         return {};
-    } else if (platform::Outcome taken = program->Unpack_Common(payload); !taken) {
+    } else if (platform::Outcome taken = program->Unpack_Common(value_writers::EditBufferSends::key(), payload); !taken) {
         return taken;
     }
     if (!sendSection(kDomainProgram, channel, DumpFrame::kSegmentProgramCommon, 0, payload, op)) return {};
@@ -96,7 +102,7 @@ void Send_Edit_Prog_Info(int channel, const ByteBuffer& block, int op, bool /*fl
     // A damaged section is neither sent nor taken.
     if (program == nullptr || block.empty() || !ZR5ProgClass::CheckInfoSection(block)) return;
     if (!sendSection(kDomainProgram, channel, DumpFrame::kSegmentInfo, 0, block, op)) return;
-    (void)program->Unpack_Info(block);  // checked above, so it is taken
+    (void)program->Unpack_Info(value_writers::EditBufferSends::key(), block);  // checked above, so it is taken
 }
 
 void Send_Edit_Prog_VPS(int channel, const ByteBuffer& block, int op, bool /*flag*/) {

@@ -107,7 +107,7 @@ void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block) {
     }
 }
 
-void Set_MODS(int channel, int layer, const platform::ByteBuffer& block) { Set_MODS(Row(value_writers::DspTableWrites::key(), channel, layer), block); }
+void Set_MODS(DspRowKey key, int channel, int layer, const platform::ByteBuffer& block) { Set_MODS(Row(key, channel, layer), block); }
 
 int PackedFunctionByte(const LayerDspRow& row, int box) {
     const auto b = static_cast<std::size_t>(box);

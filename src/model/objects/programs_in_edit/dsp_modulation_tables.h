@@ -85,7 +85,7 @@ int Mod_D_Box(int layer, int slot);
 // block's layer destinations are the layer's own values, which the layer object decodes beside it.
 // An empty block changes nothing; a block too short to hold every byte the map reads (283 bytes)
 // throws std::length_error and changes nothing.
-void Set_MODS(int channel, int layer, const platform::ByteBuffer& block);
+void Set_MODS(DspRowKey, int channel, int layer, const platform::ByteBuffer& block);
 // The same for a row that is not part of the channel tables (a layer object of no channel).
 void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block);
 

@@ -52,7 +52,7 @@ LayerIntClass& LayerIntClass::operator=(const LayerIntClass& other) {
     const ModToVP_module::LayerDspRow row = other.DspRow(other.lastLayer_);
     copyValuesFrom(other);
     lastLayer_ = other.lastLayer_;
-    DspRow(lastLayer_) = row;
+    ownDspRow(lastLayer_) = row;
     return *this;
 }
 
@@ -93,7 +93,9 @@ void LayerIntClass::ClearChannel() {
     channel_.reset();
 }
 
-ModToVP_module::LayerDspRow& LayerIntClass::DspRow(int layer) {
+ModToVP_module::LayerDspRow& LayerIntClass::DspRow(ModToVP_module::DspRowKey, int layer) { return ownDspRow(layer); }
+
+ModToVP_module::LayerDspRow& LayerIntClass::ownDspRow(int layer) {
     checkLayer(layer);
     return channel_ ? ModToVP_module::Row(value_writers::LayerObject::key(), *channel_, layer) : ownRow_;
 }
@@ -103,7 +105,17 @@ const ModToVP_module::LayerDspRow& LayerIntClass::DspRow(int layer) const {
     return channel_ ? ModToVP_module::Row(*channel_, layer) : ownRow_;
 }
 
-void LayerIntClass::SETLayer(int layer, const platform::ByteBuffer& block) {
+void LayerIntClass::SETLayer(value_write_keys::LayerValues, int layer, const platform::ByteBuffer& block) {
+    takeBlock(layer, block);
+}
+
+LayerIntClass LayerIntClass::Decoded(int layer, const platform::ByteBuffer& block) {
+    LayerIntClass decoded;
+    decoded.takeBlock(layer, block);
+    return decoded;
+}
+
+void LayerIntClass::takeBlock(int layer, const platform::ByteBuffer& block) {
     checkLayer(layer);
     if (block.empty()) {
         MLbL = platform::ByteBuffer{};
@@ -118,14 +130,14 @@ void LayerIntClass::SETLayer(int layer, const platform::ByteBuffer& block) {
     lastLayer_ = layer;
     // Fills the layer's DSP row: slots 0..10 and 13 signed, slot 14 the layout id of the function.
     if (channel_) {
-        ModToVP_module::Set_MODS(*channel_, layer, MLbL);
+        ModToVP_module::Set_MODS(value_writers::LayerObject::key(), *channel_, layer, MLbL);
     } else {
         ModToVP_module::Set_MODS(ownRow_, MLbL);
     }
     LayerTag = MLbL.u8(0);
     L_VersionMj = MLbL.u8(14);
     L_VersionMn = MLbL.u8(15);
-    DAT_L = values;
+    DAT_L.value_ = values;
 }
 
 platform::ByteBuffer LayerIntClass::Block(int layer) const {
@@ -153,7 +165,7 @@ platform::ByteBuffer& LayerIntClass::Collect_Layer(int layer) {
     platform::ByteBuffer block = Block(layer);  // checks first: a refused layer changes nothing
     if (MLbL.empty()) return MLbL;
     lastLayer_ = layer;
-    ModToVP_module::LayerDspRow& row = DspRow(layer);
+    ModToVP_module::LayerDspRow& row = ownDspRow(layer);
     for (int box = 0; box < ModToVP_module::kBoxes; ++box)
         row.FunctionByte[static_cast<std::size_t>(box)] = ModToVP_module::PackedFunctionByte(row, box);
     MLbL = std::move(block);

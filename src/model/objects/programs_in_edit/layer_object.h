@@ -22,6 +22,8 @@
 #include <string>
 
 #include "codec/object_kinds.h"
+#include "model/core/keyed_value.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/parameters/program_sections.h"
 #include "platform/data/byte_buffer.h"
@@ -50,7 +52,10 @@ public:
     // The layer block as taken (SETLayer, Collect_Layer, RenameLayer); empty in a new object. Its
     // bytes at a value's place may be older than the value: read the block through Block().
     platform::ByteBuffer MLbL;
-    std::array<int, kParameterCount> DAT_L{};         // values by layer parameter number
+    // Values by layer parameter number, read by anyone; written by the layer's own methods and, with
+    // the key (model/core/value_write_keys.h), where PRG_LAY places a layer value.
+    using Values = std::array<int, kParameterCount>;
+    KeyedValue<Values, value_write_keys::LayerValues, LayerIntClass> DAT_L;
     std::array<int, 51> A{};                          // algorithm bytes 0..23; 24..50 stay 0
     std::array<int, 5> NoIns{};                       // input count of algorithm rows 0..4
     std::array<int, 4> NoOuts{};                      // two-output flag of DSP blocks 0..3
@@ -113,7 +118,11 @@ public:
     // layer's DSP row `layer` (0..32). An empty block empties MLbL and decodes nothing. A non-empty
     // block shorter than 284 bytes, or a layer outside 0..32, throws std::length_error or
     // std::out_of_range and changes nothing.
-    void SETLayer(int layer, const platform::ByteBuffer& block);
+    // With the key (model/core/value_write_keys.h): the program's own methods and a restored state.
+    void SETLayer(value_write_keys::LayerValues, int layer, const platform::ByteBuffer& block);
+    // A new layer bound to no channel that holds the block as SETLayer decodes it: a copy of a
+    // block's layer to read or to work on.
+    static LayerIntClass Decoded(int layer, const platform::ByteBuffer& block);
     // Sets MLbL to a new empty block.
     void Constructor();
     // Back to a new layer's values, its private row included; the channel binding stays, and the
@@ -136,12 +145,15 @@ public:
     void ClearChannel();
     std::optional<int> Channel() const { return channel_; }
     // The layer's DSP row `layer` (0..32): the channel tables' row of a bound layer, else the
-    // layer's private row. Throws std::out_of_range for a layer outside 0..32.
-    ModToVP_module::LayerDspRow& DspRow(int layer);
+    // layer's private row. Throws std::out_of_range for a layer outside 0..32. Writable with the key
+    // of the DSP rows (model/core/value_write_keys.h).
+    ModToVP_module::LayerDspRow& DspRow(ModToVP_module::DspRowKey, int layer);
     const ModToVP_module::LayerDspRow& DspRow(int layer) const;
 
 private:
     void copyValuesFrom(const LayerIntClass& other);
+    void takeBlock(int layer, const platform::ByteBuffer& block);
+    ModToVP_module::LayerDspRow& ownDspRow(int layer);
 
     std::optional<int> channel_;
     ModToVP_module::LayerDspRow ownRow_{};

@@ -5,7 +5,8 @@
 // of 33 layers each would otherwise be built and zeroed at start.
 //
 // Reached through [] like the array it stands for: every slot reached holds a layer, so code may
-// take it, test it or put another layer in its place.
+// take it or test it. No other layer takes a slot's place: a slot's layer is bound to the program's
+// channel, and its values and block are written through their keyed writers.
 
 #include <array>
 #include <cstddef>
@@ -27,7 +28,7 @@ public:
     LayerSlots& operator=(const LayerSlots&) = delete;
 
     // The slot, its layer made on first reach.
-    Slot& operator[](std::size_t slot) const {
+    const Slot& operator[](std::size_t slot) const {
         if (slot >= kCount) outOfRange(slot);
         Slot& held = slots_[slot];
         if (!held) make(held);
@@ -44,7 +45,7 @@ public:
     class Iterator {
     public:
         Iterator(const LayerSlots& owner, std::size_t at) : owner_(&owner), at_(at) {}
-        Slot& operator*() const { return (*owner_)[at_]; }
+        const Slot& operator*() const { return (*owner_)[at_]; }
         Iterator& operator++() {
             ++at_;
             return *this;

@@ -23,19 +23,6 @@ struct MemberRow {
     int ZR5ProgClass::*field;
 };
 
-constexpr MemberRow kMembers[] = {
-    {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
-    {pc::kVersionMajor, &ZR5ProgClass::P_VersionMj}, {pc::kVersionMinor, &ZR5ProgClass::P_VersionMn},
-    {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::ID_Insert},
-    {pc::kAux1Fx, &ZR5ProgClass::ID_Aux1},            {pc::kAux2Fx, &ZR5ProgClass::ID_Aux2},
-};
-
-int ZR5ProgClass::*memberOf(int number) {
-    for (const MemberRow& m : kMembers) {
-        if (m.number == number) return m.field;
-    }
-    return nullptr;
-}
 
 static_assert(std::tuple_size_v<CommonValues> == ZR5ProgClass::kCommonElements);
 
@@ -145,6 +132,22 @@ OrganEdit OrganCoding(int n, int v) {
 
 }  // namespace ProgramCommonBlock
 
+// The effect ids are private fields of the program, so the table is the class's own.
+int ZR5ProgClass::*ZR5ProgClass::memberOf(int number) {
+    namespace pc = program_common_parameters;
+    using ProgramCommonBlock::MemberRow;
+    static constexpr MemberRow kMembers[] = {
+        {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
+        {pc::kVersionMajor, &ZR5ProgClass::P_VersionMj}, {pc::kVersionMinor, &ZR5ProgClass::P_VersionMn},
+        {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::idInsert_},
+        {pc::kAux1Fx, &ZR5ProgClass::idAux1_},            {pc::kAux2Fx, &ZR5ProgClass::idAux2_},
+    };
+    for (const MemberRow& m : kMembers) {
+        if (m.number == number) return m.field;
+    }
+    return nullptr;
+}
+
 using namespace ProgramCommonBlock;
 
 void ZR5ProgClass::SetCommonEXP() {
@@ -206,7 +209,13 @@ std::unique_ptr<ZR5ProgClass> ZR5ProgClass::WithCommon(const std::string& name, 
     return program;
 }
 
-platform::Outcome ZR5ProgClass::Unpack_Common(const ByteBuffer& section) {
+std::unique_ptr<ZR5ProgClass> ZR5ProgClass::WithCommonSection(const ByteBuffer& section, platform::Outcome& taken) {
+    auto program = std::make_unique<ZR5ProgClass>();
+    taken = program->Unpack_Common(ProgramBlocksKey{}, section);
+    return program;
+}
+
+platform::Outcome ZR5ProgClass::Unpack_Common(ProgramBlocksKey, const ByteBuffer& section) {
     using namespace ProgramSections;
     const std::string field = section.str(0, std::min<std::size_t>(section.size(), ObjectKinds::kNameLength));
     const ByteBuffer block = section.size() > ObjectKinds::kNameLength
@@ -234,7 +243,7 @@ ByteBuffer ZR5ProgClass::PackCommon() const {
     return payload;
 }
 
-platform::Outcome ZR5ProgClass::Unpack_QH7(const ByteBuffer& section) {
+platform::Outcome ZR5ProgClass::Unpack_QH7(ProgramBlocksKey, const ByteBuffer& section) {
     using namespace ProgramSections;
     ByteBuffer block = UnpackPayload(section);
     if (platform::Outcome taken = LongEnough(block, kOrganBlockLength, "organ-mode section"); !taken) return taken;

@@ -23,13 +23,13 @@ void ZR5ProgClass::Clear() {
     QH7_Data.reset();
     GlobalsON = false;
     organBlock_ = {};
-    DAT_I = {};
-    ID_Aux1 = 0;
-    ID_Aux2 = 0;
-    ID_Insert = 0;
-    ID_LayInsert = {};
+    info_ = {};
+    idAux1_ = 0;
+    idAux2_ = 0;
+    idInsert_ = 0;
+    idLayInsert_ = {};
     LayFXMode = {};
-    ID_Alg = {};
+    idAlg_ = {};
     P_VersionMj = 0;
     P_VersionMn = 0;
     pName.clear();
@@ -45,7 +45,7 @@ void ZR5ProgClass::Rename(const std::string& name) { pName = name; }
 
 void ZR5ProgClass::CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block) { organBlock_ = block; }
 
-void ZR5ProgClass::CopyFrom_Info(const platform::ByteBuffer& block) { DAT_I = block; }
+void ZR5ProgClass::CopyFrom_Info(ProgramBlocksKey, const platform::ByteBuffer& block) { info_ = block; }
 
 void ZR5ProgClass::CopyFrom_VPS(const platform::ByteBuffer& block) { DAT_VPS = block; }
 
@@ -64,6 +64,12 @@ void ProgramInEditWrites::putCommonElements(Key, ZR5ProgClass& program,
 
 void ProgramInEditWrites::putCommonBlock(Key, ZR5ProgClass& program, const platform::ByteBuffer& block) {
     program.commonBlock_ = block;
+}
+
+void ProgramInEditWrites::putEffectIds(Key, ZR5ProgClass& program, int insert, int aux1, int aux2) {
+    program.idInsert_ = insert;
+    program.idAux1_ = aux1;
+    program.idAux2_ = aux2;
 }
 
 void ZR5ProgClass::BindChannel(int channel) {

@@ -28,6 +28,8 @@ class STCollection;
 
 // The key of the program's writers beside its own methods (model/core/value_write_keys.h).
 using ProgramInEditKey = value_write_keys::ProgramInEdit;
+// The key of the program's block writers beside the store (model/core/value_write_keys.h).
+using ProgramBlocksKey = value_write_keys::ProgramBlocks;
 
 class ZR5ProgClass {
 public:
@@ -54,12 +56,18 @@ public:
 
 private:
     friend class ProgramInEditWrites;
-    // Read through CMN_E, DAT_C and DAT_K below; written by this class's own methods (expanding and
+    // Read through CMN_E, DAT_C, DAT_K, DAT_I and the ids below; written by this class's own methods (expanding and
     // collecting the common block, taking a received or copied block, a common value taken) and by
     // ProgramInEditWrites.
     std::array<int, kCommonElements> commonElements_{};
     platform::ByteBuffer commonBlock_;
     platform::ByteBuffer organBlock_;
+    platform::ByteBuffer info_;
+    int idAux1_ = 0;
+    int idAux2_ = 0;
+    int idInsert_ = 0;
+    std::array<int, kLayerSlots> idLayInsert_{};
+    std::array<int, kLayerSlots> idAlg_{};
 
 public:
     const std::array<int, kCommonElements>& CMN_E = commonElements_;  // expanded common parameters by parameter number
@@ -69,13 +77,16 @@ public:
     std::optional<platform::ByteBuffer> QH7_Data;
     bool GlobalsON = false;
     const platform::ByteBuffer& DAT_K = organBlock_;  // organ-mode block
-    platform::ByteBuffer DAT_I;  // info pages
-    int ID_Aux1 = 0;             // common bytes 96-97
-    int ID_Aux2 = 0;             // common bytes 108-109
-    int ID_Insert = 0;           // common bytes 84-85
-    std::array<int, kLayerSlots> ID_LayInsert{};
+    // Read-only names of the info pages and the effect and algorithm ids, written by this class's
+    // own methods (a block taken, an id assigned, the common block expanded) and, for the info pages,
+    // by CopyFrom_Info and Unpack_Info with the key of the program's blocks.
+    const platform::ByteBuffer& DAT_I = info_;  // info pages
+    const int& ID_Aux1 = idAux1_;                // common bytes 96-97
+    const int& ID_Aux2 = idAux2_;                // common bytes 108-109
+    const int& ID_Insert = idInsert_;            // common bytes 84-85
+    const std::array<int, kLayerSlots>& ID_LayInsert = idLayInsert_;
     std::array<int, kLayerSlots> LayFXMode{};
-    std::array<int, kLayerSlots> ID_Alg{};
+    const std::array<int, kLayerSlots>& ID_Alg = idAlg_;
     int P_VersionMj = 0;  // common byte 31
     int P_VersionMn = 0;  // common byte 32
     std::string pName;    // the program name (bytes)
@@ -108,7 +119,10 @@ public:
     // Takes a received common section: the 20-byte name field, then the packed common block. A
     // section too short for the name field and a whole common block is refused and changes nothing;
     // the result is success or the problem.
-    [[nodiscard]] platform::Outcome Unpack_Common(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_Common(ProgramBlocksKey, const platform::ByteBuffer& section);
+    // A new program, bound to no channel, that took the section as Unpack_Common takes it (`taken`
+    // says whether it did): a window's own copy of a received common section.
+    static std::unique_ptr<ZR5ProgClass> WithCommonSection(const platform::ByteBuffer& section, platform::Outcome& taken);
     // The common section: the name field (at most 16 bytes of name, NUL-padded to 20; a byte that
     // is neither printable ASCII nor NUL goes as "?") followed by DAT_C packed 7-in-8 with its F7.
     // DAT_C is packed as it is (no collection).
@@ -121,7 +135,7 @@ public:
 
     // Takes a received organ-mode section (packed block); a block shorter than 92 bytes is refused
     // (the result is the problem) and changes nothing.
-    [[nodiscard]] platform::Outcome Unpack_QH7(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_QH7(ProgramBlocksKey, const platform::ByteBuffer& section);
     // DAT_K packed 7-in-8 with its F7.
     platform::ByteBuffer PackQH7() const;
     // Sets organ-mode parameter n to v in DAT_K (every parameter that has a byte there) and answers
@@ -152,7 +166,7 @@ public:
 
     // --- other block setters (each stores a copy; nothing else changes) -------------------------
     void CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block);
-    void CopyFrom_Info(const platform::ByteBuffer& block);
+    void CopyFrom_Info(ProgramBlocksKey, const platform::ByteBuffer& block);
     void CopyFrom_VPS(const platform::ByteBuffer& block);
     void CopyFrom_ARP(const platform::ByteBuffer& block);
     void CopyFrom_PAD(const platform::ByteBuffer& block);
@@ -167,7 +181,7 @@ public:
     // bytes, whose header states another length than the block behind it has, or whose block the
     // entries it counts do not fill exactly (info pages: 8-byte head plus the text length of head
     // bytes 6-7; table: 4 bytes an entry). An empty block is whole.
-    [[nodiscard]] platform::Outcome Unpack_Info(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_Info(ProgramBlocksKey, const platform::ByteBuffer& section);
     [[nodiscard]] platform::Outcome Unpack_VPTB(const platform::ByteBuffer& section);
     // The same checks without taking the section: success, or the problem Unpack_* would answer.
     [[nodiscard]] static platform::Outcome CheckInfoSection(const platform::ByteBuffer& section);
@@ -198,11 +212,11 @@ public:
     // refused (the answer holds why), nothing changes (not taken). Otherwise the record is
     // the whole program: a block or layer it lacks is left empty, as is a section that is refused;
     // the other sections are still taken, and the answer holds the refusals.
-    Taken U_Format_PRG(const std::string& record);
+    Taken U_Format_PRG(ProgramBlocksKey, const std::string& record);
     // Makes this program a copy of another program in edit, block by block (name, common, organ
     // mode, layers 0 to the source's layer count - 1, info, table, arpeggiator, pad). Layers at or
     // beyond that count keep what they held. A layer block the source holds is always taken.
-    void CopyFrom_ZR5ProgClass(const ZR5ProgClass& source);
+    void CopyFrom_ZR5ProgClass(ProgramBlocksKey, const ZR5ProgClass& source);
     // Reads the record of the id in a whole file text; not taken (nothing changes) when there is none.
     Taken U_Format_PRG_no(const std::string& file, int id);
 
@@ -212,13 +226,13 @@ public:
     // 108/109; a layer's algorithm at layer bytes 158 and 160, its insert chain at 276/277. Nothing
     // is sent. An id outside 0..65535, a layer outside 0..32 or a block too short for the bytes
     // changes nothing. The layer's expanded values keep the old id until it is expanded again.
-    void Change_Insert(int id);
-    void Change_AUX1(int id);
-    void Change_AUX2(int id);
-    void Change_LayAlg(int layer, int id);
-    void Change_LayInsert(int layer, int id);
+    void Change_Insert(ProgramBlocksKey, int id);
+    void Change_AUX1(ProgramBlocksKey, int id);
+    void Change_AUX2(ProgramBlocksKey, int id);
+    void Change_LayAlg(ProgramBlocksKey, int layer, int id);
+    void Change_LayInsert(ProgramBlocksKey, int layer, int id);
     // Keeps the algorithm data of a layer (0..32) as sent or received.
-    void SetAlgData(int layer, const platform::ByteBuffer& data);
+    void SetAlgData(ProgramBlocksKey, int layer, const platform::ByteBuffer& data);
     // Has no effect.
     void Get_Mod_Source();
 
@@ -244,6 +258,8 @@ public:
     std::optional<int> EditChannel() const { return channel_; }
 
 private:
+    // The named field of the program that holds common parameter n beside CMN_E, or none.
+    static int ZR5ProgClass::*memberOf(int number);
     void takeCommon(const std::string& name, const platform::ByteBuffer& block);
     void assignCommonId(int element, int& field, int id);
     platform::ByteBuffer organSharingItsFirstByte(const platform::ByteBuffer& common) const;
@@ -263,4 +279,6 @@ public:
     static void putCommonElement(Key, ZR5ProgClass& program, int n, int value);
     static void putCommonElements(Key, ZR5ProgClass& program, const std::array<int, ZR5ProgClass::kCommonElements>& values);
     static void putCommonBlock(Key, ZR5ProgClass& program, const platform::ByteBuffer& block);
+    // The program's insert, aux 1 and aux 2 chain ids alone (the named fields, not CMN_E).
+    static void putEffectIds(Key, ZR5ProgClass& program, int insert, int aux1, int aux2);
 };

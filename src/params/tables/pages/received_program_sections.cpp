@@ -153,7 +153,7 @@ platform::Outcome applyOrgan(int channel, const platform::ByteBuffer& section, S
 
 }  // namespace
 
-void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values) {
+void APL_PrgCom(ProgramValueKey, int channel, const std::array<int, kCommonParameters>& values) {
     if (!insideSection(channel, kChannels)) return;
     layOutForChannel(channel);
     // Each value as the editor shows it, through the setter the edit path stores with too. No aux

@@ -20,8 +20,9 @@ inline constexpr std::size_t kOrganSectionBytesRead = organ_parameters::sectionB
 // The common values of a program (by common parameter number), after laying the shared rows out for
 // the kind of the channel's program when it is the current channel (program_layouts.h). "Pitch Bend
 // Range Dn" is stored negated and a controller entry of 129 or more as -1. A channel outside 0..15
-// changes nothing.
-void APL_PrgCom(int channel, const std::array<int, kCommonParameters>& values);
+// changes nothing. With the key of the program values (model/core/value_write_keys.h): the display
+// of a received common section.
+void APL_PrgCom(ProgramValueKey, int channel, const std::array<int, kCommonParameters>& values);
 
 // The values of a received layer (by layer parameter number 0..500) into the channel's layer values
 // (PRG_LAY_SET), Timbre Shift first so that the XPose and Pitch Coarse bounds hold before the rest,

@@ -209,7 +209,7 @@ protected:
         ByteBuffer common(133);
         common.setU8(35, 1);
         program.CopyFrom_Common(test_seam::key, name, common);
-        program.DAT_I = pagesOf(pages);
+        program.CopyFrom_Info(test_seam::key, pagesOf(pages));
         program.DAT_VPS = tableOf(entries);
         ObjProgramClass& stored = store->Program[id];
         EXPECT_TRUE(stored.Convert(program).ok());
@@ -547,7 +547,7 @@ TEST_F(InfoWindowModelTest, TheProgramInEditTakesASentCommonBlockThroughTheStore
     common.setU8(35, 1);
     common.setU8(static_cast<std::size_t>(rate), 9);
     shown.CopyFrom_Common(test_seam::key, "Warm Strings", common);
-    shown.DAT_I = pagesOf({{22, "Slider A text"}});
+    shown.CopyFrom_Info(test_seam::key, pagesOf({{22, "Slider A text"}}));
     shown.DAT_VPS = tableOf({{1, 22, 40, 22}});
     ObjProgramClass& stored = store->Program[1500];
     ASSERT_TRUE(stored.Convert(shown).ok());
@@ -785,9 +785,7 @@ TEST_F(InfoWindowModelTest, RequestButtonsAndActivationAsk) {
 // for (or cannot hold) leaves it as it was.
 TEST_F(InfoWindowModelTest, ChainInfoIsLoadedClearedOrSkippedByItsId) {
     ZR5ProgClass program;
-    program.ID_Insert = 0;
-    program.ID_Aux1 = 65535;
-    program.ID_Aux2 = 0;
+    ProgramInEditWrites::putEffectIds(test_seam::key, program, 0, 65535, 0);
     holder().Item_Count_FX_ins = 2;
     holder().Item_Count_FX_aux1 = 3;
     holder().Item_Count_FX_aux2 = 4;

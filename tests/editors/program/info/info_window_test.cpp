@@ -123,7 +123,7 @@ TEST_F(InfoWindowTest, OpensFromItsOpenersAsOneInstance) {
     ByteBuffer common(133);
     common.setU8(35, 1);
     source.CopyFrom_Common(test_seam::key, "Soft Pad", common);
-    source.DAT_I = infoPages();
+    source.CopyFrom_Info(test_seam::key, infoPages());
     source.DAT_VPS = infoTable();
     ASSERT_TRUE(stored.Convert(source).ok());
     editState().CUR_Prg[kInfoChannel] = 1500;

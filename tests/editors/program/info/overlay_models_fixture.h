@@ -17,6 +17,7 @@
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/program/info_page_holders.h"
 #include "platform/dialogs/dialogs.h"
+#include "support/write_seam.h"
 
 namespace overlay_models_fixture {
 

@@ -23,6 +23,9 @@ class MasterValueTable {
 public:
     using Values = MasterValues;
 
+    MasterValueTable() = default;
+    MasterValueTable(const MasterValueTable&) = default;
+
     std::int64_t operator[](std::size_t index) const { return get(index); }
     std::int64_t get(std::size_t index) const;
     // Every value as it reads now.
@@ -34,6 +37,11 @@ public:
 
 private:
     friend class MasterValueWrites;
+    friend class value_writers::TestSeam;  // a kept table put back
+    // No table in place of the run's whole one: it is made with the run state and written cell by
+    // cell through its writers.
+    MasterValueTable& operator=(const MasterValueTable&) = default;
+    MasterValueTable& operator=(MasterValueTable&&) = default;
     void set(std::size_t index, std::int64_t value);
     void fill(std::int64_t value);
     void setCell(std::size_t index, std::int64_t value);

@@ -6,6 +6,12 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/layer_parameter_description.h"
 
+// Holds the key to the layers' values (model/core/value_write_keys.h): PRG_LAY's place in a layer.
+class value_writers::LayerValueCells {
+public:
+    static value_write_keys::LayerValues key() { return {}; }
+};
+
 namespace New_ProgramModule {
 
 namespace {
@@ -29,7 +35,7 @@ int* LayerCells::layerValue(std::size_t parameter) const {
     if (program == nullptr) return nullptr;
     LayerIntClass* layer = program->LAY_X[static_cast<std::size_t>(layer_)].get();
     if (layer == nullptr) return nullptr;
-    return &layer->DAT_L[parameter];
+    return &layer->DAT_L.write(value_writers::LayerValueCells::key())[parameter];
 }
 
 int* LayerCells::heldValue(std::size_t parameter) const {

@@ -15,10 +15,11 @@
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 #include "params/tables/value_tables/setup_values/setup_zone_store.h"
 
-// Holds the key to the setup values' writers (model/core/value_write_keys.h).
+// Holds the keys to the setup values' writers and the setup's blocks (model/core/value_write_keys.h).
 class value_writers::SetupBaseDescription {
 public:
     static value_write_keys::SetupValues key() { return {}; }
+    static value_write_keys::SetupBlocks blockKey() { return {}; }
 };
 
 namespace setup_base_store {
@@ -90,7 +91,7 @@ bool writePlace(const BasePlace& at, int value) {
     }
     if (at.row != nullptr && writeByte(*at.row, value)) return true;
     const int held = std::clamp(value, 0, fields::kLargestBaseValue);
-    (void)editState().ZR5SET.StoreBaseValue(at.number - sp::kFirstBaseNumber, held);
+    (void)editState().ZR5SET.StoreBaseValue(value_writers::SetupBaseDescription::blockKey(), at.number - sp::kFirstBaseNumber, held);
     setupValuesState().STP_PAR.keep(value_writers::SetupBaseDescription::key(), 0, at.number, held);
     return true;
 }

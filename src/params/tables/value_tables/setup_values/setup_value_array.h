@@ -34,6 +34,9 @@ using SetupValues = std::array<std::array<int, kSetupValueCells>, kSetupValueRow
 using SetupValueKey = value_write_keys::SetupValues;
 class SetupValueTable {
 public:
+    SetupValueTable() = default;
+    SetupValueTable(const SetupValueTable&) = default;
+
     int operator()(int zone, int parameter) const { return get(zone, parameter); }
 
     int get(int zone, int parameter) const;
@@ -46,6 +49,11 @@ public:
     void keep(SetupValueKey, int zone, int parameter, int value);
 
 private:
+    friend class value_writers::TestSeam;  // a kept table put back
+    // No table in place of the run's whole one: it is made with the run state and written cell by
+    // cell through keep and decoded.
+    SetupValueTable& operator=(const SetupValueTable&) = default;
+    SetupValueTable& operator=(SetupValueTable&&) = default;
     static bool inside(int zone, int parameter);
     // Where the bytes hold the value: the setup base's, its effects' or the zone's.
     static std::optional<int> held(int zone, int parameter);

@@ -14,10 +14,11 @@
 #include "params/tables/value_tables/setup_values/setup_values_state.h"
 #include "params/tables/value_tables/setup_values/setup_zone_riff_arp.h"
 
-// Holds the key to the setup values' writers (model/core/value_write_keys.h).
+// Holds the keys to the setup values' writers and the setup's blocks (model/core/value_write_keys.h).
 class value_writers::SetupZoneDescription {
 public:
     static value_write_keys::SetupValues key() { return {}; }
+    static value_write_keys::SetupBlocks blockKey() { return {}; }
 };
 
 namespace setup_zone_store {
@@ -97,7 +98,7 @@ void keepRiffFields(const ZonePlace& at, int value) {
 }
 
 bool writePlace(const ZonePlace& at, int value) {
-    if (at.row != nullptr && editState().ZR5SET.StoreZoneValue(at.zone, at.parameter, value)) return true;
+    if (at.row != nullptr && editState().ZR5SET.StoreZoneValue(value_writers::SetupZoneDescription::blockKey(), at.zone, at.parameter, value)) return true;
     setupValuesState().STP_PAR.keep(value_writers::SetupZoneDescription::key(), at.zone, at.parameter, value);
     keepRiffFields(at, value);
     return true;
@@ -143,7 +144,7 @@ std::optional<int> held(int zone, int parameter) {
 }
 
 bool put(int zone, int parameter, int value) {
-    return placedRow(parameter) != nullptr && editState().ZR5SET.StoreZoneValue(zone, parameter, value);
+    return placedRow(parameter) != nullptr && editState().ZR5SET.StoreZoneValue(value_writers::SetupZoneDescription::blockKey(), zone, parameter, value);
 }
 
 }  // namespace setup_zone_store

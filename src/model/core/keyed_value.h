@@ -1,0 +1,32 @@
+#pragma once
+// A member that every caller reads and only its owner class, or code that holds the key of its
+// writers (model/core/value_write_keys.h), writes: a copy beside the parameter store whose writes
+// the store's descriptions or the decoders make. It reads as the value it holds (indexing, iterating,
+// converting to it); `write(key)` gives it writable to a holder of the key.
+
+#include <cstddef>
+
+template <class Value, class Key, class Owner>
+class KeyedValue {
+public:
+    KeyedValue() = default;
+    KeyedValue(const KeyedValue&) = default;
+
+    operator const Value&() const { return value_; }
+    const Value& get() const { return value_; }
+    decltype(auto) operator[](std::size_t at) const { return value_[at]; }
+    auto begin() const { return value_.begin(); }
+    auto end() const { return value_.end(); }
+    auto size() const { return value_.size(); }
+    bool empty() const { return value_.empty(); }
+    bool operator==(const KeyedValue&) const = default;
+    friend bool operator==(const KeyedValue& held, const Value& value) { return held.value_ == value; }
+
+    Value& write(Key) { return value_; }
+
+private:
+    friend Owner;
+    KeyedValue& operator=(const KeyedValue&) = default;
+
+    Value value_{};
+};

@@ -1,0 +1,44 @@
+// A window file writes a layer of the program in edit beside the parameter store: its values, its
+// block or its DSP row, or another layer in its slot.
+#include <memory>
+
+#include "editors/program/organ/organ_editor_window.h"
+#include "model/objects/edit_state.h"
+#include "model/objects/programs_in_edit/layer_object.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
+
+int windowWrites() {
+    LayerIntClass& layer = *editState().ZR5EDIT[0]->LAY_X[0];
+    const LayerIntClass& shown = layer;
+    const platform::ByteBuffer block;
+    int read = layer.DAT_L[7] + shown.DspRow(0).Box[0][1] + layer.DspRow(0).Sources[0];
+    (void)block;
+#if ZR5_ROUTE == 1
+    layer.DAT_L[7] = 1;
+#elif ZR5_ROUTE == 2
+    layer.DAT_L = {};
+#elif ZR5_ROUTE == 3
+    layer.DAT_L.fill(1);
+#elif ZR5_ROUTE == 4
+    layer.SETLayer(0, block);
+#elif ZR5_ROUTE == 5
+    layer.SETLayer({}, 0, block);
+#elif ZR5_ROUTE == 6
+    layer.DspRow(0).Box[0][1] = 1;
+#elif ZR5_ROUTE == 7
+    layer.DspRow(0).Sources[0] = 1;
+#elif ZR5_ROUTE == 8
+    layer.DspRow({}, 0).Box[0][1] = 1;
+#elif ZR5_ROUTE == 9
+    ModToVP_module::Set_MODS(0, 0, block);
+#elif ZR5_ROUTE == 10
+    ModToVP_module::Set_MODS({}, 0, 0, block);
+#elif ZR5_ROUTE == 11
+    ModToVP_module::Set_MODS(layer.DspRow(0), block);
+#elif ZR5_ROUTE == 13
+    editState().ZR5EDIT[0]->LAY_X[0] = std::make_unique<LayerIntClass>();
+#elif ZR5_ROUTE == 14
+    editState().ZR5EDIT[0]->LAY_X[0].reset();
+#endif
+    return read;
+}
