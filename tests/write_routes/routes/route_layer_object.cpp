@@ -11,7 +11,7 @@ int windowWrites() {
     LayerIntClass& layer = *editState().ZR5EDIT[0]->LAY_X[0];
     const LayerIntClass& shown = layer;
     const platform::ByteBuffer block;
-    int read = layer.DAT_L[7] + shown.DspRow(0).Box[0][1] + layer.DspRow(0).Sources[0];
+    int read = layer.DAT_L[7] + shown.DspRow(0).Box[0][1];
     (void)block;
 #if ZR5_ROUTE == 1
     layer.DAT_L[7] = 1;
@@ -26,7 +26,7 @@ int windowWrites() {
 #elif ZR5_ROUTE == 6
     layer.DspRow(0).Box[0][1] = 1;
 #elif ZR5_ROUTE == 7
-    layer.DspRow(0).Sources[0] = 1;
+    layer.DspRow(0).FunctionByte[0] = 1;
 #elif ZR5_ROUTE == 8
     layer.DspRow({}, 0).Box[0][1] = 1;
 #elif ZR5_ROUTE == 9
