@@ -45,7 +45,8 @@ Arrival answering(std::optional<OwedRequest> request) {
 const Arrival& ArrivalReading::read(const ByteBuffer& message) {
     current_ = readNow(message, true);
     currentBytes_ = message;
-    fresh_ = true;
+    // A copy goes no further: nobody takes its meaning, and a later message with its bytes is read anew.
+    fresh_ = current_.meaning != ArrivalMeaning::Copy && current_.meaning != ArrivalMeaning::OwedCopy;
     return current_;
 }
 
