@@ -7,55 +7,58 @@
 #include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/object_messages.h"
 
-namespace SpoolReplies {
-
 namespace {
 
-constexpr std::size_t kFamilyByte = 4;
-using ObjectMessages::kOpByte;
-using DumpFrame::kFirstHeaderByte;
-using DumpFrame::kLastHeaderByte;
+using platform::ByteBuffer;
 using ObjectMessages::kKindByte;
 using ObjectMessages::kOffsetByte;
-constexpr std::size_t kSizeEnd = 17;  // offset (3 bytes) and size (3 bytes) end here
-using ObjectMessages::kReasonByte;
+using ObjectMessages::kOpByte;
 using ObjectMessages::kOpData;
 using ObjectMessages::kOpDataAck;
 using ObjectMessages::kOpRefusal;
+using ObjectMessages::kReasonByte;
 
-int byteAt(const platform::ByteBuffer& message, std::size_t index) {
-    return index < message.size() ? message.u8(index) : -1;
-}
+constexpr std::size_t kFamilyByte = 4;
+constexpr std::size_t kObjectEnd = kKindByte + 4;  // kind (2 bytes) and id (2 bytes) end here
+constexpr std::size_t kPlaceEnd = kOffsetByte + 6;  // offset (3 bytes) and size (3 bytes) end here
 
-bool sameBytes(const platform::ByteBuffer& a, const platform::ByteBuffer& b, std::size_t first, std::size_t end) {
+int byteAt(const ByteBuffer& message, std::size_t index) { return index < message.size() ? message.u8(index) : -1; }
+
+bool sameBytes(const ByteBuffer& a, const ByteBuffer& b, std::size_t first, std::size_t end) {
     if (a.size() < end || b.size() < end) return false;
     return std::equal(a.begin() + static_cast<std::ptrdiff_t>(first), a.begin() + static_cast<std::ptrdiff_t>(end),
                       b.begin() + static_cast<std::ptrdiff_t>(first));
 }
 
-bool objectFamily(const platform::ByteBuffer& message) {
+bool sameObject(const ByteBuffer& a, const ByteBuffer& b) { return sameBytes(a, b, kKindByte, kObjectEnd); }
+
+bool objectFamily(const ByteBuffer& message) {
     const int family = byteAt(message, kFamilyByte);
     return family == DumpFrame::kObjectMessage || family == DumpFrame::kObjectMessageAlt;
 }
 
+bool isDataPiece(const ByteBuffer& message) { return objectFamily(message) && byteAt(message, kOpByte) == kOpData; }
+
 }  // namespace
+
+namespace SpoolReplies {
 
 bool IsObjectMessage(const platform::ByteBuffer& message) { return objectFamily(message); }
 
 bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
     if (objectFamily(sent) || objectFamily(reply)) return false;
-    return sameBytes(sent, reply, kFirstHeaderByte, kLastHeaderByte + 1);
+    return sameBytes(sent, reply, DumpFrame::kFirstHeaderByte, DumpFrame::kLastHeaderByte + 1);
 }
 
 bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
     if (!objectFamily(sent) || !objectFamily(reply) || byteAt(reply, kOpByte) != kOpDataAck) return false;
-    if (!sameBytes(sent, reply, kKindByte, kKindByte + 4)) return false;
-    return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kSizeEnd);
+    if (!sameObject(sent, reply)) return false;
+    return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kPlaceEnd);
 }
 
 bool NamesPiece(const platform::ByteBuffer& piece, const platform::ByteBuffer& reply) {
-    if (!objectFamily(piece) || byteAt(piece, kOpByte) != kOpData || byteAt(reply, kOpByte) != kOpDataAck) return false;
-    return sameBytes(piece, reply, kKindByte, kSizeEnd);
+    if (!isDataPiece(piece) || byteAt(reply, kOpByte) != kOpDataAck) return false;
+    return sameBytes(piece, reply, kKindByte, kPlaceEnd);
 }
 
 bool Answers(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
@@ -64,7 +67,7 @@ bool Answers(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply
 
 std::optional<int> OtherObjectAcknowledged(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
     if (!objectFamily(sent) || !objectFamily(reply) || byteAt(reply, kOpByte) != kOpDataAck) return std::nullopt;
-    if (reply.size() < kKindByte + 4 || sameBytes(sent, reply, kKindByte, kKindByte + 4)) return std::nullopt;
+    if (reply.size() < kObjectEnd || sameObject(sent, reply)) return std::nullopt;
     return ObjectId(reply);
 }
 
@@ -79,27 +82,6 @@ std::string RefusalText(const platform::ByteBuffer& refusal) {
 }
 
 }  // namespace SpoolReplies
-
-using platform::ByteBuffer;
-
-namespace {
-
-// How much of a data piece names its place: kind, id, offset and size.
-constexpr std::size_t kPlaceEnd = ObjectMessages::kOffsetByte + 6;
-
-bool isDataPiece(const ByteBuffer& message) {
-    return SpoolReplies::IsObjectMessage(message) && message.size() > ObjectMessages::kOpByte &&
-           message.u8(ObjectMessages::kOpByte) == ObjectMessages::kOpData;
-}
-
-bool sameObject(const ByteBuffer& a, const ByteBuffer& b) {
-    const std::size_t end = ObjectMessages::kKindByte + 4;
-    return a.size() >= end && b.size() >= end &&
-           std::equal(a.begin() + ObjectMessages::kKindByte, a.begin() + static_cast<std::ptrdiff_t>(end),
-                      b.begin() + ObjectMessages::kKindByte);
-}
-
-}  // namespace
 
 void AcknowledgementReading::start() {
     inFlight_.reset();

@@ -97,15 +97,15 @@ bool ArrivalReading::rightAfterItself(const ByteBuffer& message) {
 // answer of the oldest open or read of its object still owed one.
 Arrival ArrivalReading::readNamed(const ByteBuffer& message) {
     const bool data = opOf(message) == OM::kOpData;
-    if (message.size() >= (data ? OM::kDataOverhead : OM::kInfoLength)) {
-        const std::string name = data ? RouteLearning::DataName(kindOf(message), idOf(message),
-                                                                OM::readGroups(message, OM::kOffsetByte, 3),
+    const bool whole = message.size() >= (data ? OM::kDataOverhead : OM::kInfoLength);
+    const long offset = data && whole ? OM::readGroups(message, OM::kOffsetByte, 3) : -1;
+    if (whole) {
+        const std::string name = data ? RouteLearning::DataName(kindOf(message), idOf(message), offset,
                                                                 OM::readGroups(message, OM::kLengthByte, 3))
                                       : RouteLearning::InfoName(kindOf(message), idOf(message));
         if (RouteLearning::Answered(name, message)) return {ArrivalMeaning::Copy, {}};
     }
     if (!namesAnObject(message)) return {};
-    const long offset = data && message.size() > OM::kOffsetByte + 2 ? OM::readGroups(message, OM::kOffsetByte, 3) : -1;
     return answering(owed_.settle(data ? OM::kOpRead : OM::kOpOpen, kindOf(message), idOf(message), offset));
 }
 
@@ -113,14 +113,14 @@ Arrival ArrivalReading::readNamed(const ByteBuffer& message) {
 // one of them (and answers an asking of the request that refusal answered); else it answers the
 // oldest request owed. Until the route is known to deliver every message more than once, one right
 // after itself that no transfer awaits is a copy.
-Arrival ArrivalReading::readRefusal(const ByteBuffer& message, bool rightAfterItself) {
+Arrival ArrivalReading::readRefusal(const ByteBuffer& message, bool again) {
     if (refusalCopiesOwed_ > 0 && message == refusal_) {
         (void)owed_.settleOldest();
         portState().routeCopies.copySeen(refusalAt_);
         --refusalCopiesOwed_;
         return {ArrivalMeaning::RefusalCopy, {}};
     }
-    if (rightAfterItself && portState().routeCopies.times() <= 1) return {ArrivalMeaning::Copy, {}};
+    if (again && portState().routeCopies.times() <= 1) return {ArrivalMeaning::Copy, {}};
     return answering(owed_.settleOldest());
 }
 

@@ -131,7 +131,7 @@ public:
 private:
     Arrival readNow(const platform::ByteBuffer& message, bool fromInstrument);
     Arrival readNamed(const platform::ByteBuffer& message);
-    Arrival readRefusal(const platform::ByteBuffer& message, bool rightAfterItself);
+    Arrival readRefusal(const platform::ByteBuffer& message, bool again);
     Arrival readAcknowledgement(const platform::ByteBuffer& message);
     bool rightAfterItself(const platform::ByteBuffer& message);
 
