@@ -1,7 +1,8 @@
 // What an arrival the router took for a copy means to the message the send spool has in flight: a
 // copy when it answers nothing in flight; the answer at once when the order of the copies shows it;
-// else held back for the answer time-out, which makes it the answer; and a transfer whose answers
-// show no copy learns that the route passes them once.
+// else counted as the copy and held back, so that the next arrival with its bytes is the answer or
+// the answer time-out makes the held one it; on a route that has shown no copy it is the answer at
+// once; and a transfer whose answers show no copy learns that the route passes them once.
 
 #include "midi/protocol/exchange/acknowledgement_reading.h"
 
@@ -47,6 +48,7 @@ struct Case {
     const char* name;
     int times;
     std::vector<Step> steps;
+    bool routeShowedCopies = true;
 };
 
 TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeOutShowIt) {
@@ -66,17 +68,26 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
         {"over three routes one copy of a later answer is not every route's", 3,
          {{Taken, kAckA}, {Taken, kAckB}, {Copy, kAckB}, {Arrival, kAckA, false}, {Copy, kAckB}, {Sent, kAckA},
           {Arrival, kAckA, true}}},
-        {"answers that showed no copy by the time-out: the route passes them once", 2,
+        {"an answer before the earlier one still misses its copy: over routes alike the arrival is no copy", 2,
          {{Taken, kAckA}, {Arrival, kAckA, false}, {TimedOut, kAckA, true}, {Taken, kAckA}, {Taken, kAckB},
-          {Arrival, kAckB, true}, {Taken, kAckB}, {Copy, kAckA}, {Arrival, kAckB, false}}},
+          {Arrival, kAckB, true}, {Taken, kAckB}, {Copy, kAckA}, {Arrival, kAckB, true}}},
+        {"once a copy came after an earlier answer came fewer times, the order tells nothing", 2,
+         {{Taken, kAckA}, {Taken, kAckB}, {Copy, kAckB}, {Taken, kAckC}, {Arrival, kAckC, false}}},
         {"an answer that showed a copy before the time-out teaches nothing", 2,
          {{Taken, kAckA}, {Copy, kAckA}, {Taken, kAckB}, {Arrival, kAckB, false}, {TimedOut, kAckB, true}, {Taken, kAckB},
           {Taken, kAckC}, {Arrival, kAckC, false}}},
+        {"on a route that never showed a copy an answer with an earlier one's bytes is the answer", 1,
+         {{Taken, kAckA}, {Arrival, kAckA, true}, {Taken, kAckA}, {Arrival, kAckA, true}}, false},
+        {"the arrival held back counts as the earlier one's copy: the next with its bytes is the answer", 2,
+         {{Taken, kAckA}, {Arrival, kAckA, false}, {Arrival, kAckA, true}}},
+        {"over three routes the answer comes after the earlier one's two copies", 3,
+         {{Taken, kAckA}, {Copy, kAckA}, {Arrival, kAckA, false}, {Arrival, kAckA, true}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AcknowledgementReading reading;
         reading.start();
+        const RouteShown route{c.times, c.routeShowedCopies};
         bool inFlight = false;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE("step " + std::to_string(i));
@@ -91,10 +102,10 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
                 reading.answered(step.bytes);
                 inFlight = false;
                 break;
-            case Copy: EXPECT_EQ(reading.takenForCopy(step.bytes, c.times), SendReply::Nothing); break;
+            case Copy: EXPECT_EQ(reading.takenForCopy(step.bytes, route), SendReply::Nothing); break;
             case Arrival:
                 if (!inFlight) send();
-                EXPECT_EQ(reading.takenForCopy(step.bytes, c.times), step.answer ? SendReply::Answer : SendReply::HeldBack);
+                EXPECT_EQ(reading.takenForCopy(step.bytes, route), step.answer ? SendReply::Answer : SendReply::HeldBack);
                 break;
             case Sent: send(); break;
             case TimedOut:

@@ -7,6 +7,14 @@
 // short ones), copies that stop coming part of the way, and a route that turns single after the
 // connect; the copies 5, 50 and 300 ms behind their first.
 //
+// The sweep (Sweep/...) goes between those distances: every ms from 1 to 60 and every 10 ms up to
+// 400, each copy up to a few ms later again, message by message; objects of 1, 2, 4 and 8 pieces (so
+// that a copy comes after 0 to 8 later answers); the first, a middle or the last object refused, or
+// none; instruments whose save acknowledgement names the object only, repeats the last piece's or
+// the prepare's; and a clean route beside the others. The test command runs a seeded sample of it
+// (ZR5_COPIES_SWEEP: how many cells, or "all"; ZR5_COPIES_SWEEP_SEED: the sample's seed);
+// scripts/copies-sweep.sh runs every cell.
+//
 // In every cell: each stored object arrives with the instrument's bytes and each empty slot is
 // emptied; a send leaves on the instrument what it took, and a refused save is told as a refusal;
 // no notice says an object taken was not read; what the program says of the route is true of it;
@@ -15,7 +23,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <random>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -160,13 +171,35 @@ std::vector<Transfer> transfers() {
     };
 }
 
+using SaveAcknowledgement = sim::SimulatedInstrument::SaveAcknowledgement;
+
 struct Cell {
     Transfer transfer;
     Route route;
     int distanceMs = 0;
+    int pieces = 0;  // the pieces each object moves in; 0: in pieces of kPieceBytes
+    SaveAcknowledgement shape = SaveAcknowledgement::IdOnly;
+    int jitterMs = 0;
 };
 
-void PrintTo(const Cell& c, std::ostream* out) { *out << c.transfer.name << " x " << c.route.name << " " << c.distanceMs; }
+const char* shapeName(SaveAcknowledgement shape) {
+    switch (shape) {
+    case SaveAcknowledgement::IdOnly: return "IdOnly";
+    case SaveAcknowledgement::LastPiece: return "LastPiece";
+    case SaveAcknowledgement::Prepare: return "Prepare";
+    }
+    return "";
+}
+
+std::string cellName(const Cell& c) {
+    std::string name = c.transfer.name + "_" + c.route.name + "_" + std::to_string(c.distanceMs) + "ms";
+    if (c.pieces > 0) name += "_" + std::to_string(c.pieces) + "Pieces";
+    if (c.transfer.direction == Direction::Send && c.shape != SaveAcknowledgement::IdOnly) name += "_SaveAcknowledged" + std::string(shapeName(c.shape));
+    if (c.jitterMs > 0) name += "_Jitter" + std::to_string(c.jitterMs);
+    return name;
+}
+
+void PrintTo(const Cell& c, std::ostream* out) { *out << cellName(c); }
 
 std::vector<Cell> cells() {
     std::vector<Cell> out;
@@ -174,6 +207,63 @@ std::vector<Cell> cells() {
         for (const Route& r : routes())
             for (const int distance : {5, 50, 300}) out.push_back({t, r, distance});
     return out;
+}
+
+// The sweep's transfers: four programs sent, or six read, the first, a middle or the last of them
+// refused (a receive: that slot empty on the instrument), or none.
+std::vector<Transfer> sweptTransfers() {
+    constexpr int kFirst = 1153;
+    const std::vector<int> sent = idsFrom(kFirst, kFirst + 3);
+    const std::vector<int> read = idsFrom(kFirst, kFirst + 5);
+    std::vector<Transfer> out;
+    const std::vector<std::pair<std::string, int>> positions{{"", -1}, {"FirstRefused", 0}, {"MiddleRefused", 1}, {"LastRefused", 3}};
+    for (const auto& [name, at] : positions) {
+        Transfer send{"Send4" + name, Direction::Send, sent, {sent.begin(), sent.end()}, {}, fourLayerPrograms(),
+                      sendFrom(kKindAllPrograms, std::pair{sent.front(), sent.back()})};
+        if (at >= 0) send.refusedSave = sent[static_cast<std::size_t>(at)];
+        out.push_back(send);
+        const int emptyAt = at == 3 ? 5 : at == 1 ? 2 : at;
+        std::set<int> held{read.begin(), read.end()};
+        if (emptyAt >= 0) held.erase(read[static_cast<std::size_t>(emptyAt)]);
+        out.push_back({"Receive6" + name, Direction::Receive, read, held, {read.begin(), read.end()}, fourLayerPrograms(),
+                       receiveFrom(kKindAllPrograms, 0, std::pair{read.front(), read.back()})});
+    }
+    return out;
+}
+
+std::vector<int> sweptDistances() {
+    std::vector<int> out;
+    for (int ms = 1; ms <= 60; ++ms) out.push_back(ms);
+    for (int ms = 70; ms <= 400; ms += 10) out.push_back(ms);
+    return out;
+}
+
+constexpr int kJitterMs = 3;
+constexpr std::size_t kSampledCells = 240;
+
+std::vector<Cell> sweep() {
+    std::vector<Cell> all;
+    std::vector<Route> swept{Route{"Clean"}};
+    for (const Route& r : routes()) swept.push_back(r);
+    for (const Transfer& t : sweptTransfers()) {
+        const std::vector<SaveAcknowledgement> shapes =
+            t.direction == Direction::Send
+                ? std::vector{SaveAcknowledgement::IdOnly, SaveAcknowledgement::LastPiece, SaveAcknowledgement::Prepare}
+                : std::vector{SaveAcknowledgement::IdOnly};
+        for (const Route& r : swept)
+            for (const int distance : r.picks == Picks::None ? std::vector<int>{0} : sweptDistances())
+                for (const int pieces : {1, 2, 4, 8})
+                    for (const SaveAcknowledgement shape : shapes)
+                        all.push_back({t, r, distance, pieces, shape, r.picks == Picks::None ? 0 : kJitterMs});
+    }
+    const char* const chosen = std::getenv("ZR5_COPIES_SWEEP");
+    if (chosen && std::string(chosen) == "all") return all;
+    const std::size_t count = chosen ? static_cast<std::size_t>(std::strtoul(chosen, nullptr, 10)) : kSampledCells;
+    const char* const seed = std::getenv("ZR5_COPIES_SWEEP_SEED");
+    std::mt19937 random(seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 147U);
+    std::shuffle(all.begin(), all.end(), random);
+    all.resize(std::min(count, all.size()));
+    return all;
 }
 
 // A clean route's run of a transfer: how long it took, and how many messages the instrument sent.
@@ -216,6 +306,16 @@ protected:
 
     bool running() const { return transport().I_O_I.Receive_ON || SpoolControl::Running(); }
 
+    // The objects move in `pieces` pieces each, both ways; the instrument acknowledges a save so.
+    void shapeTransfer(const Cell& c) {
+        instrument().saveAcknowledgement = c.shape;
+        if (c.pieces <= 0) return;
+        const int size = static_cast<int>(fourLayerBody(instrumentSeed(c.transfer.ids.front())).size());
+        const int piece = (size + c.pieces - 1) / c.pieces;
+        transport().Chunk_Size_IN = piece;
+        transport().Chunk_Size_OUT = piece;
+    }
+
     void holdObjects(const Transfer& t) {
         instrument().absentReason = sim::kNackBadTypeOrId;
         const std::set<int>& editorOwn = t.direction == Direction::Receive ? t.editorHolds : t.held;
@@ -229,12 +329,14 @@ protected:
         instrument().answerLagMs = kRoundTripMs;
     }
 
-    void planRoute(const Route& route, int distanceMs) {
+    void planRoute(const Route& route, int distanceMs, int jitterMs = 0) {
         // A while passes between the connect and the transfer, as it does for a user.
         for (int ms = 0; ms < kSettleMs; ms += kStepMs) step();
         if (route.picks == Picks::None) return;
         instrument().doubledRoute = true;
         instrument().copyLagMs = distanceMs;
+        instrument().copyJitterMs = jitterMs;
+        instrument().jitterSeed = static_cast<unsigned>(distanceMs);
         instrument().copies = route.routes - 1;
         instrument().doubles = picker(route.picks);
         if (!route.learntAtConnect) return;
@@ -261,11 +363,13 @@ protected:
     // Runs the transfer to its end over `route`; answers how long it ran.
     std::int64_t run(const Transfer& t, const Route& route) {
         const std::int64_t startedAt = clock.now();
+        answersAtChange = route.singleBeforeTransfer ? instrument().answers.size() : std::numeric_limits<std::size_t>::max();
         t.start(*bench);
         if (route.stopsAfterMs >= 0) stopCopiesAfter(route.stopsAfterMs);
         deliver();
         for (int ms = 0; ms < kLongestRunMs && running(); ms += kStepMs) {
             if (ms == route.oneGoesAfterMs) instrument().copies = route.routes - 2;
+            if (ms == route.oneGoesAfterMs || ms == route.stopsAfterMs) answersAtChange = instrument().answers.size();
             step();
         }
         const std::int64_t took = clock.now() - startedAt;
@@ -274,9 +378,12 @@ protected:
     }
 
     // The same transfer on a clean route, in a world of its own, once a run.
-    CleanRun clean(const Transfer& t) {
+    CleanRun clean(const Cell& c) {
+        const Transfer& t = c.transfer;
         static std::map<std::string, CleanRun> runs;
-        if (const auto found = runs.find(t.name); found != runs.end()) return found->second;
+        const std::string key = t.name + " " + std::to_string(c.pieces) + " " + shapeName(c.shape);
+        if (const auto found = runs.find(key); found != runs.end()) return found->second;
+        shapeTransfer(c);
         holdObjects(t);
         planRefusal(t);
         CleanRun measured;
@@ -285,7 +392,7 @@ protected:
         TearDown();
         store = std::make_unique<ZR5Class>();
         SetUp();
-        return runs[t.name] = measured;
+        return runs[key] = measured;
     }
 
     platform::ByteBuffer editorBody(const Transfer& t, int id) { return range_faults::editorBody(*store, t.kind, id); }
@@ -301,14 +408,16 @@ protected:
         return problems;
     }
 
+    // A refused save stops the send: what came before it reached the instrument, nothing after it left.
     std::string sendProblems(const Transfer& t) {
         std::string problems;
         for (const int id : t.ids) {
             const sim::StoredObject* held = instrument().store.object(t.kind.instrumentKind, id);
-            const bool refused = t.refusedSave && id == *t.refusedSave;
-            if (!refused && (!held || held->body != editorBody(t, id)))
+            const bool before = !t.refusedSave || id < *t.refusedSave;
+            if (before && (!held || held->body != editorBody(t, id)))
                 problems += "ID# " + std::to_string(id) + " did not reach the instrument whole; ";
-            if (refused && held) problems += "ID# " + std::to_string(id) + " is on the instrument though it refused it; ";
+            if (t.refusedSave && id == *t.refusedSave && held) problems += "ID# " + std::to_string(id) + " is on the instrument though it refused it; ";
+            if (t.refusedSave && id > *t.refusedSave && held) problems += "ID# " + std::to_string(id) + " was sent after the refusal; ";
         }
         return problems;
     }
@@ -317,6 +426,7 @@ protected:
     static std::vector<std::string> trueWords(const Route& route) {
         const std::string& every = route.routes == 3 ? kEvery3 : kEvery2;
         const std::string& some = route.routes == 3 ? kSome3 : kSome2;
+        if (route.picks == Picks::None) return {};
         if (route.oneGoesAfterMs >= 0) return {kEvery3, kEvery2};
         if (route.picks == Picks::Every && route.stopsAfterMs < 0 && !route.singleBeforeTransfer) return {every};
         if (route.picks == Picks::Every) return {every, kOnceNow};
@@ -331,17 +441,26 @@ protected:
         return ReceivedWords::ReceivedText(kind ? ObjectKinds::row(*kind).objects : "objects", taken, empty);
     }
 
+    void check(const Cell& cell);
+
+    // Whether enough of the instrument's messages came after the route changed for the editor to see it.
+    bool changeShown() {
+        const std::size_t answers = instrument().answers.size();
+        return answers >= answersAtChange && answers - answersAtChange >= static_cast<std::size_t>(RouteCopies::kQuietMessages);
+    }
+    std::size_t answersAtChange = std::numeric_limits<std::size_t>::max();
+
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     std::unique_ptr<RangeBench> bench;
     test_support::PatientUser user{dialogs, clock, 2 * sim::kPastTheTimeOutMs, 1};  // "No"
 };
 
-TEST_P(CopiesAtADistanceTest, TakesWhatIsHeldAsFastAsTheCopiesComeAndSaysWhatHappened) {
-    const Cell& cell = GetParam();
+void CopiesAtADistanceTest::check(const Cell& cell) {
     const Transfer& t = cell.transfer;
-    const CleanRun cleanRun = clean(t);
+    const CleanRun cleanRun = clean(cell);
+    shapeTransfer(cell);
     holdObjects(t);
-    planRoute(cell.route, cell.distanceMs);
+    planRoute(cell.route, cell.distanceMs, cell.jitterMs);
     planRefusal(t);
     const std::int64_t took = run(t, cell.route);
     ASSERT_FALSE(running()) << "still running after " << took << " ms";
@@ -383,7 +502,7 @@ TEST_P(CopiesAtADistanceTest, TakesWhatIsHeldAsFastAsTheCopiesComeAndSaysWhatHap
     if (cell.route.picks == Picks::Every && routesStay && learnable) {
         EXPECT_EQ(transport().routeCopies.words(), allowed.front());
     }
-    if (cell.route.oneGoesAfterMs >= 0 && learnable) {
+    if (cell.route.oneGoesAfterMs >= 0 && learnable && changeShown()) {
         // One route of three went: told once many messages came short for an answer time-out.
         for (int ms = 0; ms < 2 * RouteCopies::kOwedMs; ms += kStepMs) step();
         EXPECT_EQ(transport().routeCopies.words(), kEvery2) << "the bottom bar still counts a route that went";
@@ -391,24 +510,24 @@ TEST_P(CopiesAtADistanceTest, TakesWhatIsHeldAsFastAsTheCopiesComeAndSaysWhatHap
         for (const platform::Notice& n : notices.log.notices()) told += n.text == kEvery2 ? 1 : 0;
         EXPECT_EQ(told, 1) << "the notices did not say once that two routes are left";
     }
-    if (cell.route.stopsAfterMs >= 0 || cell.route.singleBeforeTransfer) {
+    if ((cell.route.stopsAfterMs >= 0 || cell.route.singleBeforeTransfer) && changeShown()) {
         // Copies that stopped show once many messages went without theirs for an answer time-out.
         for (int ms = 0; ms < 2 * RouteCopies::kOwedMs; ms += kStepMs) step();
         EXPECT_EQ(transport().routeCopies.words(), "") << "the bottom bar still says the copies come after they stopped";
     }
 
-    const std::int64_t bound = cleanRun.ms + 2LL * cell.distanceMs * static_cast<std::int64_t>(cleanRun.answers) + kRoundTripMs;
-    std::printf("[ time     ] %s x %s %d ms: %lld ms (clean %lld ms, bound %lld ms)\n", t.name.c_str(),
-                cell.route.name.c_str(), cell.distanceMs, static_cast<long long>(took),
-                static_cast<long long>(cleanRun.ms), static_cast<long long>(bound));
+    const std::int64_t distance = cell.distanceMs + cell.jitterMs;
+    const std::int64_t bound = cleanRun.ms + 2LL * distance * static_cast<std::int64_t>(cleanRun.answers) + kRoundTripMs;
+    std::printf("[ time     ] %s: %lld ms (clean %lld ms, bound %lld ms)\n", cellName(cell).c_str(),
+                static_cast<long long>(took), static_cast<long long>(cleanRun.ms), static_cast<long long>(bound));
     EXPECT_LE(took, bound) << "slower than clean (" << cleanRun.ms << " ms) by more than the copies explain";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cells, CopiesAtADistanceTest, ::testing::ValuesIn(cells()),
-                         [](const ::testing::TestParamInfo<Cell>& tested) {
-                             return tested.param.transfer.name + "_" + tested.param.route.name + "_" +
-                                    std::to_string(tested.param.distanceMs) + "ms";
-                         });
+TEST_P(CopiesAtADistanceTest, TakesWhatIsHeldAsFastAsTheCopiesComeAndSaysWhatHappened) { check(GetParam()); }
+
+const auto kCellName = [](const ::testing::TestParamInfo<Cell>& tested) { return cellName(tested.param); };
+INSTANTIATE_TEST_SUITE_P(Cells, CopiesAtADistanceTest, ::testing::ValuesIn(cells()), kCellName);
+INSTANTIATE_TEST_SUITE_P(Sweep, CopiesAtADistanceTest, ::testing::ValuesIn(sweep()), kCellName);
 
 }  // namespace
 }  // namespace protocol_test::copies_table

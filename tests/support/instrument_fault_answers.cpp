@@ -94,15 +94,22 @@ void SimulatedInstrument::sendNow(const Bytes& message) {
     if (doubledRoute && (!doubles || doubles(message))) sendCopy(message);
 }
 
-// The copies go on their way even once the instrument has gone: they were sent before.
+// The copies go on their way even once the instrument has gone: they were sent before. Route k
+// brings its copy k * copyLagMs later, plus its jitter, never before its copy of an earlier message.
 void SimulatedInstrument::sendCopy(const Bytes& message) {
+    const std::int64_t now = platform::nowMs();
+    routeDue_.resize(static_cast<std::size_t>(std::max(copies, 0)) + 1, 0);
     for (int k = 1; k <= copies; ++k) {
-        if (copyLagMs <= 0) {
+        if (copyLagMs <= 0 && copyJitterMs <= 0) {
             output_(message);
             continue;
         }
+        jitterSeed = jitterSeed * 1103515245U + 12345U;
+        const int jitter = copyJitterMs > 0 ? static_cast<int>((jitterSeed >> 16) % static_cast<unsigned>(copyJitterMs + 1)) : 0;
+        std::int64_t& due = routeDue_[static_cast<std::size_t>(k)];
+        due = std::max(due, now + k * copyLagMs + jitter);
         std::unique_ptr<platform::Timer> timer = platform::makeTimer();
-        timer->setPeriod(k * copyLagMs);
+        timer->setPeriod(static_cast<int>(due - now));
         timer->setAction([this, message] {
             if (output_) output_(message);
         });

@@ -144,6 +144,8 @@ void SimulatedInstrument::takeObjectData(const Bytes& m) {
         prepared_->body.size() + chunk.size() > static_cast<std::size_t>(prepared_->size))
         return refuseObject(kNackSizeOrOffsetBad);
     prepared_->body.append(chunk);
+    prepared_->lastOffset = offset;
+    prepared_->lastSize = size;
     acknowledgeObject(kind, id, offset, size);
 }
 
@@ -154,9 +156,13 @@ void SimulatedInstrument::saveObject(int kind, int id, const std::optional<std::
     StoredObject object{newName ? *newName : prepared_->name, prepared_->body};
     if (kind == kKindAlgorithm) object.name.clear();  // an algorithm keeps no name
     store.objects[{kind, id}] = object;
+    const Prepared saved = *prepared_;
     prepared_.reset();
-    // The save's acknowledgement names the object only: no offset, no size.
-    acknowledgeObject(kind, id, 0, 0);
+    switch (saveAcknowledgement) {
+    case SaveAcknowledgement::IdOnly: return acknowledgeObject(kind, id, 0, 0);
+    case SaveAcknowledgement::LastPiece: return acknowledgeObject(kind, id, saved.lastOffset, saved.lastSize);
+    case SaveAcknowledgement::Prepare: return acknowledgeObject(kind, id, 0, saved.size);
+    }
 }
 
 void SimulatedInstrument::deleteObject(int kind, int id) {

@@ -210,6 +210,14 @@ public:
     int copyLagMs = 0;
     int copies = 1;
     std::function<bool(const Bytes& message)> doubles;
+    // Each copy comes up to this much later again, drawn from `jitterSeed` message by message (a
+    // real route's distances vary); each route still delivers in the order the instrument sent.
+    int copyJitterMs = 0;
+    unsigned jitterSeed = 1;
+    // What bytes 11 to 16 of a save's acknowledgement hold: nothing (offset and size 0), the last
+    // data piece's offset and size, or the prepare's (offset 0 and the object's size).
+    enum class SaveAcknowledgement { IdOnly, LastPiece, Prepare };
+    SaveAcknowledgement saveAcknowledgement = SaveAcknowledgement::IdOnly;
     FaultPlan faults;
     Identity identity;
     int deviceId = 0;       // the device byte frames must carry
@@ -229,6 +237,8 @@ private:
         int size = 0;
         std::string name;
         Bytes body;
+        int lastOffset = 0;  // the last data piece taken
+        int lastSize = 0;
     };
 
     std::optional<MessageKind> classify(const Bytes& message) const;
@@ -299,6 +309,7 @@ private:
     std::vector<Bytes> late_;  // the answers of the message being handled, under FaultAction::Late
     std::vector<std::unique_ptr<platform::Timer>> lateTimers_;
     std::vector<std::unique_ptr<platform::Timer>> copyTimers_;  // the copies on their way
+    std::vector<std::int64_t> routeDue_;  // when each route's last copy is due
     bool gone_ = false;
     std::optional<Prepared> prepared_;
     std::array<ParameterChange, kChannels> pendingChange_{};  // the parts received so far, by channel

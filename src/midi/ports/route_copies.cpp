@@ -10,9 +10,6 @@ namespace {
 
 constexpr std::uint64_t kFnvOffset = 14695981039346656037ULL;
 constexpr std::uint64_t kFnvPrime = 1099511628211ULL;
-// A route's copies have stopped once this many messages' copies did not come, and none came for an
-// answer time-out.
-constexpr int kQuietMessages = 8;
 
 std::string timesWord(int times) {
     static const std::array<const char*, 4> words{"once", "once", "twice", "three times"};
@@ -34,7 +31,7 @@ RouteCopies::Key RouteCopies::keyOf(const platform::ByteBuffer& message) {
     return {hash, message.size()};
 }
 
-bool RouteCopies::isCopy(const platform::ByteBuffer& message) {
+bool RouteCopies::isCopy(const platform::ByteBuffer& message, bool mayBeNew) {
     lastOwed_.reset();
     if (times_ <= 1) return false;
     const Key key = keyOf(message);
@@ -42,6 +39,7 @@ bool RouteCopies::isCopy(const platform::ByteBuffer& message) {
         const auto found = generation->find(key);
         if (found == generation->end()) continue;
         const std::uint64_t order = found->second.order;
+        if (mayBeNew && fewerBefore(order, found->second.came + 1)) break;
         const int came = ++found->second.came;
         copyCame(found->second.takenAt);
         if (!found->second.name.empty()) ++named_[found->second.name].arrivals;
@@ -73,6 +71,15 @@ int RouteCopies::copyWaitMs() const {
     // came in one cycle show no distance at all.
     const std::int64_t wait = longestCopyMs_ + std::max<std::int64_t>(longestCopyMs_, kMarginMs) + kMarginMs;
     return static_cast<int>(std::min<std::int64_t>(wait, kOwedMs));
+}
+
+// Whether a message taken before `order` got fewer than `came` copies.
+bool RouteCopies::fewerBefore(std::uint64_t order, int came) const {
+    for (const Owed* generation : {&older_, &owed_}) {
+        for (const auto& [key, copies] : *generation)
+            if (copies.order < order && copies.came < came) return true;
+    }
+    return false;
 }
 
 // The `came`-th copy of the message taken at `order` came: the messages taken before it that had

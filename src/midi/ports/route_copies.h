@@ -59,6 +59,9 @@ public:
     // What a copy may come later than the latest copy seen so far: that distance again (at least
     // kMarginMs), and a few server cycles more.
     static constexpr int kMarginMs = 30;
+    // A route's copies have stopped once this many messages' copies did not come, and none came
+    // for an answer time-out (one of several routes has gone once this many came short).
+    static constexpr int kQuietMessages = 8;
 
     // How long a copy is awaited: the longest distance seen between a message and its copy since
     // the connect, with its margin; the answer time-out while no copy has been seen.
@@ -71,11 +74,16 @@ public:
 
     // How many times each message arrives: 1 until a copy shows more.
     int times() const { return times_; }
+    // Some message came more than once since the connect.
+    bool copiesSeen() const { return times_ > 1 || partial_ || longestCopyMs_ >= 0; }
 
     // A whole SysEx message from the instrument input. True when it is a copy of a message taken
     // before that is still owed one (it is taken no further); otherwise it is taken, and owed
-    // times() - 1 copies from now on.
-    bool isCopy(const platform::ByteBuffer& message);
+    // times() - 1 copies from now on. `mayBeNew`: the instrument may have sent these bytes again
+    // (the acknowledgement of a send, which two messages may get alike): taken for a copy, it would
+    // show that messages taken before it came fewer times, so it is taken as a new message instead,
+    // and shows nothing.
+    bool isCopy(const platform::ByteBuffer& message, bool mayBeNew = false);
 
     // A request that a named answer answers went out (again).
     void asked(const std::string& name);
@@ -145,6 +153,7 @@ private:
     void learn(int times);
     bool cameOnceBefore(const Named& named) const;
     void forgetOwedBefore(std::uint64_t order, int came);
+    bool fewerBefore(std::uint64_t order, int came) const;
     void markNamed(const Key& key, const std::string& name);
     void copyCame(std::int64_t takenAt);
     void turnSingle();

@@ -1,6 +1,9 @@
 #include "midi/protocol/exchange/acknowledgement_reading.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include "platform/events/timer.h"
 #include <iterator>
 #include <utility>
 
@@ -53,12 +56,7 @@ bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& 
 bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
     if (!objectFamily(sent) || !objectFamily(reply) || byteAt(reply, kOpByte) != kOpDataAck) return false;
     if (!sameObject(sent, reply)) return false;
-    return byteAt(sent, kOpByte) != kOpData || sameBytes(sent, reply, kOffsetByte, kPlaceEnd);
-}
-
-bool NamesPiece(const platform::ByteBuffer& piece, const platform::ByteBuffer& reply) {
-    if (!isDataPiece(piece) || byteAt(reply, kOpByte) != kOpDataAck) return false;
-    return sameBytes(piece, reply, kKindByte, kPlaceEnd);
+    return !isDataPiece(sent) || sameBytes(sent, reply, kOffsetByte, kPlaceEnd);
 }
 
 bool Answers(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply) {
@@ -87,31 +85,35 @@ void AcknowledgementReading::start() {
     inFlight_.reset();
     refused_ = false;
     other_.reset();
-    pieces_.clear();
     taken_.clear();
     heldBack_.reset();
+    heldOwner_.reset();
     copiesShown_ = false;
-    passedOnce_ = false;
+    partialShown_ = false;
 }
 
 void AcknowledgementReading::sent(const ByteBuffer& message) {
-    if (SpoolReplies::IsObjectMessage(message) && !pieces_.empty() && !sameObject(pieces_.back(), message)) pieces_.clear();
     inFlight_ = message;
     sentAt_ = platform::lastMidiMoment();
     refused_ = false;
     other_.reset();
     heldBack_.reset();
+    heldOwner_.reset();
 }
 
 void AcknowledgementReading::answered(const ByteBuffer& answer) {
     heldBack_.reset();
+    heldOwner_.reset();
     if (taken_.size() >= kKept) taken_.erase(taken_.begin());
     taken_.push_back({answer, 0});
-    if (inFlight_ && isDataPiece(*inFlight_)) pieces_.push_back(inFlight_->mid(0, std::min(kPlaceEnd, inFlight_->size())));
     inFlight_.reset();
 }
 
 bool AcknowledgementReading::answersInFlight() const { return inFlight_ && platform::arrivedAfter(sentAt_); }
+
+bool AcknowledgementReading::mayAnswer(const ByteBuffer& message) const {
+    return answersInFlight() && !refused_ && SpoolReplies::Answers(*inFlight_, message);
+}
 
 SendReply AcknowledgementReading::frameReply(const ByteBuffer& reply, bool error) {
     if (!answersInFlight() || !SpoolReplies::AnswersFrame(*inFlight_, reply)) return SendReply::Nothing;
@@ -120,12 +122,14 @@ SendReply AcknowledgementReading::frameReply(const ByteBuffer& reply, bool error
     return SendReply::Refusal;
 }
 
-SendReply AcknowledgementReading::objectReply(const ByteBuffer& message) {
-    if (!answersInFlight() || refused_) return SendReply::Nothing;
-    const ByteBuffer& sent = *inFlight_;
-    if (SpoolReplies::AnswersObject(sent, message)) {
-        return acknowledgesAnEarlierPiece(message) ? holdBack(message) : SendReply::Answer;
+SendReply AcknowledgementReading::objectReply(const ByteBuffer& message, RouteShown route) {
+    if (!answersInFlight() || refused_) {
+        (void)copyCame(message, true);
+        return SendReply::Nothing;
     }
+    const ByteBuffer& sent = *inFlight_;
+    if (SpoolReplies::AnswersObject(sent, message)) return candidate(message, route, false);
+    if (copyCame(message, true)) return SendReply::Nothing;
     if (const auto other = SpoolReplies::OtherObjectAcknowledged(sent, message)) {
         other_ = *other;
         return SendReply::AnotherObject;
@@ -135,39 +139,80 @@ SendReply AcknowledgementReading::objectReply(const ByteBuffer& message) {
     return SendReply::Refusal;
 }
 
-SendReply AcknowledgementReading::takenForCopy(const ByteBuffer& message, int times) {
-    const bool answers = answersInFlight() && !refused_ && SpoolReplies::Answers(*inFlight_, message);
-    if (!answers) {
-        copyCame(message, times);
-        return SendReply::Nothing;
-    }
-    if (acknowledgesAnEarlierPiece(message)) return holdBack(message);
-    if (passedOnce_ || earlierCameOnce(message, times)) return SendReply::Answer;
-    return holdBack(message);
+SendReply AcknowledgementReading::takenForCopy(const ByteBuffer& message, RouteShown route) {
+    if (mayAnswer(message)) return candidate(message, route, true);
+    (void)copyCame(message, true);
+    return SendReply::Nothing;
 }
 
-SendReply AcknowledgementReading::holdBack(const ByteBuffer& message) {
+// `message` answers the message in flight, unless it is the copy of an earlier answer with its
+// bytes (`routerCopy`: the router took it for the copy of a message it still owes one).
+SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShown route, bool routerCopy) {
+    if (std::getenv("ZR5_DBG")) {
+        std::fprintf(stderr, "DBG %lld cand op%d id%d off%d sz%d inflight op%d routerCopy=%d times=%d copies=%d partial=%d shown=%d pshown=%d taken:", (long long)platform::nowMs(), message.u8(5), message.size()>10?message.u8(9):-1, message.size()>13?message.u8(11)|(message.u8(12)<<7):-1, message.size()>16?message.u8(14)|(message.u8(15)<<7):-1, inFlight_->u8(5), routerCopy, route.times, route.copies, route.partial, copiesShown_, partialShown_);
+        for (const Answer& a : taken_) std::fprintf(stderr, " %d", a.copies);
+        std::fprintf(stderr, "\n");
+    }
+    const bool earlier = std::any_of(taken_.begin(), taken_.end(), [&](const Answer& a) { return a.bytes == message; });
+    if (!earlier && !routerCopy) return SendReply::Answer;
+    if (!route.copies && !copiesShown_) return SendReply::Answer;  // no copy has come: it is none
+    const int times = timesOf(route);
+    if (earlierCameAll(message, times) || earlierCameOnce(message, times)) return SendReply::Answer;
+    if (!route.partial && !partialShown_ && !copyOfAnEarlier(message, times)) return SendReply::Answer;
+    heldOwner_ = copyCame(message, false);
     heldBack_ = message;
     return SendReply::HeldBack;
 }
 
-// `reply` names a data piece of the object in flight sent before the message in flight (other than
-// that message itself, when it is a piece with the same place).
-bool AcknowledgementReading::acknowledgesAnEarlierPiece(const ByteBuffer& reply) const {
-    if (SpoolReplies::NamesPiece(*inFlight_, reply)) return false;
-    return std::any_of(pieces_.begin(), pieces_.end(), [&](const ByteBuffer& piece) { return SpoolReplies::NamesPiece(piece, reply); });
+// How many times the route delivers each message: as the router knows it, or as this transfer's
+// answers showed.
+int AcknowledgementReading::timesOf(RouteShown route) const {
+    int times = std::max(route.times, copiesShown_ || route.copies ? 2 : 1);
+    for (const Answer& answer : taken_) times = std::max(times, answer.sureCopies + 1);
+    return times;
 }
 
-// A copy belongs to the earliest answer with its bytes that still misses copies: each route
-// delivers in order.
-void AcknowledgementReading::copyCame(const ByteBuffer& message, int times) {
-    const auto owner = std::find_if(taken_.begin(), taken_.end(), [&](const Answer& answer) {
-        return answer.copies < times - 1 && answer.bytes == message;
-    });
-    if (owner == taken_.end()) return;
-    ++owner->copies;
+// A copy belongs to the earliest answer with its bytes that has the fewest copies: each route
+// delivers in order. `sure`: it is surely a copy (else it is counted while it is held back). The
+// answer it was counted for, if any.
+std::optional<std::size_t> AcknowledgementReading::copyCame(const ByteBuffer& message, bool sure) {
+    std::optional<std::size_t> owner;
+    for (std::size_t i = 0; i < taken_.size(); ++i) {
+        if (taken_[i].bytes != message) continue;
+        if (!owner || taken_[i].copies < taken_[*owner].copies) owner = i;
+    }
+    if (!owner) return std::nullopt;
+    const int copies = ++taken_[*owner].copies;
+    if (!sure) return owner;
+    ++taken_[*owner].sureCopies;
     copiesShown_ = true;
-    passedOnce_ = false;
+    // An answer taken before it came fewer times: the route passes some messages and not others.
+    const auto before = taken_.begin() + static_cast<std::ptrdiff_t>(*owner);
+    if (std::any_of(taken_.begin(), before, [copies](const Answer& a) { return a.copies < copies; })) partialShown_ = true;
+    return owner;
+}
+
+// Whether `message` can be the copy of an answer taken before with its bytes, on a route that
+// delivers every message alike: each route delivers in order, so the next copy of an answer comes
+// only after every answer taken before it has had as many.
+bool AcknowledgementReading::copyOfAnEarlier(const ByteBuffer& message, int times) const {
+    int fewestBefore = times;
+    for (const Answer& answer : taken_) {
+        if (answer.bytes == message && answer.copies < times - 1 && answer.copies < fewestBefore) return true;
+        fewestBefore = std::min(fewestBefore, answer.copies);
+    }
+    return false;
+}
+
+// Every answer taken with these bytes has come as many times as the route delivers each message.
+bool AcknowledgementReading::earlierCameAll(const ByteBuffer& message, int times) const {
+    bool any = false;
+    for (const Answer& answer : taken_) {
+        if (answer.bytes != message) continue;
+        if (answer.copies < times - 1) return false;
+        any = true;
+    }
+    return any;
 }
 
 // Every route has delivered an answer taken after the last one with these bytes: that one's missing
@@ -179,6 +224,13 @@ bool AcknowledgementReading::earlierCameOnce(const ByteBuffer& message, int time
 }
 
 std::optional<ByteBuffer> AcknowledgementReading::timedOut() {
-    if (heldBack_ && !copiesShown_) passedOnce_ = true;
+    if (!heldBack_) return std::nullopt;
+    // The arrival held back was the answer, not the copy it was counted as: the earlier answer came
+    // fewer times than one that showed copies, so the route passes some messages and not others.
+    if (heldOwner_) {
+        const int copies = --taken_[*heldOwner_].copies;
+        if (std::any_of(taken_.begin(), taken_.end(), [copies](const Answer& a) { return a.copies > copies; })) partialShown_ = true;
+    }
+    heldOwner_.reset();
     return std::exchange(heldBack_, std::nullopt);
 }

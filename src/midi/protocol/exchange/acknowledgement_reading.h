@@ -5,28 +5,23 @@
 // by a data acknowledgement that names what it named (SpoolReplies, below), or refused.
 //
 // - What arrived before the message left answers something earlier, never it.
-// - An acknowledgement that names a data piece of the object sent before the message in flight is
-//   that piece's (a late copy), never the answer of a later message of the object. When the
-//   message in flight is answered with those same bytes (a save acknowledged as a piece is), the
-//   arrival is held back (below).
-// - Once the route is known to deliver every message more than once, the router takes an arrival
-//   that has the bytes of a message still owed a copy for that copy (midi/ports/route_copies.h).
-//   The acknowledgements of an object's prepare and of its save say the same, so over a route that
-//   doubles only some messages the save's own acknowledgement may be taken for the copy of the
-//   prepare's, which the route never doubled. Every such arrival is judged here:
-//   - one that does not answer the message in flight is a copy: it is counted against the earliest
-//     answer taken with its bytes that still misses copies;
-//   - one that answers the message in flight is either the late copy of an earlier answer with the
-//     same bytes or the answer itself. Each route delivers in the order the instrument sent, so once
-//     every copy of an answer taken after that earlier one has come, the earlier one's missing
-//     copies will never come: the arrival is the answer. The same holds once this transfer has shown
-//     that the route passes acknowledgements once (below);
-//   - otherwise it is held back: the instrument's own answer (an acknowledgement the router lets
-//     through, or a refusal) may still follow. If none has come when the answer time-out passes, the
-//     arrival was the answer and the earlier one came once. When, by then, no answer of the
-//     transfer has shown a copy, the route passes acknowledgements once, and further arrivals of
-//     this kind are taken at once; a copy of any of its answers shows otherwise for the rest of the
-//     transfer.
+// - An acknowledgement that answers the message in flight answers it, unless it has the bytes of
+//   an answer taken before in this send (the prepare's and the pieces' of its object all name that
+//   object, and an instrument may acknowledge a save with the bytes of its last piece or of its
+//   prepare): then it may be that earlier answer's copy. Whether it is, is read from what the route
+//   has shown:
+//   - on a route that has shown no copy since the connect it cannot be one: it is the answer;
+//   - where the earlier answers with its bytes have come as many times as the route delivers each
+//     message, or an answer taken after them has come that often (each route delivers in the
+//     order the instrument sent, so their missing copies will never come), it is the answer;
+//   - on a route that has shown no message passed more often than another, the next copy of an
+//     answer comes only after every answer taken before it has had as many: where each earlier
+//     answer with its bytes has one taken before it that still misses that copy, it is the answer;
+//   - otherwise it is counted as the earlier one's copy and held back: the instrument's own answer
+//     (one more arrival with those bytes, or a refusal) may still follow. If none has come when the
+//     answer time-out passes, the arrival was the answer and the earlier one came once.
+// - An acknowledgement with the bytes of an answer taken before that does not answer the message in
+//   flight is that answer's copy, whichever way it came (the router took it for one, or not).
 // - Once refused, the message in flight is answered: an acknowledgement after the refusal is a copy
 //   or a late answer of an earlier message, never its own.
 
@@ -51,9 +46,6 @@ bool IsObjectMessage(const platform::ByteBuffer& message);
 bool AnswersFrame(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True when `reply` is a data acknowledge of the object message `sent`.
 bool AnswersObject(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
-// True when `reply` names what the data message `piece` named (kind, id, offset and size): the
-// acknowledgement of that piece, which a later message of the same object never gets.
-bool NamesPiece(const platform::ByteBuffer& piece, const platform::ByteBuffer& reply);
 // True when `reply` acknowledges `sent`, a dump frame or an object message.
 bool Answers(const platform::ByteBuffer& sent, const platform::ByteBuffer& reply);
 // True for a refusal of the object-message family.
@@ -71,9 +63,16 @@ int ObjectId(const platform::ByteBuffer& sent);
 enum class SendReply {
     Nothing,        // answers nothing in flight
     Answer,         // the answer of the message in flight
-    HeldBack,       // may be its answer or an earlier one's copy: the answer time-out decides
+    HeldBack,       // may be its answer or an earlier one's copy: what follows decides, else the time-out
     Refusal,        // the instrument refused the message in flight
     AnotherObject,  // an acknowledgement of another object than the one in flight (otherAcknowledged)
+};
+
+// What the route to the editor's input has shown since the connect (midi/ports/route_copies.h).
+struct RouteShown {
+    int times = 1;         // how many times it delivers each message, as far as known
+    bool copies = false;   // some message of the instrument came more than once
+    bool partial = false;  // it passes some messages more often than others
 };
 
 class AcknowledgementReading {
@@ -88,9 +87,11 @@ public:
     // A reply of the dump family (an acknowledgement, or an error reply when `error`).
     SendReply frameReply(const platform::ByteBuffer& reply, bool error);
     // A data acknowledgement or refusal the router let through.
-    SendReply objectReply(const platform::ByteBuffer& message);
-    // An arrival the router took for a copy; `times`: how many times the route delivers each message.
-    SendReply takenForCopy(const platform::ByteBuffer& message, int times);
+    SendReply objectReply(const platform::ByteBuffer& message, RouteShown route);
+    // An arrival the router took for a copy.
+    SendReply takenForCopy(const platform::ByteBuffer& message, RouteShown route);
+    // Whether `message` would answer the message in flight, were it no copy.
+    bool mayAnswer(const platform::ByteBuffer& message) const;
     // The answer time-out of the message in flight passed. The arrival held back for it, if any:
     // that was the answer.
     std::optional<platform::ByteBuffer> timedOut();
@@ -103,16 +104,19 @@ public:
 private:
     struct Answer {
         platform::ByteBuffer bytes;
-        int copies = 0;  // the copies of it that came
+        int copies = 0;      // the copies of it that came, the arrival held back included
+        int sureCopies = 0;  // those known to be copies
     };
     // The answers of a transfer kept to judge by: the current object's, and some before.
     static constexpr std::size_t kKept = 64;
 
     bool answersInFlight() const;
-    bool acknowledgesAnEarlierPiece(const platform::ByteBuffer& reply) const;
-    void copyCame(const platform::ByteBuffer& message, int times);
+    SendReply candidate(const platform::ByteBuffer& message, RouteShown route, bool routerCopy);
+    std::optional<std::size_t> copyCame(const platform::ByteBuffer& message, bool sure);
+    int timesOf(RouteShown route) const;
+    bool earlierCameAll(const platform::ByteBuffer& message, int times) const;
     bool earlierCameOnce(const platform::ByteBuffer& message, int times) const;
-    SendReply holdBack(const platform::ByteBuffer& message);
+    bool copyOfAnEarlier(const platform::ByteBuffer& message, int times) const;
 
     std::optional<platform::ByteBuffer> inFlight_;
     // The last moment of the MIDI traffic before the message in flight left: what arrived by then
@@ -120,11 +124,9 @@ private:
     platform::MidiMoment sentAt_ = 0;
     bool refused_ = false;
     std::optional<int> other_;
-    // The data pieces of the object in flight sent before the message in flight, as far as they name
-    // their place (up to their size).
-    std::vector<platform::ByteBuffer> pieces_;
     std::vector<Answer> taken_;
-    std::optional<platform::ByteBuffer> heldBack_;
-    bool copiesShown_ = false;  // an answer of this transfer showed a copy
-    bool passedOnce_ = false;   // the route passes this transfer's acknowledgements once
+    std::optional<platform::ByteBuffer> heldBack_;  // counted as a copy of an answer taken before
+    std::optional<std::size_t> heldOwner_;          // that answer, in taken_
+    bool copiesShown_ = false;   // an answer of this transfer showed a copy
+    bool partialShown_ = false;  // an answer came again after an earlier one came fewer times
 };

@@ -69,7 +69,7 @@ Arrival ArrivalReading::readNow(const ByteBuffer& message, bool fromInstrument) 
     if (op == OM::kOpRefusal) return readRefusal(message, again);
     RouteCopies& copies = portState().routeCopies;
     if (fromInstrument && copies.times() > 1) {
-        if (copies.isCopy(message)) return {ArrivalMeaning::OwedCopy, {}};
+        if (copies.isCopy(message, send_.mayAnswer(message))) return {ArrivalMeaning::OwedCopy, {}};
     } else if (again) {
         return {ArrivalMeaning::Copy, {}};
     }

@@ -77,8 +77,17 @@ void SpoolClass::Acknowledge(const platform::ByteBuffer& reply) {
     if (Running() && inFlight_) act(protocolState().arrivals.send().frameReply(reply, false), reply);
 }
 
+namespace {
+
+RouteShown routeShown() {
+    const RouteCopies& copies = portState().routeCopies;
+    return {copies.times(), copies.copiesSeen(), copies.partial()};
+}
+
+}  // namespace
+
 void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
-    if (Running() && inFlight_) act(protocolState().arrivals.send().objectReply(message), message);
+    if (Running() && inFlight_) act(protocolState().arrivals.send().objectReply(message, routeShown()), message);
 }
 
 void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
@@ -90,7 +99,7 @@ void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
 
 void SpoolClass::TakenForCopy(const platform::ByteBuffer& message) {
     if (!Running() || !inFlight_) return;
-    act(protocolState().arrivals.send().takenForCopy(message, portState().routeCopies.times()), message);
+    act(protocolState().arrivals.send().takenForCopy(message, routeShown()), message);
 }
 
 void SpoolClass::act(SendReply reply, const platform::ByteBuffer& message) {
