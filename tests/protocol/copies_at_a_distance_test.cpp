@@ -40,6 +40,7 @@
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/notices/received_words.h"
 #include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
 #include "protocol/fault_table_ranges.h"
@@ -270,6 +271,7 @@ std::vector<Cell> sweep() {
 struct CleanRun {
     std::int64_t ms = 0;
     std::size_t answers = 0;
+    int waits = 0;
 };
 
 const std::string kEvery2 = "Every message from the instrument arrives twice: two routes connect it to the editor's input.";
@@ -367,10 +369,18 @@ protected:
         t.start(*bench);
         if (route.stopsAfterMs >= 0) stopCopiesAfter(route.stopsAfterMs);
         deliver();
+        waits = 0;
+        std::size_t received = instrument().received.size();
+        std::int64_t lastReceivedAt = clock.now();
         for (int ms = 0; ms < kLongestRunMs && running(); ms += kStepMs) {
             if (ms == route.oneGoesAfterMs) instrument().copies = route.routes - 2;
             if (ms == route.oneGoesAfterMs || ms == route.stopsAfterMs) answersAtChange = instrument().answers.size();
             step();
+            if (instrument().received.size() == received) continue;
+            // The editor sent on only once an answer time-out had passed: it waited for what it could not tell.
+            if (clock.now() - lastReceivedAt >= RequestTransaction::kAnswerTimeoutMs) ++waits;
+            received = instrument().received.size();
+            lastReceivedAt = clock.now();
         }
         const std::int64_t took = clock.now() - startedAt;
         for (int ms = 0; ms < kSettleMs; ms += kStepMs) step();
@@ -389,6 +399,7 @@ protected:
         CleanRun measured;
         measured.ms = run(t, Route{});
         measured.answers = instrument().answers.size();
+        measured.waits = waits;
         TearDown();
         store = std::make_unique<ZR5Class>();
         SetUp();
@@ -449,6 +460,7 @@ protected:
         return answers >= answersAtChange && answers - answersAtChange >= static_cast<std::size_t>(RouteCopies::kQuietMessages);
     }
     std::size_t answersAtChange = std::numeric_limits<std::size_t>::max();
+    int waits = 0;  // the answer time-outs the transfer waited before it went on
 
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     std::unique_ptr<RangeBench> bench;
@@ -516,10 +528,20 @@ void CopiesAtADistanceTest::check(const Cell& cell) {
         EXPECT_EQ(transport().routeCopies.words(), "") << "the bottom bar still says the copies come after they stopped";
     }
 
+    // Over a route that passes every message alike and is known from the connect, the counts tell
+    // every arrival: the transfer never waits an answer time-out that a clean route does not.
+    // Elsewhere an acknowledgement whose bytes cannot tell it from the copy of an earlier one may be
+    // waited for, one answer time-out each.
+    const bool alike = cell.route.picks == Picks::None ||
+                       (cell.route.picks == Picks::Every && cell.route.learntAtConnect && routesStay);
+    if (alike) {
+        EXPECT_EQ(waits, cleanRun.waits) << "waited an answer time-out over a route whose copies the counts tell";
+    }
     const std::int64_t distance = cell.distanceMs + cell.jitterMs;
-    const std::int64_t bound = cleanRun.ms + 2LL * distance * static_cast<std::int64_t>(cleanRun.answers) + kRoundTripMs;
-    std::printf("[ time     ] %s: %lld ms (clean %lld ms, bound %lld ms)\n", cellName(cell).c_str(),
-                static_cast<long long>(took), static_cast<long long>(cleanRun.ms), static_cast<long long>(bound));
+    const std::int64_t bound = cleanRun.ms + 2LL * distance * static_cast<std::int64_t>(cleanRun.answers) + kRoundTripMs +
+                               std::int64_t{std::max(0, waits - cleanRun.waits)} * RequestTransaction::kAnswerTimeoutMs;
+    std::printf("[ time     ] %s: %lld ms (clean %lld ms, bound %lld ms, %d answer time-outs waited)\n", cellName(cell).c_str(),
+                static_cast<long long>(took), static_cast<long long>(cleanRun.ms), static_cast<long long>(bound), waits);
     EXPECT_LE(took, bound) << "slower than clean (" << cleanRun.ms << " ms) by more than the copies explain";
 }
 

@@ -39,8 +39,9 @@ bool RouteCopies::isCopy(const platform::ByteBuffer& message, bool mayBeNew) {
         const auto found = generation->find(key);
         if (found == generation->end()) continue;
         const std::uint64_t order = found->second.order;
-        if (mayBeNew && fewerBefore(order, found->second.came + 1)) break;
-        const int came = ++found->second.came;
+        const int came = found->second.cameEach(found->second.came + 1);
+        if (mayBeNew && fewerBefore(order, came)) break;
+        ++found->second.came;
         copyCame(found->second.takenAt);
         if (!found->second.name.empty()) ++named_[found->second.name].arrivals;
         if (--found->second.count == 0) {
@@ -77,7 +78,7 @@ int RouteCopies::copyWaitMs() const {
 bool RouteCopies::fewerBefore(std::uint64_t order, int came) const {
     for (const Owed* generation : {&older_, &owed_}) {
         for (const auto& [key, copies] : *generation)
-            if (copies.order < order && copies.came < came) return true;
+            if (copies.order < order && copies.cameEach() < came) return true;
     }
     return false;
 }
@@ -89,7 +90,7 @@ void RouteCopies::forgetOwedBefore(std::uint64_t order, int came) {
     bool fewer = false;
     for (Owed* generation : {&older_, &owed_}) {
         for (auto it = generation->begin(); it != generation->end();) {
-            if (it->second.order >= order || it->second.came >= came) {
+            if (it->second.order >= order || it->second.cameEach() >= came) {
                 ++it;
                 continue;
             }
@@ -107,6 +108,7 @@ void RouteCopies::owe(const Key& key) {
         owed.takenAt = platform::nowMs();
     }
     owed.count += times_ - 1;
+    ++owed.messages;
     lastOwed_ = {key, times_ - 1};
     startAging();
 }

@@ -134,7 +134,12 @@ private:
         std::uint64_t order = 0;  // when the oldest message still owed them was taken
         std::int64_t takenAt = 0; // and at what time
         int came = 0;             // the copies of it that came
+        int messages = 0;         // the messages with these bytes it was owed for
         std::string name;         // the named answer of a request it is, if any
+        // How many copies the earliest of those messages has had at least: each route brings the
+        // copies of the earlier message first.
+        int cameEach() const { return cameEach(came); }
+        int cameEach(int copies) const { return messages > 1 ? (copies + messages - 1) / messages : copies; }
     };
     using Owed = std::unordered_map<Key, OwedCopies, KeyHash>;
     struct Named {
