@@ -455,31 +455,80 @@ bool receiveWideCleanAndDoubled(Session& session, ZR5Class& store) {
            passed;
 }
 
-// Sixteen programs sent over a route that passes the acknowledgements and refusals again 10 ms
-// behind their first, the instrument refusing the last one's save: the send is not told as a
-// success, it says the instrument refused the save and why, and counts the fifteen that reached it.
-bool sendOverDoubledAcknowledgements(Session& session, ZR5Class& store) {
+// The sixteen programs sent from the transmit dialog over the route `how` cues; what it told, and
+// how long it took.
+Told sendSixteen(Session& session, ZR5Class& store, const sim::Bytes& how, ShownDialog& shown, long long& tookMs) {
     for (int id = kAckSendFirst; id <= kAckSendLast; ++id) store.Program(id).DATA = wideProgram(id).bytes();
-    connectAgain(session, kAckCopiesCue);
+    connectAgain(session, how);
     session.notices().log.clear();
-    ShownDialog shown;
     RangeTransmit::Dialog dialog(shown);
     dialog.ShowMe(3, kBank);
     dialog.FromChanged(std::to_string(kAckSendFirst));
     dialog.ToChanged(std::to_string(kAckSendLast));
+    const auto start = std::chrono::steady_clock::now();
     dialog.StartSending();
     session.runUntil([&] { return !transport().SendSpoolON; });
+    tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
     jack_editor::runFor(session, std::chrono::milliseconds(kAnswersSettleMs));
-    const Told told = toldBy(session, shown.status);
-    for (const std::string& t : told.texts) std::printf("editor: doubled acknowledgements: told: %s\n", t.c_str());
-    const int sent = kAckSendLast - kAckSendFirst + 1;
-    const std::string reached = std::to_string(sent - 1) + " of " + std::to_string(sent) +
-                                " objects reached the instrument before the transfer stopped";
-    bool passed = check(!shown.closed, "the window stays open: a refused save is not told as a success");
-    passed = check(told.has("Refused by the instrument: the instrument has no memory free for it"),
-                   "the send says the instrument refused the save, and why") &&
-             passed;
-    return check(told.has(reached), "it counts what reached the instrument: " + reached) && passed;
+    return toldBy(session, shown.status);
+}
+
+// Sixteen programs sent over a route that passes the acknowledgements and refusals again, each copy
+// 10, 18, 24, 28 and 30 ms behind its first, the instrument refusing the last one's save: each send
+// is not told as a success, says the instrument refused the save and why, and counts the fifteen
+// that reached it.
+bool sendOverDoubledAcknowledgements(Session& session, ZR5Class& store) {
+    bool passed = true;
+    for (const int lag : kAckCopyLagsMs) {
+        ShownDialog shown;
+        long long took = 0;
+        const Told told = sendSixteen(session, store, ackCopiesCue(lag), shown, took);
+        const std::string name = "acknowledgements doubled " + std::to_string(lag) + " ms behind";
+        for (const std::string& t : told.texts) std::printf("editor: %s: told: %s\n", name.c_str(), t.c_str());
+        const int sent = kAckSendLast - kAckSendFirst + 1;
+        const std::string reached = std::to_string(sent - 1) + " of " + std::to_string(sent) +
+                                    " objects reached the instrument before the transfer stopped";
+        passed = check(!shown.closed, name + ": the window stays open: a refused save is not told as a success") && passed;
+        passed = check(told.has("Refused by the instrument: the instrument has no memory free for it"),
+                       name + ": the send says the instrument refused the save, and why") &&
+                 passed;
+        passed = check(told.has(reached), name + ": it counts what reached the instrument: " + reached) && passed;
+    }
+    return passed;
+}
+
+// The sixteen sent over a clean route to an instrument that acknowledges a save with what names
+// the object only, then to one that repeats the last piece's acknowledgement: both done, the second
+// within 1.5 times the first's time.
+bool sendToASaveShapedInstrument(Session& session, ZR5Class& store) {
+    long long plain = 0;
+    long long shaped = 0;
+    ShownDialog first;
+    ShownDialog second;
+    (void)sendSixteen(session, store, saveShapeCue(0), first, plain);
+    (void)sendSixteen(session, store, saveShapeCue(1), second, shaped);
+    std::printf("editor: sixteen sent, clean route: save acknowledged by its id %lld ms, with the last piece's bytes %lld ms\n",
+                plain, shaped);
+    bool passed = check(first.closed && second.closed, "both sends end as done");
+    return check(static_cast<double>(shaped) <= kShapedSlowerAtMost * static_cast<double>(plain),
+                 "a save acknowledged with the last piece's bytes costs at most 1.5 times the time on a clean route") &&
+           passed;
+}
+
+// Every message twice 5 ms apart, the identity reply too: from the connect on the bottom bar and
+// the notices say that every message arrives twice, never that some do, through a receive too.
+bool connectOverEveryMessageTwiceFiveApart(Session& session, ZR5Class& store) {
+    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
+    session.notices().log.clear();
+    cue(session, kSlotsApartCue);  // the slots the receive reads
+    connectAgain(session, kEveryFiveCue);
+    bool passed = receiveEightOverTheRoute(session, store, "every message twice 5 ms apart");
+    jack_editor::runFor(session, std::chrono::milliseconds(RouteCopies::kOwedMs + kAnswersSettleMs));  // the route is told
+    bool some = false;
+    for (const platform::Notice& notice : session.notices().log.notices()) some = some || notice.text.starts_with("Some messages");
+    std::printf("editor: every message twice 5 ms apart: bottom bar \"%s\"\n", transport().routeCopies.words().c_str());
+    passed = check(transport().routeCopies.words() == kTwiceWords, "the bottom bar says every message arrives twice") && passed;
+    return check(!some, "no notice says that only some messages arrive twice") && passed;
 }
 
 // The eight programs again; the instrument's program closes its ports at the open of the fifth:
@@ -527,6 +576,8 @@ int main(int argc, char** argv) {
     if (const char* part = std::getenv("RANGE_JACK_PART"); part != nullptr && std::string(part) == "copies") {
         passed = passed && receiveWideCleanAndDoubled(session, *store);
         passed = sendOverDoubledAcknowledgements(session, *store) && passed;
+        passed = sendToASaveShapedInstrument(session, *store) && passed;
+        passed = connectOverEveryMessageTwiceFiveApart(session, *store) && passed;
         jack_editor::stopInstrument(session);
         editState().ZR5OBJ = nullptr;
         return jack_editor::report(session, passed);

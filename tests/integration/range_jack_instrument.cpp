@@ -10,6 +10,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,13 +31,19 @@ bool isProgramSave(const sim::Bytes& m, int& id) {
     return true;
 }
 
+// A cue of the copies part that carries a number: F0 maker `kind` number F7.
+std::optional<int> numberedCue(const sim::Bytes& m, std::uint8_t kind) {
+    if (m.size() != 5 || m.u8(0) != 0xF0 || m.u8(1) != sim::kTestMaker || m.u8(2) != kind) return std::nullopt;
+    return m.u8(3);
+}
+
 // One of the editor's cues.
 bool isCue(const sim::Bytes& m) {
     for (const sim::Bytes* cue : {&kSlotsCue, &kSlotsTwiceCue, &kSlotsLateTwiceCue, &kRefusedSaveCue, &kSlotsApartCue,
                                   &kRefusedSaveApartCue, &kOnlyRefusalsApartCue, &kThreeRoutesCue, &kGoneCue, &kLateCue,
-                                  &kTwiceCue, &kWideCleanCue, &kWideDoubledCue, &kAckCopiesCue})
+                                  &kTwiceCue, &kWideCleanCue, &kWideDoubledCue, &kEveryFiveCue})
         if (m == *cue) return true;
-    return false;
+    return numberedCue(m, kAckCopiesCueByte) || numberedCue(m, kSaveShapeCueByte);
 }
 
 // With no faults, holds `held` of `first` to `last` and refuses the others as a bad type or id (as
@@ -57,12 +64,19 @@ void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
         const bool apart = m == kSlotsApartCue || m == kRefusedSaveApartCue || m == kOnlyRefusalsApartCue;
         if (isCue(m)) {
             instrument.doubledRoute = m == kSlotsTwiceCue || m == kSlotsLateTwiceCue || m == kRefusedSaveCue || apart ||
-                                      m == kThreeRoutesCue;
-            instrument.copyLagMs = apart ? kCopyLagMs : m == kThreeRoutesCue ? kThreeRoutesLagMs : 0;
+                                      m == kThreeRoutesCue || m == kEveryFiveCue;
+            instrument.copyLagMs = apart ? kCopyLagMs : m == kThreeRoutesCue ? kThreeRoutesLagMs : m == kEveryFiveCue ? kEveryFiveLagMs : 0;
             instrument.copies = m == kThreeRoutesCue ? 2 : 1;
             instrument.doubles = nullptr;
+            instrument.saveAcknowledgement = sim::SimulatedInstrument::SaveAcknowledgement::IdOnly;
             if (m == kOnlyRefusalsApartCue)
                 instrument.doubles = [](const sim::Bytes& r) { return r.size() > 5 && r.u8(4) == 0x5A && r.u8(5) == sim::kOpRefusal; };
+        }
+        if (const auto shape = numberedCue(m, kSaveShapeCueByte)) {
+            instrument.faults.clear();
+            instrument.saveAcknowledgement = *shape == 0 ? sim::SimulatedInstrument::SaveAcknowledgement::IdOnly
+                                                         : sim::SimulatedInstrument::SaveAcknowledgement::LastPiece;
+            continue;
         }
         if (m == kWideCleanCue || m == kWideDoubledCue) {
             instrument.doubledRoute = m == kWideDoubledCue;
@@ -72,9 +86,9 @@ void followCues(sim::InstrumentPorts& ports, std::size_t& seen) {
             holdSlots(instrument, kWideFirst, kWideLast, held, wideProgram);
             continue;
         }
-        if (m == kAckCopiesCue) {
+        if (const auto lag = numberedCue(m, kAckCopiesCueByte)) {
             instrument.doubledRoute = true;
-            instrument.copyLagMs = kAckCopyLagMs;
+            instrument.copyLagMs = *lag;
             instrument.doubles = [](const sim::Bytes& r) {
                 return r.size() > 5 && r.u8(4) == 0x5A && (r.u8(5) == sim::kOpDataAck || r.u8(5) == sim::kOpRefusal);
             };
@@ -182,15 +196,24 @@ int main() {
     std::printf("instrument: %zu messages received, %zu answered\n", received.size(), ports.instrument.answers.size());
     if (!check(stopped() || ports.instrument.gone(), "the editor said stop, or cued the instrument to go away")) return 1;
 
-    // The copies part (copies_jack_test.sh) sends no bank: its send over doubled acknowledgements
-    // saved the programs before the refused one in rising order, then that one, and nothing after.
+    // The copies part (copies_jack_test.sh) sends no bank: each of its sends saved the sixteen
+    // programs in rising order, once each; over doubled acknowledgements the last one's save was
+    // refused, and nothing followed it.
     if (std::find(received.begin(), received.end(), kRefusedSaveCue) == received.end()) {
-        const auto ackCue = std::find(received.begin(), received.end(), kAckCopiesCue);
-        const std::vector<int> saved =
-            ackCue == received.end() ? std::vector<int>{} : savesAfter(received, static_cast<std::size_t>(ackCue - received.begin()));
         std::vector<int> expected;
         for (int id = kAckSendFirst; id <= kAckSendLast; ++id) expected.push_back(id);
-        const bool passed = check(saved == expected, "the send over doubled acknowledgements stopped at the refused save");
+        int sends = 0;
+        bool passed = true;
+        for (std::size_t i = 0; i < received.size(); ++i) {
+            if (!numberedCue(received[i], kAckCopiesCueByte) && !numberedCue(received[i], kSaveShapeCueByte)) continue;
+            ++sends;
+            const bool saved = savesAfter(received, i) == expected;
+            std::printf("instrument: the send after cue %d %d saved the sixteen: %s\n", received[i].u8(2), received[i].u8(3),
+                        saved ? "yes" : "no");
+            passed = passed && saved;
+        }
+        const std::size_t expectedSends = kAckCopyLagsMs.size() + 2;
+        passed = check(passed && sends == static_cast<int>(expectedSends), "each send saved the sixteen and stopped at the refused save");
         std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
         return passed ? 0 : 1;
     }

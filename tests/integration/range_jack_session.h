@@ -21,6 +21,7 @@
 // program checks that the bank's programs came back, one whole object after another, and that each
 // send with the refused save sent nothing after it.
 
+#include <cstdint>
 #include <vector>
 
 #include "support/instrument_samples.h"
@@ -100,11 +101,25 @@ inline sim::ProgramMemory wideProgram(int id) { return sim::ProgramMemory(sim::s
 inline const sim::Bytes kWideCleanCue{0xF0, sim::kTestMaker, 0x19, 0xF7};
 inline const sim::Bytes kWideDoubledCue{0xF0, sim::kTestMaker, 0x1A, 0xF7};
 // Sixteen programs sent over a route that passes only the acknowledgements and refusals again,
-// each copy kAckCopyLagMs after its first, the save of the last refused: the send says so.
+// each copy the cue's distance after its first (kAckCopyLagsMs, a few of them in the band where a
+// copy of the prepare's acknowledgement comes just after the save left), the save of the last
+// refused: the send says so each time.
 inline constexpr int kAckSendFirst = 1345;
 inline constexpr int kAckSendLast = 1360;
-inline constexpr int kAckCopyLagMs = 10;
-inline const sim::Bytes kAckCopiesCue{0xF0, sim::kTestMaker, 0x1B, 0xF7};
+inline const std::vector<int> kAckCopyLagsMs{10, 18, 24, 28, 30};
+inline constexpr std::uint8_t kAckCopiesCueByte = 0x1B;
+inline sim::Bytes ackCopiesCue(int lagMs) { return {0xF0, sim::kTestMaker, kAckCopiesCueByte, static_cast<std::uint8_t>(lagMs), 0xF7}; }
+// The same sixteen sent over a clean route to an instrument that acknowledges a save with what it
+// says of the save only (shape 0), then to one that acknowledges it with the bytes of the last
+// piece's acknowledgement (shape 1): the second send takes at most kShapedSlowerAtMost times the
+// first.
+inline constexpr std::uint8_t kSaveShapeCueByte = 0x1C;
+inline sim::Bytes saveShapeCue(int shape) { return {0xF0, sim::kTestMaker, kSaveShapeCueByte, static_cast<std::uint8_t>(shape), 0xF7}; }
+inline constexpr double kShapedSlowerAtMost = 1.5;
+// Every message twice, each copy kEveryFiveLagMs after its first, the identity reply too: the
+// editor says the route passes every message twice, from the connect on.
+inline constexpr int kEveryFiveLagMs = 5;
+inline const sim::Bytes kEveryFiveCue{0xF0, sim::kTestMaker, 0x1D, 0xF7};
 
 // From the gone cue on the instrument answers at once, holds the eight programs, and at the open
 // of the fifth (kEightFirst + kGoneAtOpen) its program closes its ports and ends.

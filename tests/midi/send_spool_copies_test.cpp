@@ -58,8 +58,8 @@ TEST_F(SendSpoolCopiesTest, ARefusalThatFollowsEndsTheTransferAtTheRefusedMessag
     clock.advance(RequestTransaction::kAnswerTimeoutMs);
     EXPECT_EQ(sent.messages.size(), 2u) << "the save left after the data was refused";
     EXPECT_FALSE(spool().Running());
-    EXPECT_EQ(spool().HaltedText(), "Refused by the instrument: " + ObjectMessages::NackWords(4) +
-                                        ". The object did not reach the instrument.");
+    EXPECT_EQ(spool().HaltedText(), "Refused by the instrument: " + ObjectMessages::NackWordsOfSend(4) +
+                                        ". The object did not reach the instrument. It stopped at Program.");
 }
 
 TEST_F(SendSpoolCopiesTest, WhenNothingFollowsTheTimeOutTakesTheArrivalAsTheAnswer) {

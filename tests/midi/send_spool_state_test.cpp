@@ -199,9 +199,27 @@ TEST_F(SendSpoolStateTest, AStoppedTransferSaysWhichObjectsReachedTheInstrument)
     for (const platform::Notice& notice : notices.log.notices()) told.push_back(notice.text);
     // The silent one's small progress window closes: the notice tells why it stopped first.
     EXPECT_EQ(told, (std::vector<std::string>{
-                        "1 of 2 objects reached the instrument before the transfer stopped: Prog 1030.",
+                        "1 of 2 objects reached the instrument before the transfer stopped: Prog 1030. It stopped at FX Chain 1100.",
                         "The transfer to the instrument stopped: No answer from the instrument",
-                        "None of the 2 objects reached the instrument."}));
+                        "None of the 2 objects reached the instrument. It stopped at Prog 1030."}));
+}
+
+// Stored objects sent by their object messages are told by their ids, a run of them as one range,
+// and the object the send stopped at by its caption; a save refused is told in a send's words.
+TEST_F(SendSpoolStateTest, ARefusedSendNamesTheRefusedObjectAndWhatReachedTheInstrumentAsRanges) {
+    IOClass io;
+    SpoolClass& spool = Write_Module::CurrentSpool();
+    for (const int id : {1153, 1154, 1155, 1156, 1160, 1161})
+        io.SPOOL_OBJECT(ByteBuffer::fromString("abcdefgh"), "Pad", ObjectMessages::kKindProgram, id,
+                        "Program: " + std::to_string(id) + " Pad " + std::to_string(id) + "   ");
+    spool.Start(SpoolClass::kStartLarge);
+    // Every message answered up to the save of 1161, which the instrument refuses.
+    while (sent.messages.size() < static_cast<std::size_t>(spool.Count())) spool.ObjectReply(objectAck(sent.messages.back()));
+    spool.ObjectReply(bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x03, 0x00, ObjectMessages::kNackBadTypeOrId, 0xF7}));
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_EQ(spool.HaltedText(), "Refused by the instrument: the instrument takes no object of that kind under that ID#. "
+                                  "5 of 6 objects reached the instrument before the transfer stopped: ID# 1153-1156, 1160. "
+                                  "It stopped at Program: 1161 Pad 1161.");
 }
 
 TEST_F(SendSpoolStateTest, StartNeedsMessagesAndAKnownKind) {

@@ -5,7 +5,7 @@
 // identity reply at the connect, or only from the transfer's own copies), only some messages
 // again (the refusals, the nameless answers, the named ones, the data, every other message, the
 // short ones), copies that stop coming part of the way, and a route that turns single after the
-// connect; the copies 5, 50 and 300 ms behind their first.
+// connect; the copies 5, 50 and 300 ms behind their first (behind a refused save also 18 to 30 ms).
 //
 // The sweep (Sweep/...) goes between those distances: every ms from 1 to 60 and every 10 ms up to
 // 400, each copy up to a few ms later again, message by message; objects of 1, 2, 4 and 8 pieces (so
@@ -19,18 +19,20 @@
 // emptied; a send leaves on the instrument what it took, and a refused save is told as a refusal;
 // no notice says an object taken was not read; what the program says of the route is true of it;
 // and the transfer takes no longer than on a clean route plus twice the copy distance for each of
-// the instrument's messages plus one round trip.
+// the instrument's messages plus one round trip, and one answer time-out for each acknowledgement
+// it waited for because the counts could not tell it from an earlier one's copy, which it never
+// does on a clean route or over one known from the connect to pass every message alike.
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <random>
 #include <functional>
 #include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 #include <ostream>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
@@ -204,9 +206,12 @@ void PrintTo(const Cell& c, std::ostream* out) { *out << cellName(c); }
 
 std::vector<Cell> cells() {
     std::vector<Cell> out;
-    for (const Transfer& t : transfers())
+    for (const Transfer& t : transfers()) {
+        // A refused save also where the copy of the prepare's acknowledgement comes just after the save left.
+        const std::vector<int> distances = t.refusedSave ? std::vector{5, 18, 24, 28, 30, 50, 300} : std::vector{5, 50, 300};
         for (const Route& r : routes())
-            for (const int distance : {5, 50, 300}) out.push_back({t, r, distance});
+            for (const int distance : distances) out.push_back({t, r, distance});
+    }
     return out;
 }
 

@@ -76,7 +76,7 @@ int ObjectId(const platform::ByteBuffer& sent) {
 bool IsRefusal(const platform::ByteBuffer& message) { return objectFamily(message) && byteAt(message, kOpByte) == kOpRefusal; }
 
 std::string RefusalText(const platform::ByteBuffer& refusal) {
-    return "Refused by the instrument: " + ObjectMessages::NackWords(std::max(0, byteAt(refusal, kReasonByte)));
+    return "Refused by the instrument: " + ObjectMessages::NackWordsOfSend(std::max(0, byteAt(refusal, kReasonByte)));
 }
 
 }  // namespace SpoolReplies

@@ -67,25 +67,35 @@ constexpr int kNackObjectBeingEdited = 9;
 constexpr int kNackMismatchedTypeId = 10;
 struct NackReason {
     int code;
-    const char* name;   // the reason's own name
-    const char* words;  // what it means, as the program tells it
+    const char* name;       // the reason's own name
+    const char* words;      // what it means of a request for an object (open, read, delete)
+    const char* sentWords;  // what it means of a message that sends one (prepare, data, save)
 };
 // Every refusal reason, with its name and what it says.
 inline constexpr std::array<NackReason, 8> kNackReasons{{
-    {kNackBadChecksum, "Nack_bad_checksum", "the instrument found a bad checksum in the data it was sent"},
-    {kNackBadTypeOrId, "Nack_bad_type_or_id", "the instrument has no object of that kind under that ID#"},
-    {kNackObjectNotFound, "Nack_object_not_found", "the instrument holds no such object"},
-    {kNackObjectNotPrepared, "Nack_object_not_prepared", "the instrument was not prepared for the object's data"},
-    {kNackSizeOrOffsetBad, "Nack_size_or_offset_bad", "the instrument refused the size or the offset asked for"},
-    {kNackNoMemToProcess, "Nack_no_mem_to_process", "the instrument has no memory free for it"},
-    {kNackObjectBeingEdited, "Nack_object_being_edited", "the object is being edited on the instrument"},
-    {kNackMismatchedTypeId, "Nack_mismatched_type_id", "the data named another object than the one prepared"},
+    {kNackBadChecksum, "Nack_bad_checksum", "the instrument found a bad checksum in the data it was sent",
+     "the instrument found a bad checksum in the data it was sent"},
+    {kNackBadTypeOrId, "Nack_bad_type_or_id", "the instrument has no object of that kind under that ID#",
+     "the instrument takes no object of that kind under that ID#"},
+    {kNackObjectNotFound, "Nack_object_not_found", "the instrument holds no such object", "the instrument holds no such object"},
+    {kNackObjectNotPrepared, "Nack_object_not_prepared", "the instrument was not prepared for the object's data",
+     "the instrument was not prepared for the object's data"},
+    {kNackSizeOrOffsetBad, "Nack_size_or_offset_bad", "the instrument refused the size or the offset asked for",
+     "the instrument refused the size or the offset sent"},
+    {kNackNoMemToProcess, "Nack_no_mem_to_process", "the instrument has no memory free for it",
+     "the instrument has no memory free for it"},
+    {kNackObjectBeingEdited, "Nack_object_being_edited", "the object is being edited on the instrument",
+     "the object is being edited on the instrument"},
+    {kNackMismatchedTypeId, "Nack_mismatched_type_id", "the data named another object than the one prepared",
+     "the data named another object than the one prepared"},
 }};
 // The name of a refusal reason ("Nack_object_not_found" ...); "Nack_" and the number when unknown.
 std::string NackName(int reason);
 // What a refusal reason means, in words ("the instrument holds no such object" ...); for an
 // unknown one, that the instrument refused with its code.
 std::string NackWords(int reason);
+// The same, of a refusal of a message that sends an object.
+std::string NackWordsOfSend(int reason);
 
 // What a receive transfer is for (IOClass::Action_Type).
 constexpr int kActionDelete = 783;

@@ -50,6 +50,12 @@ std::string NackWords(int reason) {
     return "the instrument refused it with code " + std::to_string(reason);
 }
 
+std::string NackWordsOfSend(int reason) {
+    for (const NackReason& known : kNackReasons)
+        if (known.code == reason) return known.sentWords;
+    return NackWords(reason);
+}
+
 }  // namespace ObjectMessages
 
 std::string IOClass::Name(int id) const {

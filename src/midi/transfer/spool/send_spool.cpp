@@ -160,39 +160,6 @@ void SpoolClass::Halt(const std::string& reason) {
     Write_Module::spoolProgress().Halted();
 }
 
-namespace {
-
-// Object kind codes start at 100; section numbers and -1 mark the further messages of an object.
-bool beginsObject(int itemType) { return itemType >= 100; }
-
-}  // namespace
-
-std::string SpoolClass::ReachedText() const {
-    const int acknowledged = pointer_ - (inFlight_ ? 1 : 0);
-    std::vector<std::string> reached;
-    int objects = 0;
-    for (int first = 0; first < Count(); ++first) {
-        if (!beginsObject(itemType(first))) continue;
-        ++objects;
-        int last = first;
-        std::string caption = ItemDesc(first);  // the prepare message may have none: its data's then
-        while (last + 1 < Count() && !beginsObject(itemType(last + 1))) {
-            ++last;
-            if (caption.empty()) caption = ItemDesc(last);
-        }
-        // A caption ends with the object's name padded with blanks: the list names it without them.
-        caption.erase(caption.find_last_not_of(' ') + 1);
-        if (last < acknowledged) reached.push_back(caption);
-    }
-    if (objects == 0) return {};
-    if (reached.empty() && objects == 1) return "The object did not reach the instrument.";
-    if (reached.empty()) return "None of the " + std::to_string(objects) + " objects reached the instrument.";
-    std::string names;
-    for (const std::string& name : reached) names += (names.empty() ? "" : ", ") + name;
-    return std::to_string(reached.size()) + " of " + std::to_string(objects) +
-           " objects reached the instrument before the transfer stopped: " + names + ".";
-}
-
 void SpoolClass::tellReached() const {
     if (const std::string text = ReachedText(); !text.empty()) platform::notices().add(text);
 }
