@@ -258,4 +258,23 @@ TEST_F(RouteCopiesTest, ARouteOfSeveralThatGoesIsToldAndTheCountFalls) {
     }
 }
 
+// A message that names nothing, taken after the named answer whose copy then shows the route doubled
+// (and before that copy), gets its copy after it: that copy is its, not a message owed one more,
+// and the next message's copy finds no debt of it left, so the route is not told partial.
+TEST_F(RouteCopiesTest, ACopyOfWhatCameBeforeTheRouteWasLearntIsThatMessagesCopy) {
+    const ByteBuffer ack = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0x0A, 0x01, 0x09, 0x08, 0xF7});
+    const ByteBuffer next = bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x02, 0x00, 0x0A, 0x01, 0x0A, 0x08, 0xF7});
+    copies.asked("info");
+    copies.answered("info", kInfo);
+    clock.advance(2);
+    copies.takenOnce(ack);  // while every message is thought to come once
+    clock.advance(3);
+    ASSERT_TRUE(copies.answered("info", kInfo));  // the info's copy: every message twice
+    EXPECT_TRUE(copies.isCopy(ack)) << "the copy of what came before was owed as a new message";
+    EXPECT_FALSE(copies.isCopy(next));
+    EXPECT_TRUE(copies.isCopy(next));
+    EXPECT_FALSE(copies.partial());
+    EXPECT_EQ(copies.words(), "Every message from the instrument arrives twice: two routes connect it to the editor's input.");
+}
+
 }  // namespace

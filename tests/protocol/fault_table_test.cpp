@@ -126,7 +126,13 @@ void expectWhyInWords(const Ending& end, const Cell& cell) {
     }
     if (cell.fault.fault.action != FaultAction::Refuse) return;
     if (cell.transfer.family == Family::ObjectMessage) {
-        EXPECT_NE(text.find(ObjectMessages::NackWords(cell.fault.fault.code)), std::string::npos) << text;
+        // A refusal is told in the words of the message it refuses: a request for an object, or a send of one.
+        const sim::MessageKind refused = cell.transfer.faulted;
+        const bool sends = refused == sim::MessageKind::ObjectPrepare || refused == sim::MessageKind::ObjectData ||
+                           refused == sim::MessageKind::ObjectSave;
+        const int code = cell.fault.fault.code;
+        EXPECT_NE(text.find(sends ? ObjectMessages::NackWordsOfSend(code) : ObjectMessages::NackWords(code)), std::string::npos)
+            << text;
     } else {
         EXPECT_NE(text.find("Error  ID#"), std::string::npos) << text;
     }

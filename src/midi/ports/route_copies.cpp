@@ -227,8 +227,41 @@ bool RouteCopies::answered(const std::string& name, const platform::ByteBuffer& 
     const int times = (named.arrivals + named.run - 1) / named.run;
     if (times <= times_) return true;
     if (named.timesAtLast == 1 && cameOnceBefore(named)) partial_ = true;
+    const bool first = times_ == 1;
     learn(times);
+    if (first) oweTakenSince(named.takenAt, times);
     return true;
+}
+
+void RouteCopies::takenOnce(const platform::ByteBuffer& message) {
+    constexpr std::size_t kKept = 64;
+    const std::int64_t now = platform::nowMs();
+    while (!takenOnce_.empty() && (takenOnce_.size() >= kKept || now - takenOnce_.front().at > kOwedMs)) takenOnce_.pop_front();
+    takenOnce_.push_back({keyOf(message), now});
+}
+
+// The route delivers every message `times` times, learnt from a copy of an answer taken at `since`:
+// each message taken after it arrives that often, its first arrival included.
+void RouteCopies::oweTakenSince(std::int64_t since, int times) {
+    std::unordered_map<Key, int, KeyHash> arrivals;
+    for (const Taken& taken : takenOnce_)
+        if (taken.at >= since) ++arrivals[taken.key];
+    for (const Taken& taken : takenOnce_) {
+        if (taken.at < since) continue;
+        int& came = arrivals[taken.key];
+        if (came <= 0) continue;
+        OwedCopies& owed = owed_[taken.key];
+        if (owed.count == 0) {
+            owed.order = ++taken_;
+            owed.takenAt = taken.at;
+        }
+        owed.count += std::max(0, times - came);
+        ++owed.messages;
+        if (owed.count == 0) owed_.erase(taken.key);
+        came = 0;
+    }
+    takenOnce_.clear();
+    startAging();
 }
 
 // A named answer taken shortly before `named` (no longer before it than its copy took, so that the
@@ -283,6 +316,7 @@ void RouteCopies::forget() {
     refusalsMore_ = false;
     named_.clear();
     longestCopyMs_ = -1;
+    takenOnce_.clear();
     resetOwed();
     if (known) tell();
 }

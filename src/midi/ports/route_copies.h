@@ -36,6 +36,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -84,6 +85,11 @@ public:
     // show that messages taken before it came fewer times, so it is taken as a new message instead,
     // and shows nothing.
     bool isCopy(const platform::ByteBuffer& message, bool mayBeNew = false);
+
+    // A message that names nothing was taken while every message is thought to arrive once: kept a
+    // while, so that once a named answer's copy shows that the route delivers more, the messages
+    // taken since that answer are owed their copies too (their copies come after it).
+    void takenOnce(const platform::ByteBuffer& message);
 
     // A request that a named answer answers went out (again).
     void asked(const std::string& name);
@@ -156,6 +162,7 @@ private:
 
     static Key keyOf(const platform::ByteBuffer& message);
     void learn(int times);
+    void oweTakenSince(std::int64_t since, int times);
     bool cameOnceBefore(const Named& named) const;
     void forgetOwedBefore(std::uint64_t order, int came);
     bool fewerBefore(std::uint64_t order, int came) const;
@@ -194,4 +201,9 @@ private:
     Owed older_;
     std::unique_ptr<platform::Timer> aging_;
     std::map<std::string, Named> named_;
+    struct Taken {
+        Key key;
+        std::int64_t at = 0;
+    };
+    std::deque<Taken> takenOnce_;  // the latest messages takenOnce() kept
 };

@@ -72,6 +72,8 @@ Arrival ArrivalReading::readNow(const ByteBuffer& message, bool fromInstrument) 
         if (copies.isCopy(message, send_.mayAnswer(message))) return {ArrivalMeaning::OwedCopy, {}};
     } else if (again) {
         return {ArrivalMeaning::Copy, {}};
+    } else if (fromInstrument && !namesItsRequest(message)) {
+        copies.takenOnce(message);
     }
     if (ourIdentityReply(message)) {
         const bool copy = RouteLearning::Answered(RouteLearning::IdentityName(), message);
