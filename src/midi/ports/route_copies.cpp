@@ -42,6 +42,7 @@ bool RouteCopies::isCopy(const platform::ByteBuffer& message, bool mayBeNew) {
         const int came = found->second.cameEach(found->second.came + 1);
         if (mayBeNew && fewerBefore(order, came)) break;
         ++found->second.came;
+        lastCopy_ = LastCopy{key, uncopied_, lastCopyAt_};
         copyCame(found->second.takenAt);
         if (!found->second.name.empty()) ++named_[found->second.name].arrivals;
         if (--found->second.count == 0) {
@@ -159,7 +160,7 @@ void RouteCopies::age() {
 void RouteCopies::forgetCopiesOwed(Owed& owed) {
     for (const auto& [key, copies] : owed) {
         if (copies.came == 0) {
-            ++uncopied_;
+            uncopied_ += std::max(1, copies.messages);  // each message with these bytes went uncopied
             continue;
         }
         ++short_;
@@ -231,6 +232,14 @@ bool RouteCopies::answered(const std::string& name, const platform::ByteBuffer& 
     learn(times);
     if (first) oweTakenSince(named.takenAt, times);
     return true;
+}
+
+void RouteCopies::notACopy(const platform::ByteBuffer& message) {
+    if (!lastCopy_ || !(lastCopy_->key == keyOf(message))) return;
+    uncopied_ = lastCopy_->uncopiedBefore + 1;
+    lastCopyAt_ = lastCopy_->lastCopyAtBefore;
+    lastCopy_.reset();
+    startAging();
 }
 
 void RouteCopies::takenOnce(const platform::ByteBuffer& message) {
@@ -317,6 +326,7 @@ void RouteCopies::forget() {
     named_.clear();
     longestCopyMs_ = -1;
     takenOnce_.clear();
+    lastCopy_.reset();
     resetOwed();
     if (known) tell();
 }

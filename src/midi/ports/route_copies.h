@@ -91,6 +91,10 @@ public:
     // taken since that answer are owed their copies too (their copies come after it).
     void takenOnce(const platform::ByteBuffer& message);
 
+    // The arrival isCopy() took last for a copy, with these bytes, was the instrument's own answer
+    // after all (a send found so): the message it was taken for came once, and no copy came then.
+    void notACopy(const platform::ByteBuffer& message);
+
     // A request that a named answer answers went out (again).
     void asked(const std::string& name);
     // A named answer arrived, with these bytes. True when it is a copy: it arrived again after the
@@ -195,6 +199,12 @@ private:
     std::int64_t lastCopyAt_ = 0;
     std::int64_t longestCopyMs_ = -1; // the longest distance seen since the connect; -1: none
     std::optional<std::pair<Key, int>> lastOwed_;  // the arrival isCopy last owed copies, and how many
+    struct LastCopy {
+        Key key;
+        int uncopiedBefore = 0;
+        std::int64_t lastCopyAtBefore = 0;
+    };
+    std::optional<LastCopy> lastCopy_;  // the arrival isCopy last took for a copy, and what it changed
     // The copies owed, in two generations: a copy owed since before the last tick of the aging timer
     // is in older_, and is forgotten at the next one (so after one to two copy waits).
     Owed owed_;

@@ -161,6 +161,7 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
     if (!route.partial && !partialShown_ && !copyOfAnEarlier(message, times)) return SendReply::Answer;
     heldOwner_ = copyCame(message, false);
     heldBack_ = message;
+    heldRouterCopy_ = routerCopy;
     return SendReply::HeldBack;
 }
 

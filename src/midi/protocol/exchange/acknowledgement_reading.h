@@ -95,6 +95,8 @@ public:
     // The answer time-out of the message in flight passed. The arrival held back for it, if any:
     // that was the answer.
     std::optional<platform::ByteBuffer> timedOut();
+    // Whether the arrival held back is one the router took for a copy.
+    bool heldBackTakenForCopy() const { return heldBack_ && heldRouterCopy_; }
 
     // The message in flight was refused (a refusal, or an error reply of its frame).
     bool refused() const { return refused_; }
@@ -127,6 +129,7 @@ private:
     std::vector<Answer> taken_;
     std::optional<platform::ByteBuffer> heldBack_;  // counted as a copy of an answer taken before
     std::optional<std::size_t> heldOwner_;          // that answer, in taken_
+    bool heldRouterCopy_ = false;                   // the router took it for a copy
     bool copiesShown_ = false;   // an answer of this transfer showed a copy
     bool partialShown_ = false;  // an answer came again after an earlier one came fewer times
 };

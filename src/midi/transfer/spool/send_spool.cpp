@@ -99,7 +99,10 @@ void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
 
 void SpoolClass::TakenForCopy(const platform::ByteBuffer& message) {
     if (!Running() || !inFlight_) return;
-    act(protocolState().arrivals.send().takenForCopy(message, routeShown()), message);
+    const SendReply reply = protocolState().arrivals.send().takenForCopy(message, routeShown());
+    // The router took the answer for a copy: what it was taken for came once.
+    if (reply == SendReply::Answer) portState().routeCopies.notACopy(message);
+    act(reply, message);
 }
 
 void SpoolClass::act(SendReply reply, const platform::ByteBuffer& message) {
@@ -132,7 +135,12 @@ void SpoolClass::timedOut() {
     if (!Running() || !inFlight_) return;
     AcknowledgementReading& reading = protocolState().arrivals.send();
     if (reading.refused()) return Halt(status_);
-    if (const auto heldBack = reading.timedOut()) return answerTaken(*heldBack);
+    const bool takenForCopy = reading.heldBackTakenForCopy();
+    if (const auto heldBack = reading.timedOut()) {
+        // The router took it for a copy: what it was taken for came once.
+        if (takenForCopy) portState().routeCopies.notACopy(*heldBack);
+        return answerTaken(*heldBack);
+    }
     if (const auto other = reading.otherAcknowledged()) {
         return Halt(RequestTransaction::AnsweredForAnotherText(*other, SpoolReplies::ObjectId(Item(*inFlight_))));
     }
