@@ -37,4 +37,5 @@ cat "$logs"/*.log | awk -v kinds="$kinds" '
     for (key in seen) { split(key, part, SUBSEP); count[part[1]]++ }
     for (what in count) printf "  %6d cells: %s\n", count[what], what
   }'
+echo "cells whose route words are still open (reported, not checked): $(cat "$logs"/*.log | grep '^\[ open     \]' | sed 's/: .*//' | sort -u | grep -c . || true)"
 [ -z "$failed" ]

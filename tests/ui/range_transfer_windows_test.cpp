@@ -158,14 +158,15 @@ TEST_F(RangeWindowsTest, AStoppedSendSaysItsWholeOutcomeInTheStatusLine) {
     };
     const std::vector<Case> cases{
         {3, {sim::FaultAction::Drop, 2, -1, 0, -1},
-         "No answer from the instrument. None of the 3 objects reached the instrument."},
+         "No answer from the instrument. None of the 3 objects reached the instrument. It stopped at Song: 0001 S1."},
         {20, {sim::FaultAction::Drop, 2, -1, 0, -1},
-         "No answer from the instrument. None of the 20 objects reached the instrument."},
+         "No answer from the instrument. None of the 20 objects reached the instrument. It stopped at Song: 0001 S1."},
         {20, {sim::FaultAction::Refuse, 8, -1, 0, -1},
-         "Refused by the instrument: the instrument has no memory free for it. None of the 20 objects reached the instrument."},
+         "Refused by the instrument: the instrument has no memory free for it. None of the 20 objects reached the instrument. "
+         "It stopped at Song: 0001 S1."},
         {3, {sim::FaultAction::Drop, 2, -1, 1, -1},
-         "No answer from the instrument. 1 of 3 objects reached the instrument before the transfer stopped: "
-         "Song: 0001 S1."},
+         "No answer from the instrument. 1 of 3 objects reached the instrument before the transfer stopped: ID# 1. "
+         "It stopped at Song: 0002 S2."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.outcome);

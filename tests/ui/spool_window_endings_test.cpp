@@ -153,7 +153,9 @@ TEST_F(SpoolWindowEndingsTest, TheTransmitDialogOfALoaderSendEndsItsTransferOnCa
         settle();
         EXPECT_FALSE(transport().SendSpoolON) << "the transfer ended with its window";
         EXPECT_TRUE(window.isNull());
-        EXPECT_TRUE(notices.log.countOf("The object did not reach the instrument."));
+        bool told = false;
+        for (const platform::Notice& n : notices.log.notices()) told = told || n.text.starts_with("The object did not reach the instrument.");
+        EXPECT_TRUE(told);
         instrument().releaseDelayed();
         run(RequestTransaction::kAnswerTimeoutMs);
         EXPECT_EQ(asked(0x21), std::vector<std::string>{}) << "nothing was saved after the cancel";

@@ -419,7 +419,7 @@ std::vector<Cell> cells() {
         if (t.family == Family::Objects) {
             for (const auto& reason : ObjectMessages::kNackReasons) {
                 add(std::string("Refuses_") + reason.name,
-                    {.action = FaultAction::Refuse, .code = reason.code, .times = -1}, reason.words);
+                    {.action = FaultAction::Refuse, .code = reason.code, .times = -1}, t.receives ? reason.words : reason.sentWords);
                 all.back().noSuchObject = t.receives && (reason.code == ObjectMessages::kNackObjectNotFound ||
                                                          reason.code == ObjectMessages::kNackBadTypeOrId);
                 if (all.back().noSuchObject) all.back().refusal.clear();

@@ -1,9 +1,6 @@
 #include "midi/protocol/exchange/acknowledgement_reading.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
-#include "platform/events/timer.h"
 #include <iterator>
 #include <utility>
 
@@ -89,7 +86,6 @@ void AcknowledgementReading::start() {
     heldBack_.reset();
     heldOwner_.reset();
     copiesShown_ = false;
-    partialShown_ = false;
 }
 
 void AcknowledgementReading::sent(const ByteBuffer& message) {
@@ -148,17 +144,11 @@ SendReply AcknowledgementReading::takenForCopy(const ByteBuffer& message, RouteS
 // `message` answers the message in flight, unless it is the copy of an earlier answer with its
 // bytes (`routerCopy`: the router took it for the copy of a message it still owes one).
 SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShown route, bool routerCopy) {
-    if (std::getenv("ZR5_DBG")) {
-        std::fprintf(stderr, "DBG %lld cand op%d id%d off%d sz%d inflight op%d routerCopy=%d times=%d copies=%d partial=%d shown=%d pshown=%d taken:", (long long)platform::nowMs(), message.u8(5), message.size()>10?message.u8(9):-1, message.size()>13?message.u8(11)|(message.u8(12)<<7):-1, message.size()>16?message.u8(14)|(message.u8(15)<<7):-1, inFlight_->u8(5), routerCopy, route.times, route.copies, route.partial, copiesShown_, partialShown_);
-        for (const Answer& a : taken_) std::fprintf(stderr, " %d", a.copies);
-        std::fprintf(stderr, "\n");
-    }
     const bool earlier = std::any_of(taken_.begin(), taken_.end(), [&](const Answer& a) { return a.bytes == message; });
     if (!earlier && !routerCopy) return SendReply::Answer;
     if (!route.copies && !copiesShown_) return SendReply::Answer;  // no copy has come: it is none
     const int times = timesOf(route);
     if (earlierCameAll(message, times) || earlierCameOnce(message, times)) return SendReply::Answer;
-    if (!route.partial && !partialShown_ && !copyOfAnEarlier(message, times)) return SendReply::Answer;
     heldOwner_ = copyCame(message, false);
     heldBack_ = message;
     heldRouterCopy_ = routerCopy;
@@ -183,26 +173,11 @@ std::optional<std::size_t> AcknowledgementReading::copyCame(const ByteBuffer& me
         if (!owner || taken_[i].copies < taken_[*owner].copies) owner = i;
     }
     if (!owner) return std::nullopt;
-    const int copies = ++taken_[*owner].copies;
+    ++taken_[*owner].copies;
     if (!sure) return owner;
     ++taken_[*owner].sureCopies;
     copiesShown_ = true;
-    // An answer taken before it came fewer times: the route passes some messages and not others.
-    const auto before = taken_.begin() + static_cast<std::ptrdiff_t>(*owner);
-    if (std::any_of(taken_.begin(), before, [copies](const Answer& a) { return a.copies < copies; })) partialShown_ = true;
     return owner;
-}
-
-// Whether `message` can be the copy of an answer taken before with its bytes, on a route that
-// delivers every message alike: each route delivers in order, so the next copy of an answer comes
-// only after every answer taken before it has had as many.
-bool AcknowledgementReading::copyOfAnEarlier(const ByteBuffer& message, int times) const {
-    int fewestBefore = times;
-    for (const Answer& answer : taken_) {
-        if (answer.bytes == message && answer.copies < times - 1 && answer.copies < fewestBefore) return true;
-        fewestBefore = std::min(fewestBefore, answer.copies);
-    }
-    return false;
 }
 
 // Every answer taken with these bytes has come as many times as the route delivers each message.
@@ -226,12 +201,8 @@ bool AcknowledgementReading::earlierCameOnce(const ByteBuffer& message, int time
 
 std::optional<ByteBuffer> AcknowledgementReading::timedOut() {
     if (!heldBack_) return std::nullopt;
-    // The arrival held back was the answer, not the copy it was counted as: the earlier answer came
-    // fewer times than one that showed copies, so the route passes some messages and not others.
-    if (heldOwner_) {
-        const int copies = --taken_[*heldOwner_].copies;
-        if (std::any_of(taken_.begin(), taken_.end(), [copies](const Answer& a) { return a.copies > copies; })) partialShown_ = true;
-    }
+    // The arrival held back was the answer, not the copy it was counted as.
+    if (heldOwner_) --taken_[*heldOwner_].copies;
     heldOwner_.reset();
     return std::exchange(heldBack_, std::nullopt);
 }

@@ -14,9 +14,6 @@
 //   - where the earlier answers with its bytes have come as many times as the route delivers each
 //     message, or an answer taken after them has come that often (each route delivers in the
 //     order the instrument sent, so their missing copies will never come), it is the answer;
-//   - on a route that has shown no message passed more often than another, the next copy of an
-//     answer comes only after every answer taken before it has had as many: where each earlier
-//     answer with its bytes has one taken before it that still misses that copy, it is the answer;
 //   - otherwise it is counted as the earlier one's copy and held back: the instrument's own answer
 //     (one more arrival with those bytes, or a refusal) may still follow. If none has come when the
 //     answer time-out passes, the arrival was the answer and the earlier one came once.
@@ -70,9 +67,8 @@ enum class SendReply {
 
 // What the route to the editor's input has shown since the connect (midi/ports/route_copies.h).
 struct RouteShown {
-    int times = 1;         // how many times it delivers each message, as far as known
-    bool copies = false;   // some message of the instrument came more than once
-    bool partial = false;  // it passes some messages more often than others
+    int times = 1;        // how many times it delivers each message, as far as known
+    bool copies = false;  // some message of the instrument came more than once
 };
 
 class AcknowledgementReading {
@@ -118,7 +114,6 @@ private:
     int timesOf(RouteShown route) const;
     bool earlierCameAll(const platform::ByteBuffer& message, int times) const;
     bool earlierCameOnce(const platform::ByteBuffer& message, int times) const;
-    bool copyOfAnEarlier(const platform::ByteBuffer& message, int times) const;
 
     std::optional<platform::ByteBuffer> inFlight_;
     // The last moment of the MIDI traffic before the message in flight left: what arrived by then
@@ -130,6 +125,5 @@ private:
     std::optional<platform::ByteBuffer> heldBack_;  // counted as a copy of an answer taken before
     std::optional<std::size_t> heldOwner_;          // that answer, in taken_
     bool heldRouterCopy_ = false;                   // the router took it for a copy
-    bool copiesShown_ = false;   // an answer of this transfer showed a copy
-    bool partialShown_ = false;  // an answer came again after an earlier one came fewer times
+    bool copiesShown_ = false;  // an answer of this transfer showed a copy
 };

@@ -64,7 +64,10 @@ Arrival ArrivalReading::take(const ByteBuffer& message) {
 }
 
 Arrival ArrivalReading::readNow(const ByteBuffer& message, bool fromInstrument) {
-    const bool again = fromInstrument && rightAfterItself(message);
+    // An acknowledgement that may answer the send in flight is judged by the send, which counts
+    // each arrival of those bytes, however soon after itself it comes: an instrument may answer a
+    // save with the bytes of its prepare's acknowledgement right after that one's copy.
+    const bool again = fromInstrument && rightAfterItself(message) && !send_.mayAnswer(message);
     const int op = opOf(message);
     if (op == OM::kOpRefusal) return readRefusal(message, again);
     RouteCopies& copies = portState().routeCopies;
