@@ -247,29 +247,45 @@ std::vector<int> sweptDistances() {
 constexpr int kJitterMs = 3;
 constexpr std::size_t kSampledCells = 240;
 
+// The sweep's cells, each as the indices and values it is made of: a sample is drawn from these,
+// and only the cells drawn are made.
+struct SweptCell {
+    std::size_t transfer = 0;
+    std::size_t route = 0;
+    int distanceMs = 0;
+    int pieces = 0;
+    SaveAcknowledgement shape = SaveAcknowledgement::IdOnly;
+};
+
 std::vector<Cell> sweep() {
-    std::vector<Cell> all;
-    std::vector<Route> swept{Route{"Clean"}};
-    for (const Route& r : routes()) swept.push_back(r);
-    for (const Transfer& t : sweptTransfers()) {
+    const std::vector<Transfer> swept = sweptTransfers();
+    std::vector<Route> sweptRoutes{Route{"Clean"}};
+    for (const Route& r : routes()) sweptRoutes.push_back(r);
+    std::vector<SweptCell> all;
+    for (std::size_t t = 0; t < swept.size(); ++t) {
         const std::vector<SaveAcknowledgement> shapes =
-            t.direction == Direction::Send
+            swept[t].direction == Direction::Send
                 ? std::vector{SaveAcknowledgement::IdOnly, SaveAcknowledgement::LastPiece, SaveAcknowledgement::Prepare}
                 : std::vector{SaveAcknowledgement::IdOnly};
-        for (const Route& r : swept)
-            for (const int distance : r.picks == Picks::None ? std::vector<int>{0} : sweptDistances())
+        for (std::size_t r = 0; r < sweptRoutes.size(); ++r)
+            for (const int distance : sweptRoutes[r].picks == Picks::None ? std::vector<int>{0} : sweptDistances())
                 for (const int pieces : {1, 2, 4, 8})
-                    for (const SaveAcknowledgement shape : shapes)
-                        all.push_back({t, r, distance, pieces, shape, r.picks == Picks::None ? 0 : kJitterMs});
+                    for (const SaveAcknowledgement shape : shapes) all.push_back({t, r, distance, pieces, shape});
     }
     const char* const chosen = std::getenv("ZR5_COPIES_SWEEP");
-    if (chosen && std::string(chosen) == "all") return all;
-    const std::size_t count = chosen ? static_cast<std::size_t>(std::strtoul(chosen, nullptr, 10)) : kSampledCells;
-    const char* const seed = std::getenv("ZR5_COPIES_SWEEP_SEED");
-    std::mt19937 random(seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 147U);
-    std::shuffle(all.begin(), all.end(), random);
-    all.resize(std::min(count, all.size()));
-    return all;
+    if (!chosen || std::string(chosen) != "all") {
+        const std::size_t count = chosen ? static_cast<std::size_t>(std::strtoul(chosen, nullptr, 10)) : kSampledCells;
+        const char* const seed = std::getenv("ZR5_COPIES_SWEEP_SEED");
+        std::mt19937 random(seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 147U);
+        std::shuffle(all.begin(), all.end(), random);
+        all.resize(std::min(count, all.size()));
+    }
+    std::vector<Cell> cells;
+    for (const SweptCell& c : all) {
+        const Route& route = sweptRoutes[c.route];
+        cells.push_back({swept[c.transfer], route, c.distanceMs, c.pieces, c.shape, route.picks == Picks::None ? 0 : kJitterMs});
+    }
+    return cells;
 }
 
 // A clean route's run of a transfer: how long it took, and how many messages the instrument sent.

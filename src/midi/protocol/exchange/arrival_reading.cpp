@@ -67,12 +67,13 @@ Arrival ArrivalReading::readNow(const ByteBuffer& message, bool fromInstrument) 
     // An acknowledgement that may answer the send in flight is judged by the send, which counts
     // each arrival of those bytes, however soon after itself it comes: an instrument may answer a
     // save with the bytes of its prepare's acknowledgement right after that one's copy.
-    const bool again = fromInstrument && rightAfterItself(message) && !send_.mayAnswer(message);
+    const bool mayAnswerTheSend = send_.mayAnswer(message);
+    const bool again = fromInstrument && rightAfterItself(message) && !mayAnswerTheSend;
     const int op = opOf(message);
     if (op == OM::kOpRefusal) return readRefusal(message, again);
     RouteCopies& copies = portState().routeCopies;
     if (fromInstrument && copies.times() > 1) {
-        if (copies.isCopy(message, send_.mayAnswer(message))) return {ArrivalMeaning::OwedCopy, {}};
+        if (copies.isCopy(message, mayAnswerTheSend)) return {ArrivalMeaning::OwedCopy, {}};
     } else if (again) {
         return {ArrivalMeaning::Copy, {}};
     } else if (fromInstrument && !namesItsRequest(message)) {

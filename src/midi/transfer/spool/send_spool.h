@@ -136,8 +136,9 @@ public:
 
     // Which whole objects of the queue (a message whose item type is an object kind code begins one;
     // it ends before the next such message) had every message acknowledged, as a sentence naming
-    // their captions; empty when the queue holds no whole object. A cancelled or failed transfer
-    // tells it the user.
+    // them (object messages by their ids, in ranges; dump frames by their captions), and the object
+    // in flight by its caption; empty when the queue holds no whole object. A cancelled or failed
+    // transfer tells it the user (send_spool_reached.cpp).
     std::string ReachedText() const;
     // Runs `action` when the instrument has acknowledged message `index`.
     void OnAcknowledged(int index, std::function<void()> action);
