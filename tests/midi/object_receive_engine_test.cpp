@@ -405,35 +405,33 @@ TEST_F(ObjectReceiveEngineTest, AStaleStretchIsDroppedAndOneOutOfOrderIsRefused)
 }
 
 // A refusal names nothing, so on a route that passes some refusals twice the copy of one can come
-// as the next object's answer. The named answers of an object told empty show it: what refusals
-// decided is asked again once the copies on their way have come (no later than the copy that was
-// taken for an answer took to come), and from then on each refusal's copy is awaited before the
-// next request.
+// as the next object's answer. The named answer of the object told empty shows it: that object is
+// asked again before the end, and from then on each refusal's copy is awaited before the next
+// request.
 TEST_F(ObjectReceiveEngineTest, AnInfoOfAnObjectToldEmptyHasWhatRefusalsDecidedAskedAgain) {
     attach();
-    io().REQUEST_ROM_BANK(kSong, 1, 3, 0, 0);
+    io().REQUEST_ROM_BANK(kSong, 1, 4, 0, 0);
     io().Receive(refusal(3));  // song 1 is empty
     io().Receive(refusal(3));  // the copy of that refusal, taken for song 2's answer
     io().Receive(info(kSong, 2, 4, "Two"));
-    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3"}));
-    const int wait = transport().routeCopies.copyWaitMs();
-    EXPECT_LT(wait, RequestTransaction::kAnswerTimeoutMs) << "the copies on their way awaited the answer time-out";
-    io().Receive(info(kSong, 3, 0, "Three"));  // song 3 is empty: the answer to its open, on its way
-    clock.advance(wait);
-    io().Receive(info(kSong, 3, 0, "Three"));  // and to the open asked again
-    io().Receive(refusal(3));                  // song 1 again, and its copy, awaited
-    EXPECT_EQ(sent().back(), "open 112 1") << "asked on before the refusal's copy came";
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3"}))
+        << "what came before the copy was asked again";
+    io().Receive(refusal(3));  // song 3 is empty, and its copy is awaited
+    EXPECT_EQ(sent().back(), "open 112 3") << "asked on before the refusal's copy came";
     io().Receive(refusal(3));
+    EXPECT_EQ(sent().back(), "open 112 4");
+    io().Receive(info(kSong, 4, 0, "Four"));  // song 4 holds nothing
+    EXPECT_EQ(sent().back(), "open 112 2") << "the object told empty on a copy was not asked again";
     io().Receive(info(kSong, 2, 4, "Two"));
     io().Receive(data(kSong, 2, 0, bytes("bcde")));
     EXPECT_TRUE(io().Receive_ON) << "ended before the answers on their way could come";
-    clock.advance(wait);
+    clock.advance(transport().routeCopies.copyWaitMs());
     EXPECT_FALSE(io().Receive_ON);
-    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3", "open 112 3", "open 112 1",
-                                                "open 112 2", "read 112 2 0 4"}));
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3", "open 112 4", "open 112 2",
+                                                "read 112 2 0 4"}));
     EXPECT_EQ(songData(2), bytes("Two" + std::string(17, ' ') + "bcde"));
     EXPECT_EQ(io().TakenIds(), std::vector<int>{2});
-    EXPECT_EQ(io().EmptyIds(), std::vector<int>{1});
+    EXPECT_EQ(io().EmptyIds(), (std::vector<int>{1, 3}));
 }
 
 // An object whose info came exists: a refused read of it is asked once more, and a second refusal

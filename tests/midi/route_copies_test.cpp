@@ -166,7 +166,8 @@ TEST_F(RouteCopiesTest, ARouteWhoseCopiesStopTurnsSingleOnceNoCopyCameForATimeOu
 // A second route keeps the instrument's order: a copy of a message while one taken before it is
 // still owed its copy shows that the earlier one came once. Its copy is owed no longer (the next
 // message that says the same is taken), and the route is known to pass only some messages, which
-// the words say; refusals are then not awaited twice unless one is shown to come twice.
+// the words say; refusals are then not awaited twice unless one is shown to come twice, and not
+// once one awaited so came once.
 TEST_F(RouteCopiesTest, ACopyOfALaterMessageShowsTheEarlierOneCameOnce) {
     learnTwice();
     EXPECT_EQ(copies.refusalCopies(), 1);
@@ -177,8 +178,12 @@ TEST_F(RouteCopiesTest, ACopyOfALaterMessageShowsTheEarlierOneCameOnce) {
     EXPECT_FALSE(copies.isCopy(kRefusal)) << "the copy of a message that came once is still owed";
     EXPECT_EQ(copies.refusalCopies(), 0);
     copies.refusalsComeMoreThanOnce();
+    EXPECT_EQ(copies.refusalCopies(), 1);
+    // A refusal that then came once shows that only some refusals come twice: none is awaited again.
     copies.refusalsCome(1);
-    EXPECT_EQ(copies.refusalCopies(), 1) << "a refusal without its copy undid one shown to come twice";
+    EXPECT_EQ(copies.refusalCopies(), 0);
+    copies.refusalsComeMoreThanOnce();
+    EXPECT_EQ(copies.refusalCopies(), 0) << "refusals that come once and twice awaited again at every refusal";
     EXPECT_EQ(copies.words(),
               "Some messages from the instrument arrive twice: another route to the editor's input passes some of them again.");
 

@@ -194,6 +194,7 @@ void RouteCopies::turnSingle() {
     partial_ = false;
     refusalTimes_ = 0;
     refusalsMore_ = false;
+    refusalsMixed_ = false;
     turnedSingle_ = true;
     resetOwed();
     tell();
@@ -300,13 +301,16 @@ void RouteCopies::learn(int times) {
 bool RouteCopies::takeLearnt() { return std::exchange(learnt_, false); }
 
 int RouteCopies::refusalTimes() const {
+    if (refusalsMixed_) return 1;
     if (refusalTimes_ > 0) return refusalTimes_;
     return partial_ ? 1 : times_;
 }
 
 void RouteCopies::refusalsCome(int times) {
-    // Once refusals were shown to come more than once, one that came once teaches nothing.
-    if (refusalsMore_ && times < 2) return;
+    // Once refusals were shown to come more than once, one that came once shows that the route
+    // passes only some of them again: none is awaited from then on (a copy taken for a later
+    // request's refusal is found by the named answer after it).
+    if (refusalsMore_ && times < 2) refusalsMixed_ = true;
     refusalTimes_ = times;
 }
 
@@ -323,6 +327,7 @@ void RouteCopies::forget() {
     turnedSingle_ = false;
     refusalTimes_ = 0;
     refusalsMore_ = false;
+    refusalsMixed_ = false;
     named_.clear();
     longestCopyMs_ = -1;
     takenOnce_.clear();

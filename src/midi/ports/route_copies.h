@@ -109,7 +109,10 @@ public:
     // as of every message while the route passes every message alike; none on a route that passes
     // only some (partial()) or once a refusal's copies were awaited in vain (refusalsCome), until
     // a named answer contradicted what a refusal decided (refusalsComeMoreThanOnce): from then on the
-    // copies are awaited at every refusal, since some refusals come more than once.
+    // copies are awaited at every refusal, since some refusals come more than once. Once a refusal
+    // awaited so came once, the route passes some refusals again and not others: none is awaited
+    // from then on, and each copy taken for another request's refusal is found by the named answer
+    // that follows it.
     int refusalCopies() const { return refusalTimes() - 1; }
     // A refusal's copies were awaited, and it came `times` times in all (fewer than awaited).
     void refusalsCome(int times);
@@ -191,6 +194,7 @@ private:
     bool turnedSingle_ = false;
     int refusalTimes_ = 0;  // as learnt from refusals themselves; 0: as every message
     bool refusalsMore_ = false;
+    bool refusalsMixed_ = false;  // refusals came more than once and once: none is awaited
     std::uint64_t taken_ = 0;         // the messages taken so far, in order
     int uncopied_ = 0;                // the messages whose copies did not come since the last copy
     int short_ = 0;                   // the messages that got some of their copies since one got all

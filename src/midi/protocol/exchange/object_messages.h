@@ -332,15 +332,15 @@ private:
     bool rereadAfterCopies_ = false;
     void openAfterRefusal();
     void refusalCopiesCame();
-    // An info or data reply named an object that a refusal of this transfer told empty or gave up:
+    // An info or data reply named `id`, which a refusal of this transfer told empty or gave up:
     // that refusal was a copy of another's (the route passes some refusals more than once). The
-    // route is known to, and the transfer does as when the route was learnt (RouteLearnt).
-    void Contradicted();
+    // route is known to, and the id is asked again before the end.
+    void Contradicted(int id);
     void askAfterRefusal();
     void revisitDecisions();
     void waitForCopies();
     void askAgainLater(int id);
-    bool contradicts(const platform::ByteBuffer& message) const;
+    std::optional<int> contradicted(const platform::ByteBuffer& message) const;
     void confirmHeldEmpty();
     void forgetDecision(int id);
     // The id to open after `done`: the next of the range, then the ids to ask again; past Range_Hi

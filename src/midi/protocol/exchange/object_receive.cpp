@@ -42,7 +42,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     switch (message.u8(OM::kOpByte)) {
     case OM::kOpData:
         if (Receive_ON && !waitingForCopies_) ++answerCount_;
-        if (contradicts(message)) return Contradicted();
+        if (const auto id = contradicted(message)) return Contradicted(*id);
         if (!arrival.request) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message) || takenBefore(message)) return;
         RepeatReqestCancel();
@@ -56,7 +56,7 @@ void IOClass::Receive(const ByteBuffer& message) {
     case OM::kOpRefusal: return refused(message, arrival);
     case OM::kOpInfo:
         if (Receive_ON && !waitingForCopies_) ++answerCount_;
-        if (contradicts(message)) return Contradicted();
+        if (const auto id = contradicted(message)) return Contradicted(*id);
         if (!arrival.request) noteAnotherObject(message);
         if (waitingForCopies_ || !answersReceive(message)) return;
         RepeatReqestCancel();

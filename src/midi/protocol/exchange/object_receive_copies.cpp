@@ -1,9 +1,10 @@
 // How a receive transfer meets a route that delivers messages from the instrument more than once
-// (midi/ports/route_copies.h): a refusal's copies are taken before the next request, and what was
-// decided on a refusal before the route was learnt, or before a named answer contradicted a
-// refusal, is asked again after the copies still on their way have come.
+// (midi/ports/route_copies.h): a refusal's copies are taken before the next request, what was
+// decided on a refusal before the route was learnt is asked again after the copies still on their
+// way have come, and an object told empty or given up whose named answer then comes is asked again.
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "midi/ports/port_state.h"
@@ -56,19 +57,25 @@ void IOClass::RouteLearnt() {
     revisitDecisions();
 }
 
-bool IOClass::contradicts(const ByteBuffer& message) const {
-    if (!Receive_ON || message.size() <= OM::kIdByte + 1) return false;
+// The id a named answer names, when a refusal of this transfer told it empty or gave it up.
+std::optional<int> IOClass::contradicted(const ByteBuffer& message) const {
+    if (!Receive_ON || message.size() <= OM::kIdByte + 1) return std::nullopt;
     const auto kind = static_cast<int>(OM::readGroups(message, OM::kKindByte, 2));
     const auto id = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
-    return kind == rangeKind_ && std::find(refusedIds_.begin(), refusedIds_.end(), id) != refusedIds_.end();
+    if (kind != rangeKind_ || std::find(refusedIds_.begin(), refusedIds_.end(), id) == refusedIds_.end()) return std::nullopt;
+    return id;
 }
 
-// A refusal decided since the first of refusedIds_ was a copy, which came by now: the route's copies
-// take no longer than that, which bounds the wait for the copies still on their way.
-void IOClass::Contradicted() {
+// The refusal taken for `id` was a copy of an earlier one, and this named answer is its own: the
+// route's copies take no longer than it took since the first refusal decided, which bounds the wait
+// for the copies still on their way. Only `id` is asked again. The instrument answers in order, so
+// a copy taken for a request shifts the answers that follow it by one, up to the next named one,
+// which then contradicts its refusal in turn: every id a copy decided wrongly is found so.
+void IOClass::Contradicted(int id) {
     portState().routeCopies.copyCameWithin(platform::nowMs() - firstRefusedAt_);
     portState().routeCopies.refusalsComeMoreThanOnce();
-    revisitDecisions();
+    forgetDecision(id);
+    askAgainLater(id);
 }
 
 // What the transfer decided on refusals is asked again, once the copies still on their way came.
