@@ -28,6 +28,8 @@
 // has the copies stop once it sent N messages (the second route unplugged while the program runs);
 // --copies-of refusals|nameless|every-other after it has only those messages arrive again (a
 // merger that passes only some of them), --routes N has them arrive over N routes (each N times).
+// --save-acknowledged last-piece|prepare, after those, has it acknowledge each save with the bytes
+// of the object's last piece's acknowledgement, or of its prepare's (id: by the id alone).
 // --odd-names, first of all, names its first programs as a program renamed on the instrument may be
 // named: with control bytes, with an escape and a DEL, and filled with blanks (kOddNames); Multi 1
 // is named as the fourth, the first layer of the first program "Lyr", 01, "Ctl", and the setup in
@@ -224,6 +226,17 @@ int routesOf(int& argc, char**& argv) {
     return routes;
 }
 
+// --save-acknowledged id|last-piece|prepare: what the acknowledgement of a save carries besides
+// the object's id (nothing, the bytes of its last piece's, or its prepare's); id when not given.
+sim::SimulatedInstrument::SaveAcknowledgement saveAcknowledged(int& argc, char**& argv) {
+    using Shape = sim::SimulatedInstrument::SaveAcknowledgement;
+    if (argc < 3 || std::string(argv[1]) != "--save-acknowledged") return Shape::IdOnly;
+    const std::string shape = argv[2];
+    argc -= 2;
+    argv += 2;
+    return shape == "last-piece" ? Shape::LastPiece : shape == "prepare" ? Shape::Prepare : Shape::IdOnly;
+}
+
 int main(int argc, char** argv) {
     const char* name = argv[0];
     const bool odd = oddNames(argc, argv);
@@ -232,14 +245,16 @@ int main(int argc, char** argv) {
     const int copiedCount = copiesStopAfter(argc, argv);
     const std::function<bool(const sim::Bytes&)> copied = copiesOf(argc, argv);
     const int routes = routesOf(argc, argv);
+    const auto acknowledgement = saveAcknowledged(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N] [--copies-of refusals|nameless|every-other] [--routes N]] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
+        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N] [--copies-of refusals|nameless|every-other] [--routes N]] [--save-acknowledged id|last-piece|prepare] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
         return 2;
     }
     jack_instrument::Program program;
     if (!program.start()) return 1;
     fill(program.instrument().store, programs, odd);
+    program.instrument().saveAcknowledgement = acknowledgement;
     if (copyLagMs > 0) {
         program.instrument().doubledRoute = true;
         program.instrument().copyLagMs = copyLagMs;
