@@ -2,7 +2,8 @@
 // copy when it answers nothing in flight; the answer at once when the order of the copies shows it;
 // else counted as the copy and held back, so that the next arrival with its bytes is the answer or
 // the answer time-out makes the held one it; on a route that has shown no copy it is the answer at
-// once; and a transfer whose answers show no copy learns that the route passes them once.
+// once, and so it is when the earlier answers with its bytes came longer ago than the route's
+// copies take; and a transfer whose answers show no copy learns that the route passes them once.
 
 #include "midi/protocol/exchange/acknowledgement_reading.h"
 
@@ -11,6 +12,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/events/timer.h"
 #include "support/byte_literals.h"
 
 namespace {
@@ -36,7 +38,10 @@ enum class Event {
     Arrival,   // taken for a copy, with the bytes of the answer in flight (sent first if nothing is): `answer` says whether it is
     Sent,      // the message it answers left
     TimedOut,  // the answer time-out passed: `answer` says whether an arrival was held back
+    Later,     // as long passed as the route's copies take to come
 };
+
+constexpr int kCopyWaitMs = 70;
 
 struct Step {
     Event event;
@@ -80,12 +85,17 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
          {{Taken, kAckA}, {Arrival, kAckA, false}, {Arrival, kAckA, true}}},
         {"over three routes the answer comes after the earlier one's two copies", 3,
          {{Taken, kAckA}, {Copy, kAckA}, {Arrival, kAckA, false}, {Arrival, kAckA, true}}},
+        {"an arrival later than the route's copies take after every earlier one with its bytes is no copy", 2,
+         {{Taken, kAckA}, {Later, {}}, {Taken, kAckB}, {Arrival, kAckA, true}, {Taken, kAckA}, {Taken, kAckB}, {Later, {}},
+          {Taken, kAckA}, {Arrival, kAckA, false}}},
     };
+    platform::ManualClock clock;
+    platform::setTimerFactory(&clock);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         AcknowledgementReading reading;
         reading.start();
-        const RouteShown route{c.times, c.routeShowedCopies};
+        const RouteShown route{c.times, c.routeShowedCopies, kCopyWaitMs};
         bool inFlight = false;
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
             SCOPED_TRACE("step " + std::to_string(i));
@@ -109,9 +119,11 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
             case TimedOut:
                 EXPECT_EQ(reading.timedOut(), step.answer ? std::optional<ByteBuffer>(step.bytes) : std::nullopt);
                 break;
+            case Later: clock.advance(kCopyWaitMs); break;
             }
         }
     }
+    platform::setTimerFactory(nullptr);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "codec/sysex_frame.h"
 #include "midi/protocol/exchange/object_messages.h"
+#include "platform/events/timer.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void AcknowledgementReading::answered(const ByteBuffer& answer) {
     heldBack_.reset();
     heldOwner_.reset();
     if (taken_.size() >= kKept) taken_.erase(taken_.begin());
-    taken_.push_back({answer, 0});
+    taken_.push_back({answer, 0, 0, platform::nowMs()});
     inFlight_.reset();
 }
 
@@ -149,6 +150,7 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
     if (!route.copies && !copiesShown_) return SendReply::Answer;  // no copy has come: it is none
     const int times = timesOf(route);
     if (earlierCameAll(message, times) || earlierCameOnce(message, times)) return SendReply::Answer;
+    if (pastItsCopies(message, route.copyWaitMs)) return SendReply::Answer;
     heldOwner_ = copyCame(message, false);
     heldBack_ = message;
     heldRouterCopy_ = routerCopy;
@@ -197,6 +199,13 @@ bool AcknowledgementReading::earlierCameOnce(const ByteBuffer& message, int time
     const auto last = std::find_if(taken_.rbegin(), taken_.rend(), [&](const Answer& answer) { return answer.bytes == message; });
     if (last == taken_.rend()) return false;
     return std::any_of(last.base(), taken_.end(), [times](const Answer& answer) { return answer.copies >= times - 1; });
+}
+
+// Every answer taken with these bytes was taken longer ago than the route's copies take to come.
+bool AcknowledgementReading::pastItsCopies(const ByteBuffer& message, int copyWaitMs) const {
+    const std::int64_t now = platform::nowMs();
+    return std::none_of(taken_.begin(), taken_.end(),
+                        [&](const Answer& answer) { return answer.bytes == message && now - answer.takenAt < copyWaitMs; });
 }
 
 std::optional<ByteBuffer> AcknowledgementReading::timedOut() {

@@ -14,6 +14,8 @@
 //   - where the earlier answers with its bytes have come as many times as the route delivers each
 //     message, or an answer taken after them has come that often (each route delivers in the
 //     order the instrument sent, so their missing copies will never come), it is the answer;
+//   - where the earlier answers with its bytes were taken longer ago than the route's copies have
+//     been seen to take, it is none of their copies: it is the answer;
 //   - otherwise it is counted as the earlier one's copy and held back: the instrument's own answer
 //     (one more arrival with those bytes, or a refusal) may still follow. If none has come when the
 //     answer time-out passes, the arrival was the answer and the earlier one came once.
@@ -26,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "midi/ports/route_copies.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/midi/midi_moments.h"
 
@@ -69,6 +72,8 @@ enum class SendReply {
 struct RouteShown {
     int times = 1;        // how many times it delivers each message, as far as known
     bool copies = false;  // some message of the instrument came more than once
+    // How long after its first a copy may come, as far as the route has shown (RouteCopies::copyWaitMs).
+    int copyWaitMs = RouteCopies::kOwedMs;
 };
 
 class AcknowledgementReading {
@@ -104,6 +109,7 @@ private:
         platform::ByteBuffer bytes;
         int copies = 0;      // the copies of it that came, the arrival held back included
         int sureCopies = 0;  // those known to be copies
+        std::int64_t takenAt = 0;
     };
     // The answers of a transfer kept to judge by: the current object's, and some before.
     static constexpr std::size_t kKept = 64;
@@ -114,6 +120,7 @@ private:
     int timesOf(RouteShown route) const;
     bool earlierCameAll(const platform::ByteBuffer& message, int times) const;
     bool earlierCameOnce(const platform::ByteBuffer& message, int times) const;
+    bool pastItsCopies(const platform::ByteBuffer& message, int copyWaitMs) const;
 
     std::optional<platform::ByteBuffer> inFlight_;
     // The last moment of the MIDI traffic before the message in flight left: what arrived by then

@@ -81,7 +81,7 @@ namespace {
 
 RouteShown routeShown() {
     const RouteCopies& copies = portState().routeCopies;
-    return {copies.times(), copies.copiesSeen()};
+    return {copies.times(), copies.copiesSeen(), copies.copyWaitMs()};
 }
 
 }  // namespace
