@@ -11,6 +11,7 @@
 #include "codec/codec_state.h"
 #include "codec/midi_codec.h"
 #include "codec/sysex_frame.h"
+#include "midi/ports/route_copies.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/request_transaction.h"
@@ -432,6 +433,40 @@ TEST_F(ObjectReceiveEngineTest, AnInfoOfAnObjectToldEmptyHasWhatRefusalsDecidedA
     EXPECT_EQ(songData(2), bytes("Two" + std::string(17, ' ') + "bcde"));
     EXPECT_EQ(io().TakenIds(), std::vector<int>{2});
     EXPECT_EQ(io().EmptyIds(), (std::vector<int>{1, 3}));
+}
+
+// On a route known to pass every message twice, refusals too, a refusal's copy is counted as it
+// comes while the next object is asked for at once, and is not taken for that object's answer.
+// Where a copy counted never comes, the next object's refusal was taken for it: once the copy wait
+// has passed, the open still waiting is asked again, and from then on a refusal's copies are
+// awaited before the next request.
+TEST_F(ObjectReceiveEngineTest, ARefusalsCopiesAreCountedWhileTheNextObjectIsAskedFor) {
+    RouteCopies& copies = transport().routeCopies;
+    copies.asked("identity");
+    (void)copies.answered("identity", refusal(9));
+    ASSERT_TRUE(copies.answered("identity", refusal(9)));
+    attach();
+    io().REQUEST_ROM_BANK(kSong, 1, 5, 0, 0);
+    io().Receive(refusal(3));  // song 1 is empty
+    EXPECT_EQ(sent().back(), "open 112 2") << "waited for the refusal's copy before asking on";
+    io().Receive(refusal(3));  // song 1's copy
+    EXPECT_EQ(sent().back(), "open 112 2") << "the copy was taken for song 2's answer";
+    io().Receive(refusal(3));  // song 2 is empty
+    io().Receive(refusal(3));  // and its copy
+    io().Receive(refusal(3));  // song 3 is empty; its copy never comes
+    io().Receive(refusal(3));  // song 4 is empty: taken for song 3's copy
+    EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3", "open 112 4"}));
+    clock.advance(copies.copyWaitMs());
+    EXPECT_EQ(sent().back(), "open 112 4") << "the open whose answer was taken for a copy was not asked again";
+    io().Receive(refusal(3));
+    EXPECT_EQ(sent().size(), 5u) << "asked on before the refusal's copy could come";
+    clock.advance(copies.copyWaitMs());
+    EXPECT_EQ(sent().back(), "open 112 5");
+    io().Receive(refusal(3));
+    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(io().EmptyIds(), (std::vector<int>{1, 2, 3, 4, 5}));
+    copies.forget();
 }
 
 // An object whose info came exists: a refused read of it is asked once more, and a second refusal

@@ -195,6 +195,7 @@ void RouteCopies::turnSingle() {
     refusalTimes_ = 0;
     refusalsMore_ = false;
     refusalsMixed_ = false;
+    refusalsCounted_ = true;
     turnedSingle_ = true;
     resetOwed();
     tell();

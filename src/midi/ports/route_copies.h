@@ -13,8 +13,9 @@
 // a copy is that copy and goes no further (isCopy). When two answers say the same (two
 // acknowledgements of one object) the second is taken once the first one's copies have come, so
 // every answer is taken as many times as the instrument sent it, in its order. A refusal names
-// nothing: the router leaves its copies to the transfer that took it, which waits for them before
-// its next request (refusalCopies).
+// nothing: the router leaves its copies to the transfer that took it, which counts them as they
+// come while it asks on where the route passes every message alike (passesEveryMessageAlike), and
+// else waits for them before its next request (refusalCopies).
 //
 // A route may pass some messages again and not others (a merger that drops what its buffer cannot
 // hold, a loop that passes only some kinds). A second route delivers in the order the instrument
@@ -114,6 +115,11 @@ public:
     // from then on, and each copy taken for another request's refusal is found by the named answer
     // that follows it.
     int refusalCopies() const { return refusalTimes() - 1; }
+    // The route passes every message more than once and alike, refusals too: every copy counted
+    // comes.
+    bool passesEveryMessageAlike() const { return times_ > 1 && !partial_ && refusalTimes() == times_ && refusalsCounted_; }
+    // Some copies of a refusal counted so did not come: refusals are awaited from now on.
+    void refusalCopiesMissedCount() { refusalsCounted_ = false; }
     // A refusal's copies were awaited, and it came `times` times in all (fewer than awaited).
     void refusalsCome(int times);
     void refusalsComeMoreThanOnce();
@@ -195,6 +201,7 @@ private:
     int refusalTimes_ = 0;  // as learnt from refusals themselves; 0: as every message
     bool refusalsMore_ = false;
     bool refusalsMixed_ = false;  // refusals came more than once and once: none is awaited
+    bool refusalsCounted_ = true;  // refusals' copies are counted while a transfer asks on
     std::uint64_t taken_ = 0;         // the messages taken so far, in order
     int uncopied_ = 0;                // the messages whose copies did not come since the last copy
     int short_ = 0;                   // the messages that got some of their copies since one got all

@@ -116,12 +116,13 @@ Arrival ArrivalReading::readNamed(const ByteBuffer& message) {
 }
 
 // A refusal names nothing: one with the bytes of the refusal taken last while its copies are owed is
-// one of them (and answers an asking of the request that refusal answered); else it answers the
+// one of them (and answers an asking of the request that refusal answered, if one is the oldest
+// owed; a request asked since is not answered by it); else it answers the
 // oldest request owed. Until the route is known to deliver every message more than once, one right
 // after itself that no transfer awaits is a copy.
 Arrival ArrivalReading::readRefusal(const ByteBuffer& message, bool again) {
     if (refusalCopiesOwed_ > 0 && message == refusal_) {
-        (void)owed_.settleOldest();
+        (void)owed_.settleOldestOf(refusalSerial_);
         portState().routeCopies.copySeen(refusalAt_);
         --refusalCopiesOwed_;
         return {ArrivalMeaning::RefusalCopy, {}};
@@ -136,9 +137,10 @@ Arrival ArrivalReading::readAcknowledgement(const ByteBuffer& message) {
     return answering(owed_.settle(OM::kOpDelete, kindOf(message), idOf(message)));
 }
 
-void ArrivalReading::refusalTaken(const ByteBuffer& refusal, std::int64_t at) {
+void ArrivalReading::refusalTaken(const ByteBuffer& refusal, std::int64_t at, std::uint64_t serial) {
     refusal_ = refusal;
     refusalAt_ = at;
+    refusalSerial_ = serial;
 }
 
 void ArrivalReading::transferStarts() {
@@ -166,6 +168,11 @@ namespace {
 bool answerable(const OwedRequest& request) { return platform::arrivedAfter(request.sentAt); }
 
 }  // namespace
+
+std::optional<OwedRequest> OwedAnswers::settleOldestOf(std::uint64_t serial) {
+    if (owed_->empty() || owed_->front().request.serial != serial) return std::nullopt;
+    return settleOldest();
+}
 
 std::optional<OwedRequest> OwedAnswers::settleOldest() {
     // The list is in the order sent: the first request sent before the answer came is the oldest.

@@ -62,6 +62,8 @@ public:
     void sent(const OwedRequest& request);
     // A refusal came: the oldest owed request sent before it arrived, which it answers, if any.
     std::optional<OwedRequest> settleOldest();
+    // The same, when the oldest request owed is an asking of request `serial`.
+    std::optional<OwedRequest> settleOldestOf(std::uint64_t serial);
     // An answer naming `kind` and `id` (and, for a read, the place `offset`) came to a request `op`:
     // the oldest such request owed and sent before it arrived, and the requests owed from before
     // that one are forgotten.
@@ -116,7 +118,7 @@ public:
     std::size_t answersOwed() const { return owed_.size(); }
 
     // The receive transfer took `refusal` as the answer of its request: the refusal taken last, and when.
-    void refusalTaken(const platform::ByteBuffer& refusal, std::int64_t at);
+    void refusalTaken(const platform::ByteBuffer& refusal, std::int64_t at, std::uint64_t serial);
     const platform::ByteBuffer& lastRefusal() const { return refusal_; }
     std::int64_t lastRefusalAt() const { return refusalAt_; }
     // `count` copies of the refusal taken last are to come before the transfer asks on.
@@ -125,6 +127,9 @@ public:
     // How many of the copies owed came.
     int refusalCopiesCame() const { return refusalCopiesAwaited_ - refusalCopiesOwed_; }
     void forgetRefusalCopies() { refusalCopiesOwed_ = refusalCopiesAwaited_ = 0; }
+    // An answer to request `serial` came and was taken for a refusal's copy: the oldest asking of
+    // it, when it is the oldest owed, is owed no longer.
+    void answeredAsCopy(std::uint64_t serial) { (void)owed_.settleOldestOf(serial); }
     // A receive transfer starts: no refusal of it was taken yet.
     void transferStarts();
 
@@ -146,6 +151,7 @@ private:
     platform::MidiMoment lastMoment_ = 0;
     platform::ByteBuffer refusal_;
     std::int64_t refusalAt_ = 0;
+    std::uint64_t refusalSerial_ = 0;  // the request the refusal taken last answered
     int refusalCopiesOwed_ = 0;
     int refusalCopiesAwaited_ = 0;
 };

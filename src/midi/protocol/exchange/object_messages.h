@@ -231,6 +231,9 @@ public:
     // The copies of the refusal last taken did not come within the answer time-out: the transfer
     // goes on (the copies' timer calls it).
     void RefusalCopiesMissed();
+    // The copies of a refusal counted while the transfer asked on did not all come within the copy
+    // wait (the counted copies' timer calls it).
+    void CountedCopiesMissed();
 
     // --- sending -------------------------------------------------------------------------------
     // The data message of one chunk of an object: kind, id, the chunk's offset in the object and
@@ -332,6 +335,12 @@ private:
     bool rereadAfterCopies_ = false;
     void openAfterRefusal();
     void refusalCopiesCame();
+    void countCopiesWhileAsking();
+    void stopCountingCopies();
+    // A refusal's copies are counted while the transfer asked on, and one was taken since the last
+    // open went out.
+    bool countingCopies_ = false;
+    bool copyTakenSinceOpen_ = false;
     // An info or data reply named `id`, which a refusal of this transfer told empty or gave up:
     // that refusal was a copy of another's (the route passes some refusals more than once). The
     // route is known to, and the id is asked again before the end.

@@ -74,6 +74,7 @@ void IOClass::refused(const ByteBuffer& message, const Arrival& arrival) {
     if (spool) handToSpool(message);
     ArrivalReading& arrivals = protocolState().arrivals;
     if (arrival.meaning == ArrivalMeaning::RefusalCopy) {
+        copyTakenSinceOpen_ = true;
         if (Receive_ON && arrivals.refusalCopiesOwed() == 0) refusalCopiesCame();
         return;
     }
@@ -100,7 +101,7 @@ void IOClass::refused(const ByteBuffer& message, const Arrival& arrival) {
     // distance is known.
     if (Expected_Size > 0 && message == arrivals.lastRefusal())
         portState().routeCopies.copyCameWithin(platform::nowMs() - arrivals.lastRefusalAt());
-    arrivals.refusalTaken(message, platform::nowMs());
+    arrivals.refusalTaken(message, platform::nowMs(), answered->serial);
     // The object's info came, so it exists: a refused read of it is asked once more (the refusal
     // may be another request's copy), and a second refusal gives it up without telling it empty.
     if (Expected_Size > 0 && !std::exchange(rereadAsked_, true)) {

@@ -16,19 +16,60 @@ using platform::ByteBuffer;
 namespace OM = ObjectMessages;
 
 // A refusal names nothing: on a route that delivers every message more than once, one that came
-// after the next request could be taken for its answer. So the next request goes only once every
-// refusal owed to this one has come (each of its askings answered, each answer that many times), or
-// after the copy wait (as long as the route's copies take): then, if not one copy came of a request
-// asked once, the route is known to deliver refusals once (it doubles only some messages) and
-// nothing waits for them again.
+// after the next request could be taken for its answer. Where the route passes every message
+// alike, every copy owed comes: a refusal with its bytes is one of them while they are owed (the
+// arrival reading counts them), and the next request goes at once. Elsewhere the next request goes
+// only once every refusal owed to this one has come (each of its askings answered, each answer that
+// many times), or after the copy wait (as long as the route's copies take): then, if not one copy
+// came of a request asked once, the route is known to deliver refusals once (it doubles only some
+// messages) and nothing waits for them again.
 void IOClass::openAfterRefusal() {
-    const int times = portState().routeCopies.refusalCopies() + 1;
+    const RouteCopies& copies = portState().routeCopies;
+    int times = copies.refusalCopies() + 1;
+    // A refusal taken while an earlier one's copies were counted came as every message did then,
+    // whatever the route has shown since: its copies are owed so.
+    if (countingCopies_) times = std::max(times, copies.times());
+    stopCountingCopies();
     if (times <= 1) return askAfterRefusal();
     protocolState().arrivals.oweRefusalCopies(sendsOfRequest_ * times - 1);
+    if (copies.passesEveryMessageAlike() && !rereadAfterCopies_) return countCopiesWhileAsking();
     armCopiesTimer([] { protocolState().I_O_I.RefusalCopiesMissed(); });
 }
 
+// The refusal's copies are counted while the transfer asks on, as long as the route's copies take.
+void IOClass::countCopiesWhileAsking() {
+    std::unique_ptr<platform::Timer>& timer = protocolState().countedCopiesTimer;
+    if (!timer) timer = platform::makeTimer();
+    timer->setPeriod(portState().routeCopies.copyWaitMs());
+    timer->setAction([] { protocolState().I_O_I.CountedCopiesMissed(); });
+    timer->setMode(platform::Timer::Mode::Single);
+    countingCopies_ = true;
+    askAfterRefusal();
+}
+
+void IOClass::stopCountingCopies() {
+    countingCopies_ = false;
+    if (protocolState().countedCopiesTimer) protocolState().countedCopiesTimer->setMode(platform::Timer::Mode::Off);
+}
+
+// The copy wait passed. The open asked since a copy was taken that still has no answer is asked
+// again (the copy taken may have been its own refusal, and the copy it was taken for never came:
+// Open_Object learns so). Where not every copy counted came, the route does not pass refusals as
+// it passes the rest: from now on their copies are awaited before the next request (which learns
+// how often they come).
+void IOClass::CountedCopiesMissed() {
+    ArrivalReading& arrivals = protocolState().arrivals;
+    if (!std::exchange(countingCopies_, false) || !Receive_ON) return;
+    const bool missed = arrivals.refusalCopiesOwed() > 0;
+    arrivals.forgetRefusalCopies();
+    if (openUnanswered_ && copyTakenSinceOpen_ && !waitingForCopies_) return openNext(openedId_);  // asked again
+    if (!missed) return;
+    refusalCopyMissed_ = true;
+    portState().routeCopies.refusalCopiesMissedCount();
+}
+
 void IOClass::refusalCopiesCame() {
+    if (countingCopies_) return;  // the counted copies' timer runs on to its end
     if (protocolState().copiesTimer) protocolState().copiesTimer->setMode(platform::Timer::Mode::Off);
     askAfterRefusal();
 }
@@ -93,5 +134,6 @@ void IOClass::revisitDecisions() {
     RecBlock.clear();
     Expected_Size = 0;
     protocolState().arrivals.forgetRefusalCopies();
+    stopCountingCopies();
     waitForCopies();
 }

@@ -62,6 +62,7 @@ void IOClass::STOP_RECEIVE() {
     waitingForCopies_ = false;
     settling_ = false;
     protocolState().arrivals.forgetRefusalCopies();
+    stopCountingCopies();
     if (wasReceiving && Controls_ON) emptyTheEmptyIds();
     if (wasReceiving) tellNotRead();
     if (TransactionResult* result = std::exchange(Result, nullptr)) {

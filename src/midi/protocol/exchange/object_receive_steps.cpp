@@ -66,9 +66,18 @@ std::string IOClass::Open_Object(int kind, int id) {
     // The same open while its answer is still awaited is that request sent again.
     const bool again = openUnanswered_ && openedId_ == id && openedKind_ == kind;
     if (!again) otherAnswered_ = -1;
+    // Asked again though a refusal's copy counted came since it was asked: that was its own answer,
+    // and the copy it was taken for did not come. The route does not pass refusals as it passes
+    // the rest.
+    if (again && std::exchange(copyTakenSinceOpen_, false)) {
+        protocolState().arrivals.answeredAsCopy(requestSerial_);
+        portState().routeCopies.refusalCopiesMissedCount();
+        refusalCopyMissed_ = true;
+    }
     openedId_ = id;
     openedKind_ = kind;
     openUnanswered_ = true;
+    copyTakenSinceOpen_ = false;
     owe(ObjectMessages::kOpOpen, kind, id, again);
     RouteLearning::Asked(RouteLearning::InfoName(kind, id));
     MIDI_Module::Send_sysex(true, openMessage(kind, id));

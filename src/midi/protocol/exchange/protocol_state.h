@@ -100,6 +100,8 @@ struct ProtocolState {
     // ObjectModule: the wait of a receive transfer for the copies still on their way once the route
     // was learnt to deliver every message more than once (IOClass::RouteLearnt).
     std::unique_ptr<platform::Timer> copiesTimer;
+    // ObjectModule: how long the copies of a refusal are counted while the transfer asks on.
+    std::unique_ptr<platform::Timer> countedCopiesTimer;
 
     // Identity_Module: runs while an identity request waits for its answer.
     std::unique_ptr<platform::Timer> answerTime;
