@@ -121,7 +121,8 @@ public:
     void refusalTaken(const platform::ByteBuffer& refusal, std::int64_t at, std::uint64_t serial);
     const platform::ByteBuffer& lastRefusal() const { return refusal_; }
     std::int64_t lastRefusalAt() const { return refusalAt_; }
-    // `count` copies of the refusal taken last are to come before the transfer asks on.
+    // `count` copies of the refusal taken last are to come (the transfer waits for them, or asks on
+    // while they are counted).
     void oweRefusalCopies(int count) { refusalCopiesOwed_ = refusalCopiesAwaited_ = count; }
     int refusalCopiesOwed() const { return refusalCopiesOwed_; }
     // How many of the copies owed came.
