@@ -3,7 +3,8 @@
 // else counted as the copy and held back, so that the next arrival with its bytes is the answer or
 // the answer time-out makes the held one it; on a route that has shown no copy it is the answer at
 // once, and so it is when the earlier answers with its bytes came longer ago than the route's
-// copies take; and a transfer whose answers show no copy learns that the route passes them once.
+// copies take; and where no answer of the transfer came again, it is the answer once the copies of
+// every answer taken would have come, and at once when so many taken long enough ago came once.
 
 #include "midi/protocol/exchange/acknowledgement_reading.h"
 
@@ -39,6 +40,7 @@ enum class Event {
     Sent,      // the message it answers left
     TimedOut,  // the answer time-out passed: `answer` says whether an arrival was held back
     Later,     // as long passed as the route's copies take to come
+    Decided,   // the moment the held arrival is decided came: `answer` says whether it was the answer then
 };
 
 constexpr int kCopyWaitMs = 70;
@@ -88,6 +90,15 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
         {"an arrival later than the route's copies take after every earlier one with its bytes is no copy", 2,
          {{Taken, kAckA}, {Later, {}}, {Taken, kAckB}, {Arrival, kAckA, true}, {Taken, kAckA}, {Taken, kAckB}, {Later, {}},
           {Taken, kAckA}, {Arrival, kAckA, false}}},
+        {"no answer came again: the arrival is the answer once the copies of every answer taken would have come", 2,
+         {{Taken, kAckA}, {Taken, kAckB}, {Arrival, kAckA, false}, {Decided, kAckA, true}}},
+        {"an answer that came again, or a second arrival that may be a copy, leaves it to the time-out", 2,
+         {{Taken, kAckA}, {Taken, kAckB}, {Arrival, kAckA, false}, {Copy, kAckB}, {Decided, {}, false}, {TimedOut, kAckA, true},
+          {Taken, kAckC}, {Taken, kAckC}, {Arrival, kAckC, false}, {Arrival, kAckC, false}, {Decided, {}, false}}},
+        {"so many answers came once, and their copies would have come: the route passes none again", 2,
+         {{Taken, kAckA}, {Taken, kAckB}, {Taken, kAckC}, {Taken, kAckA}, {Taken, kAckB}, {Taken, kAckC}, {Taken, kAckA},
+          {Later, {}}, {Taken, kAckB}, {Arrival, kAckB, false}, {Decided, kAckB, true}, {Later, {}}, {Taken, kAckC},
+          {Arrival, kAckC, true}}},
     };
     platform::ManualClock clock;
     platform::setTimerFactory(&clock);
@@ -120,6 +131,12 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
                 EXPECT_EQ(reading.timedOut(), step.answer ? std::optional<ByteBuffer>(step.bytes) : std::nullopt);
                 break;
             case Later: clock.advance(kCopyWaitMs); break;
+            case Decided: {
+                const auto at = reading.heldDecidedAt();
+                clock.advance(static_cast<int>(at ? *at - clock.now() : kCopyWaitMs));
+                EXPECT_EQ(reading.copiesDue(), step.answer ? std::optional<ByteBuffer>(step.bytes) : std::nullopt);
+                break;
+            }
             }
         }
     }

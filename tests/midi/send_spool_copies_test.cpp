@@ -1,10 +1,12 @@
 // A send over a route known to double whose acknowledgements come once: the acknowledgements of an
 // object's prepare, data and save say the same, so the router takes the data's for a copy of the
 // prepare's. The spool moves on only once the instrument has answered: a refusal that follows ends
-// the transfer at that object; when nothing follows, the answer time-out shows the arrival was the
-// answer. An acknowledgement that names a data piece already sent is that piece's, never the
-// save's: over a route that passes acknowledgements again, its late copy does not end the send
-// before the save's own answer (a refusal) comes.
+// the transfer at that object; when nothing follows, the arrival was the answer once the copies of
+// the answers before it would have come (the route's copies came at once, so within its margin),
+// or at the answer time-out where one of the send's answers came again. An acknowledgement that
+// names a data piece already sent is that piece's, never the save's: over a route that passes
+// acknowledgements again, its late copy does not end the send before the save's own answer (a
+// refusal) comes.
 
 #include <string>
 #include <vector>
@@ -34,6 +36,9 @@ protected:
         copies.asked("identity");
         copies.answered("identity", kRefusal);
         ASSERT_TRUE(copies.answered("identity", kRefusal));
+        // Its copy came at once: copies are awaited no longer than the route's margins.
+        copyWaitMs = copies.copyWaitMs();
+        ASSERT_LT(copyWaitMs, RequestTransaction::kAnswerTimeoutMs);
         transport().Chunk_Size_OUT = 8;
         io.SPOOL_OBJECT(ByteBuffer::fromString("abcdefgh"), "Pad", ObjectMessages::kKindProgram, kId, "Program");
         ASSERT_EQ(spool().Count(), 3);  // prepare, data, save
@@ -51,6 +56,7 @@ protected:
 
     IOClass io;
     int saved = 0;
+    int copyWaitMs = 0;
 };
 
 TEST_F(SendSpoolCopiesTest, ARefusalThatFollowsEndsTheTransferAtTheRefusedMessage) {
@@ -62,20 +68,35 @@ TEST_F(SendSpoolCopiesTest, ARefusalThatFollowsEndsTheTransferAtTheRefusedMessag
                                         ". The object did not reach the instrument. It stopped at Program.");
 }
 
-TEST_F(SendSpoolCopiesTest, WhenNothingFollowsTheTimeOutTakesTheArrivalAsTheAnswer) {
-    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+TEST_F(SendSpoolCopiesTest, WhenNothingFollowsTheArrivalIsTheAnswerOnceTheCopiesWouldHaveCome) {
+    clock.advance(copyWaitMs - 1);
+    EXPECT_EQ(sent.messages.size(), 2u) << "the data's acknowledgement taken before the prepare's copy could have come";
+    clock.advance(1);
     EXPECT_EQ(sent.messages.size(), 3u) << "the save did not leave";
     // The save's acknowledgement, which says what the data piece's said.
     ZR5_MIDI_Module::RouteInbound(kAck);
     EXPECT_EQ(saved, 0) << "an acknowledgement naming the data piece taken at once for the save's";
-    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    clock.advance(copyWaitMs);
     EXPECT_EQ(saved, 1);
     EXPECT_FALSE(spool().Running());
     EXPECT_EQ(progress.calls.back(), "close");
 }
 
+TEST_F(SendSpoolCopiesTest, WhereAnAnswerCameAgainTheTimeOutTakesTheArrivalAsTheAnswer) {
+    clock.advance(copyWaitMs);
+    ASSERT_EQ(sent.messages.size(), 3u) << "the save did not leave";
+    // A copy of the data's acknowledgement, then the save's, which says the same.
+    ZR5_MIDI_Module::RouteInbound(kAck);
+    ZR5_MIDI_Module::RouteInbound(kAck);
+    clock.advance(RequestTransaction::kAnswerTimeoutMs - 1);
+    EXPECT_EQ(saved, 0) << "an arrival that may be a copy taken for the answer before the time-out";
+    clock.advance(1);
+    EXPECT_EQ(saved, 1);
+    EXPECT_FALSE(spool().Running());
+}
+
 TEST_F(SendSpoolCopiesTest, ThePiecesAcknowledgementIsNotTheSaves) {
-    clock.advance(RequestTransaction::kAnswerTimeoutMs);
+    clock.advance(copyWaitMs);
     ASSERT_EQ(sent.messages.size(), 3u) << "the save did not leave";
     // The late copy of the data piece's acknowledgement, then the instrument refuses the save.
     ZR5_MIDI_Module::RouteInbound(kAck);

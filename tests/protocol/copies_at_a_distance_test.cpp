@@ -20,8 +20,9 @@
 // no notice says an object taken was not read; what the program says of the route is true of it;
 // and the transfer takes no longer than on a clean route plus twice the copy distance for each of
 // the instrument's messages plus one round trip, and one answer time-out for each acknowledgement
-// it waited for because the counts could not tell it from an earlier one's copy, which it never
-// does on a clean route or over one known from the connect to pass every message alike.
+// it waited for because the counts could not tell it from an earlier one's copy (or, where the
+// send's answers had come once, as long as their copies would have taken), which it never does on
+// a clean route or over one known from the connect to pass every message alike.
 
 #include <algorithm>
 #include <cstdio>
@@ -391,6 +392,7 @@ protected:
         if (route.stopsAfterMs >= 0) stopCopiesAfter(route.stopsAfterMs);
         deliver();
         waits = 0;
+        copyWaits = 0;
         std::size_t received = instrument().received.size();
         std::int64_t lastReceivedAt = clock.now();
         for (int ms = 0; ms < kLongestRunMs && running(); ms += kStepMs) {
@@ -399,7 +401,10 @@ protected:
             step();
             if (instrument().received.size() == received) continue;
             // The editor sent on only once an answer time-out had passed: it waited for what it could not tell.
-            if (clock.now() - lastReceivedAt >= RequestTransaction::kAnswerTimeoutMs) ++waits;
+            const std::int64_t gap = clock.now() - lastReceivedAt;
+            if (gap >= RequestTransaction::kAnswerTimeoutMs) ++waits;
+            // A send sent on once the copies of its answers would have come.
+            else if (t.direction == Direction::Send && gap >= transport().routeCopies.copyWaitMs()) copyWaits += gap;
             received = instrument().received.size();
             lastReceivedAt = clock.now();
         }
@@ -483,6 +488,7 @@ protected:
     }
     std::size_t answersAtChange = std::numeric_limits<std::size_t>::max();
     int waits = 0;  // the answer time-outs the transfer waited before it went on
+    std::int64_t copyWaits = 0;  // how long a send waited in all for copies that did not come
 
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     std::unique_ptr<RangeBench> bench;
@@ -567,12 +573,14 @@ void CopiesAtADistanceTest::check(const Cell& cell) {
                        (cell.route.picks == Picks::Every && cell.route.learntAtConnect && routesStay);
     if (alike) {
         EXPECT_EQ(waits, cleanRun.waits) << "waited an answer time-out over a route whose copies the counts tell";
+        EXPECT_EQ(copyWaits, 0) << "waited for copies over a route whose copies the counts tell";
     }
     const std::int64_t distance = cell.distanceMs + cell.jitterMs;
     const std::int64_t bound = cleanRun.ms + 2LL * distance * static_cast<std::int64_t>(cleanRun.answers) + kRoundTripMs +
-                               std::int64_t{std::max(0, waits - cleanRun.waits)} * RequestTransaction::kAnswerTimeoutMs;
-    std::printf("[ time     ] %s: %lld ms (clean %lld ms, bound %lld ms, %d answer time-outs waited)\n", cellName(cell).c_str(),
-                static_cast<long long>(took), static_cast<long long>(cleanRun.ms), static_cast<long long>(bound), waits);
+                               std::int64_t{std::max(0, waits - cleanRun.waits)} * RequestTransaction::kAnswerTimeoutMs + copyWaits;
+    std::printf("[ time     ] %s: %lld ms (clean %lld ms, bound %lld ms, %d answer time-outs waited, %lld ms for copies)\n",
+                cellName(cell).c_str(), static_cast<long long>(took), static_cast<long long>(cleanRun.ms),
+                static_cast<long long>(bound), waits, static_cast<long long>(copyWaits));
     EXPECT_LE(took, bound) << "slower than clean (" << cleanRun.ms << " ms) by more than the copies explain";
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <numeric>
 #include <utility>
 
 #include "codec/sysex_frame.h"
@@ -149,11 +150,14 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
     if (!earlier && !routerCopy) return SendReply::Answer;
     if (!route.copies && !copiesShown_) return SendReply::Answer;  // no copy has come: it is none
     const int times = timesOf(route);
-    if (earlierCameAll(message, times) || earlierCameOnce(message, times)) return SendReply::Answer;
-    if (pastItsCopies(message, route.copyWaitMs)) return SendReply::Answer;
+    if (earlierCameAll(message, times) || earlierCameOnce(message, times) || pastItsCopies(message, route.copyWaitMs) ||
+        answersComeOnce(route.copyWaitMs)) {
+        return SendReply::Answer;
+    }
     heldOwner_ = copyCame(message, false);
     heldBack_ = message;
     heldRouterCopy_ = routerCopy;
+    heldCopyWaitMs_ = route.copyWaitMs;
     return SendReply::HeldBack;
 }
 
@@ -208,7 +212,33 @@ bool AcknowledgementReading::pastItsCopies(const ByteBuffer& message, int copyWa
                         [&](const Answer& answer) { return answer.bytes == message && now - answer.takenAt < copyWaitMs; });
 }
 
-std::optional<ByteBuffer> AcknowledgementReading::timedOut() {
+// No answer of this send has come again, and so many taken longer ago than the route's copies take
+// came once that the route passes none of them again.
+bool AcknowledgementReading::answersComeOnce(int copyWaitMs) const {
+    if (copiesShown_ || std::any_of(taken_.begin(), taken_.end(), [](const Answer& a) { return a.copies > 0; })) return false;
+    const std::int64_t now = platform::nowMs();
+    const auto once = std::count_if(taken_.begin(), taken_.end(), [&](const Answer& a) { return now - a.takenAt >= copyWaitMs; });
+    return once >= RouteCopies::kQuietMessages;
+}
+
+// Only while the arrival held back is the one arrival that may be a copy: two could be the copies of
+// two answers, which a route that passes them all would bring.
+std::optional<std::int64_t> AcknowledgementReading::heldDecidedAt() const {
+    if (!heldBack_ || refused_ || copiesShown_ || taken_.empty()) return std::nullopt;
+    const int counted = std::accumulate(taken_.begin(), taken_.end(), 0, [](int sum, const Answer& a) { return sum + a.copies; });
+    if (counted > 1) return std::nullopt;
+    return taken_.back().takenAt + heldCopyWaitMs_;
+}
+
+std::optional<ByteBuffer> AcknowledgementReading::copiesDue() {
+    const auto decidedAt = heldDecidedAt();
+    if (!decidedAt || platform::nowMs() < *decidedAt) return std::nullopt;
+    return takeHeld();
+}
+
+std::optional<ByteBuffer> AcknowledgementReading::timedOut() { return takeHeld(); }
+
+std::optional<ByteBuffer> AcknowledgementReading::takeHeld() {
     if (!heldBack_) return std::nullopt;
     // The arrival held back was the answer, not the copy it was counted as.
     if (heldOwner_) --taken_[*heldOwner_].copies;

@@ -16,9 +16,15 @@
 //     order the instrument sent, so their missing copies will never come), it is the answer;
 //   - where the earlier answers with its bytes were taken longer ago than the route's copies have
 //     been seen to take, it is none of their copies: it is the answer;
+//   - where no answer of this send has come again, and so many answers taken longer ago than the
+//     route's copies take came once (RouteCopies::kQuietMessages), the route passes none of the
+//     send's answers again: it is the answer;
 //   - otherwise it is counted as the earlier one's copy and held back: the instrument's own answer
 //     (one more arrival with those bytes, or a refusal) may still follow. If none has come when the
-//     answer time-out passes, the arrival was the answer and the earlier one came once.
+//     answer time-out passes, the arrival was the answer and the earlier one came once. Where no
+//     answer of this send has come again, it is the answer sooner, once the copies of every answer
+//     taken so far would have come (heldDecidedAt): were it the copy of an earlier one, the route
+//     that brought it would bring theirs after it, in the order the instrument sent them.
 // - An acknowledgement with the bytes of an answer taken before that does not answer the message in
 //   flight is that answer's copy, whichever way it came (the router took it for one, or not).
 // - Once refused, the message in flight is answered: an acknowledgement after the refusal is a copy
@@ -96,6 +102,11 @@ public:
     // The answer time-out of the message in flight passed. The arrival held back for it, if any:
     // that was the answer.
     std::optional<platform::ByteBuffer> timedOut();
+    // While no answer of this send has come again: the moment (platform::nowMs) the copies of every
+    // answer taken so far would have come, after which the arrival held back is the answer.
+    std::optional<std::int64_t> heldDecidedAt() const;
+    // That moment has come: the arrival held back, if no copy came meanwhile, was the answer.
+    std::optional<platform::ByteBuffer> copiesDue();
     // Whether the arrival held back is one the router took for a copy.
     bool heldBackTakenForCopy() const { return heldBack_ && heldRouterCopy_; }
 
@@ -121,6 +132,8 @@ private:
     bool earlierCameAll(const platform::ByteBuffer& message, int times) const;
     bool earlierCameOnce(const platform::ByteBuffer& message, int times) const;
     bool pastItsCopies(const platform::ByteBuffer& message, int copyWaitMs) const;
+    bool answersComeOnce(int copyWaitMs) const;
+    std::optional<platform::ByteBuffer> takeHeld();
 
     std::optional<platform::ByteBuffer> inFlight_;
     // The last moment of the MIDI traffic before the message in flight left: what arrived by then
@@ -132,5 +145,6 @@ private:
     std::optional<platform::ByteBuffer> heldBack_;  // counted as a copy of an answer taken before
     std::optional<std::size_t> heldOwner_;          // that answer, in taken_
     bool heldRouterCopy_ = false;                   // the router took it for a copy
+    int heldCopyWaitMs_ = 0;                        // how long the route's copies took then
     bool copiesShown_ = false;  // an answer of this transfer showed a copy
 };

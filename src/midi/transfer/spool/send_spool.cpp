@@ -1,5 +1,7 @@
 #include "midi/transfer/spool/send_spool.h"
 
+#include <algorithm>
+
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
@@ -108,6 +110,33 @@ void SpoolClass::TakenForCopy(const platform::ByteBuffer& message) {
 void SpoolClass::act(SendReply reply, const platform::ByteBuffer& message) {
     if (reply == SendReply::Answer) return answerTaken(message);
     if (reply == SendReply::Refusal) showStatus(SpoolReplies::RefusalText(message));
+    if (reply == SendReply::HeldBack) watchHeld();
+}
+
+// An arrival was held back: where the send's answers have come once so far, it is the answer once
+// their copies would have come, before the answer time-out.
+void SpoolClass::watchHeld() {
+    const auto decidedAt = protocolState().arrivals.send().heldDecidedAt();
+    if (!decidedAt) return;
+    if (!heldTimer_) {
+        heldTimer_ = platform::makeTimer();
+        heldTimer_->setAction([this] { heldDecided(); });
+    }
+    heldTimer_->setPeriod(static_cast<int>(std::max<std::int64_t>(1, *decidedAt - platform::nowMs())));
+    heldTimer_->setMode(platform::Timer::Mode::Single);
+}
+
+void SpoolClass::heldDecided() {
+    if (!Running() || !inFlight_) return;
+    AcknowledgementReading& reading = protocolState().arrivals.send();
+    const bool takenForCopy = reading.heldBackTakenForCopy();
+    if (const auto heldBack = reading.copiesDue()) takeHeld(*heldBack, takenForCopy);
+}
+
+void SpoolClass::takeHeld(const platform::ByteBuffer& heldBack, bool takenForCopy) {
+    // The router took it for a copy: what it was taken for came once.
+    if (takenForCopy) portState().routeCopies.notACopy(heldBack);
+    answerTaken(heldBack);
 }
 
 // `answer` acknowledges the message in flight.
@@ -120,6 +149,7 @@ void SpoolClass::answerTaken(const platform::ByteBuffer& answer) {
 void SpoolClass::messageAnswered(int index) {
     inFlight_.reset();
     if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
+    if (heldTimer_) heldTimer_->setMode(platform::Timer::Mode::Off);
     SpoolModelUpdate::Update(Item(index));
     Acknowledged(index);
     if (!Running()) return;  // the acknowledgement work ended the transfer
@@ -136,11 +166,7 @@ void SpoolClass::timedOut() {
     AcknowledgementReading& reading = protocolState().arrivals.send();
     if (reading.refused()) return Halt(status_);
     const bool takenForCopy = reading.heldBackTakenForCopy();
-    if (const auto heldBack = reading.timedOut()) {
-        // The router took it for a copy: what it was taken for came once.
-        if (takenForCopy) portState().routeCopies.notACopy(*heldBack);
-        return answerTaken(*heldBack);
-    }
+    if (const auto heldBack = reading.timedOut()) return takeHeld(*heldBack, takenForCopy);
     if (const auto other = reading.otherAcknowledged()) {
         return Halt(RequestTransaction::AnsweredForAnotherText(*other, SpoolReplies::ObjectId(Item(*inFlight_))));
     }
@@ -209,6 +235,7 @@ void SpoolClass::Clear() {
     pause_ = false;
     paused_ = false;
     if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
+    if (heldTimer_) heldTimer_->setMode(platform::Timer::Mode::Off);
 }
 
 void SpoolClass::showStatus(const std::string& text) {

@@ -159,6 +159,9 @@ private:
     void answerTaken(const platform::ByteBuffer& answer);
     void messageAnswered(int index);
     void timedOut();
+    void watchHeld();
+    void heldDecided();
+    void takeHeld(const platform::ByteBuffer& heldBack, bool takenForCopy);
     // What the arrival reading made of a reply to the message in flight is done.
     void act(SendReply reply, const platform::ByteBuffer& message);
     void end();
@@ -174,6 +177,7 @@ private:
     std::string status_;
     std::string haltedText_;
     std::unique_ptr<platform::Timer> answerTimer_;
+    std::unique_ptr<platform::Timer> heldTimer_;  // when an arrival held back is decided (watchHeld)
     std::map<int, std::vector<std::function<void()>>> onAcknowledged_;
 };
 
