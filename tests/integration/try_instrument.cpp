@@ -26,7 +26,7 @@
 // and --copies-apart MS has every message it sends arrive twice, the copy MS milliseconds after its
 // first (two routes of different latency to the program's input); --copies-stop-after N after it
 // has the copies stop once it sent N messages (the second route unplugged while the program runs);
-// --copies-of refusals|nameless|every-other after it has only those messages arrive again (a
+// --copies-of refusals|nameless|named|every-other after it has only those messages arrive again (a
 // merger that passes only some of them), --routes N has them arrive over N routes (each N times).
 // --save-acknowledged last-piece|prepare, after those, has it acknowledge each save with the bytes
 // of the object's last piece's acknowledgement, or of its prepare's (id: by the id alone).
@@ -213,6 +213,13 @@ std::function<bool(const sim::Bytes&)> copiesOf(int& argc, char**& argv) {
     const auto op = [](const sim::Bytes& m) { return m.size() > 5 && m.u8(4) == 0x5A ? m.u8(5) : -1; };
     if (which == "refusals") return [op](const sim::Bytes& m) { return op(m) == sim::kOpRefusal; };
     if (which == "nameless") return [op](const sim::Bytes& m) { return op(m) == sim::kOpRefusal || op(m) == sim::kOpDataAck; };
+    if (which == "named") {
+        // The identity reply, the infos and the data: the answers that name what they answer.
+        return [op](const sim::Bytes& m) {
+            const bool identity = m.size() > 4 && m.u8(1) == 0x7E && m.u8(3) == 0x06 && m.u8(4) == 0x02;
+            return identity || op(m) == sim::kOpInfo || op(m) == sim::kOpData;
+        };
+    }
     auto count = std::make_shared<int>(0);
     return [count](const sim::Bytes&) { return (*count)++ % 2 == 0; };
 }
@@ -248,7 +255,7 @@ int main(int argc, char** argv) {
     const auto acknowledgement = saveAcknowledged(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N] [--copies-of refusals|nameless|every-other] [--routes N]] [--save-acknowledged id|last-piece|prepare] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
+        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N] [--copies-of refusals|nameless|named|every-other] [--routes N]] [--save-acknowledged id|last-piece|prepare] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
         return 2;
     }
     jack_instrument::Program program;
