@@ -287,3 +287,67 @@ TEST_F(BankFiles, ADamagedSmallObjectBankLeavesTheImageAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+// A bank file with one byte of a tag changed, or bytes between its records that belong to none,
+// spells a record the load would not take: the bank is refused in words and nothing changes, and
+// nothing is offered for transmission.
+TEST_F(BankFiles, ADamagedTagOrStrayBytesRefuseTheBankInWords) {
+    struct Case {
+        const char* what;
+        Kind kind;
+        std::string (*record)(int, std::string_view);
+        std::string bankStart, bankEnd;
+        std::size_t recordBytes;
+    };
+    const Case kinds[] = {
+        {"program", Kind::Program, programRecord, "Prog*Bank>008", "<Prog*Bank008", 300},
+        {"Multi", Kind::Setup, setupRecord, "Set**Bank>", "<Set**Bank", 400},
+        {"chain", Kind::FXChain, chainRecord, "FX***Bank>", "<FX***Bank", 300},
+    };
+    // Each damage makes the whole text from the bank's tags and its two records.
+    struct Damage {
+        const char* what;
+        std::string (*text)(const std::string& start, std::string records, std::string end);
+        const char* words;
+    };
+    const Damage damages[] = {
+        {"first start tag, a letter changed",
+         [](const std::string& start, std::string r, std::string end) { return start + r.replace(0, 1, 1, static_cast<char>(r[0] + 1)) + end; },
+         "Some bytes of the file belong to no record."},
+        {"first start tag, bit 7 set",
+         [](const std::string& start, std::string r, std::string end) { return start + r.replace(0, 1, 1, static_cast<char>(r[0] | 0x80)) + end; },
+         "Some bytes of the file belong to no record."},
+        {"ten stray bytes between the records",
+         [](const std::string& start, std::string r, std::string end) { return start + r.insert(r.size() / 2, "0123456789") + end; },
+         "Some bytes of the file belong to no record."},
+        {"the bank's end tag changed",
+         [](const std::string& start, std::string r, std::string end) { return start + r + end.replace(1, 1, "Q"); },
+         "The end of the file's bank is missing."},
+    };
+    for (const Case& c : kinds) {
+        const std::string records = c.record(1025, bytesFor(1025, c.recordBytes)) + c.record(1026, bytesFor(1026, c.recordBytes));
+        for (const Damage& d : damages) {
+            SCOPED_TRACE(std::string(c.what) + ": " + d.what);
+            const std::string text = d.text(c.bankStart, records, c.bankEnd);
+            for (int id : {1025, 1026}) visitArray(*store, c.kind, [&](auto& cells) { (void)cells[id].CopyFrom(ByteBuffer::fromString("kept")); });
+            dialogs.questionAnswers = {MsgWin::kYes};
+            write("bank", text);
+            Files::FileResult loaded;
+            if (c.kind == Kind::Program) loaded = Files::LoadTo_Bank_Program(8, false, path("bank"), true);
+            if (c.kind == Kind::Setup) loaded = Files::LoadTo_Bank_Setup(false, path("bank"), true);
+            if (c.kind == Kind::FXChain) loaded = Files::LoadTo_Bank_Obj(Files::kChainBankFile, *store, false, path("bank"));
+            EXPECT_FALSE(loaded.done);
+            EXPECT_NE(loaded.outcome.text().find(d.words), std::string::npos) << loaded.outcome.text();
+            EXPECT_NE(loaded.outcome.text().find("nothing was loaded"), std::string::npos) << loaded.outcome.text();
+            for (int id : {1025, 1026}) {
+                visitArray(*store, c.kind, [&](auto& cells) { EXPECT_EQ(cells[id].DATA.toString(), "kept") << id; });
+            }
+            EXPECT_TRUE(dialogs.questions.empty()) << dialogs.questions.front();
+            dialogs.questions.clear();
+        }
+    }
+}
+
+}  // namespace

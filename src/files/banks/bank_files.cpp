@@ -66,6 +66,7 @@ FileResult loadBankInto(RecordKind kind, const std::string& text, ZR5Class& targ
     if (text.find(tags.start) == std::string::npos) {
         return refused("The file is no bank of " + std::string(Load_Obj_from_File_Module::objectWordsOf(kind)) + ".");
     }
+    if (auto missing = bankEndMissing(tags.start, tags.end, text)) return {false, std::move(*missing)};
     const std::string_view records = dataIn(tags.start, tags.end, text);
     RecordsRead read = readRecords(kind, records, 1, BankTextLastId(kind), true);
     if (read.refused) return {false, std::move(read.outcome)};

@@ -41,6 +41,11 @@ ProgramBankRead readProgramBank(std::string_view text) {
     if (fileBank < 0) return notTaken("The file holds no program bank.");
     const std::optional<int> first = programSlotId(fileBank, 1);
     if (!first) return notTaken("The file names program bank " + std::to_string(fileBank) + ", which does not exist.");
+    if (auto missing = bankEndMissing(RecordTags::kProgramBank.start, RecordTags::kProgramBank.end, text)) {
+        ProgramBankRead read;
+        read.outcome = std::move(*missing);
+        return read;
+    }
     std::string_view records = dataIn(RecordTags::kProgramBank.start, RecordTags::kProgramBank.end, text);
     records.remove_prefix(std::min<std::size_t>(records.size(), kBankDigits));
     ProgramBankRead read = readPass(records, *first);

@@ -14,6 +14,17 @@ namespace {
 
 using Load_Obj_from_File_Module::RecordKind;
 
+platform::Outcome damaged(const std::string& why) {
+    return platform::Outcome::failed(why + "\nThe file is damaged: nothing was loaded.");
+}
+
+// Every byte of the text lies in a record, the records following one another.
+bool allInRecords(const RecordIndex& index, std::string_view text) {
+    const std::optional<RecordIndex::Span>& span = index.span();
+    if (!span) return text.empty();
+    return span->from == 0 && span->to == text.size() && !span->gaps;
+}
+
 }  // namespace
 
 RecordsRead readRecords(RecordKind kind, std::string_view text, int first, int last, bool tellOthers) {
@@ -21,13 +32,16 @@ RecordsRead readRecords(RecordKind kind, std::string_view text, int first, int l
     read.work = std::make_unique<ZR5Class>();
     const Load_Obj_from_File_Module::WalkReport report =
         Load_Obj_from_File_Module::loadRecords(kind, *read.work, text, first, last);
-    if (!report.allTaken()) {
+    const RecordIndex index(text, Load_Obj_from_File_Module::recordTagsOf(kind));
+    const bool stray = !allInRecords(index, text);
+    if (!report.allTaken() || stray) {
+        std::string why = report.allTaken() ? "" : report.message();
+        if (stray) why += std::string(why.empty() ? "" : " ") + "Some bytes of the file belong to no record.";
         read.refused = true;
-        read.outcome = platform::Outcome::failed(report.message() + "\nThe file is damaged: nothing was loaded.");
+        read.outcome = damaged(why);
         return read;
     }
     if (!report.notes.empty()) read.outcome = platform::Outcome::failed(report.message());
-    const RecordIndex index(text, Load_Obj_from_File_Module::recordTagsOf(kind));
     std::vector<int> others;
     for (const RecordIndex::Record& record : index.records()) {
         if (record.length == 0) continue;
@@ -44,6 +58,12 @@ RecordsRead readRecords(RecordKind kind, std::string_view text, int first, int l
             std::to_string(first) + " to " + std::to_string(last) + " were skipped: " + IdListText::listed(others) + ".");
     }
     return read;
+}
+
+std::optional<platform::Outcome> bankEndMissing(std::string_view start, std::string_view end, std::string_view text) {
+    const std::size_t at = text.find(start);
+    if (at == std::string_view::npos || text.find(end, at + start.size()) != std::string_view::npos) return std::nullopt;
+    return damaged("The end of the file's bank is missing.");
 }
 
 void copyRecords(RecordKind kind, const ZR5Class& work, ZR5Class& target,

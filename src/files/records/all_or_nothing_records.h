@@ -7,6 +7,7 @@
 // caller names, each under the id the caller maps it to.
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -24,9 +25,15 @@ struct [[nodiscard]] RecordsRead {
 };
 
 // Reads the records of ids first..last. With `tellOthers`, records of other ids that hold a payload
-// are named in the outcome as skipped (they are never read).
+// are named in the outcome as skipped (they are never read). A text with bytes that belong to no
+// record (a record whose start tag is damaged, stray bytes between records) is refused too: the
+// record it may spell would be lost without a word.
 RecordsRead readRecords(Load_Obj_from_File_Module::RecordKind kind, std::string_view text, int first, int last,
                         bool tellOthers);
+
+// The refusal of a bank whose text has no end tag behind its start tag (the file is cut short, or
+// the tag damaged): its records cannot be told from what follows them. None when it has one.
+std::optional<platform::Outcome> bankEndMissing(std::string_view start, std::string_view end, std::string_view text);
 
 // Copies the objects of the work store into `target`: the object of id `from` into id `to`, for
 // each pair. Ids are those readRecords answered, mapped to cells the target holds.
