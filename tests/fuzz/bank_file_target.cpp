@@ -19,9 +19,11 @@
 // Each program or Multi record of a file in the block form (of a program or Multi bank, or of the
 // all-data file) is checked as block_form_check.h says, on the empty store the load starts from.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -31,6 +33,8 @@
 #include "files/banks/bank_files.h"
 #include "files/data_folder/all_data_image.h"
 #include "files/data_folder/bank_texts.h"
+#include "files/records/all_or_nothing_records.h"
+#include "files/records/record_index.h"
 #include "files/records/file_state.h"
 #include "fuzz_support.h"
 #include "kept_payloads.h"
@@ -120,6 +124,19 @@ void checkBankKept(const BankFile& file, const std::string& bytes, const std::st
                             Files::BankTextLastId(file.kind));
 }
 
+// Every record the file spells is one the load took or told: a bank loaded without a word has an
+// end tag behind its start tag, and every byte between them lies in one of its records.
+bool onlyRecordsBetweenTags(const BankFile& file, const std::string& bytes) {
+    const RecordTags::TagPair& bank = ObjectKinds::row(file.kind).bank;
+    if (Files::bankEndMissing(bank.start, bank.end, bytes)) return false;
+    std::string_view records = ZR5_File_Module::dataIn(bank.start, bank.end, bytes);
+    if (file.kind == RecordKind::Program) records.remove_prefix(std::min<std::size_t>(records.size(), RecordTags::kBankDigits));
+    const RecordIndex index(records, ObjectKinds::row(file.kind).record);
+    const std::optional<RecordIndex::Span>& span = index.span();
+    if (!span) return records.empty();
+    return span->from == 0 && span->to == records.size() && !span->gaps;
+}
+
 void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
     fuzz::checkBlockForms(file.kind, bytes);
     const std::string path = (fuzz::privateFolder() / "bank").string();
@@ -128,6 +145,9 @@ void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
     if (!first.done) {
         fuzz::check(storeIsEmpty(s, file), "a refused bank file changed the store");
         return;
+    }
+    if (first.outcome.ok()) {
+        fuzz::check(onlyRecordsBetweenTags(file, bytes), "a bank file that spells more than its records loaded without a word");
     }
     // A bank text that leaves out a record (its bytes hold the record's end tag and id) tells it and
     // is not compared: the loaded bank lacks that object.
