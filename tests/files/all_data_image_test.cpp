@@ -192,6 +192,48 @@ TEST_F(AllDataImageTest, DamagedRecordsAreToldAndTheRestIsLoaded) {
     EXPECT_FALSE(image.Program[1100].OK());
 }
 
+// What the file spells and the load could not take is told with the load: the records of a bank
+// whose start tag has one byte changed, and bytes between a bank's records that belong to none.
+TEST_F(AllDataImageTest, ABankWithADamagedStartTagOrStrayBytesIsTold) {
+    const std::string programs = programRecord(1100, programBytes("First")) + programRecord(1200, programBytes("Second"));
+    const std::string chains = chainRecord(8, chainBytes("Plate", 'q'));
+    const std::string setups = setupRecord(1500, setupBytes("Behind"));
+    const auto changed = [](std::string text, const std::string_view tag, char to) {
+        text[text.find(tag)] = to;
+        return text;
+    };
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string told;
+        std::vector<int> programs;
+        std::vector<int> chains;
+    };
+    const std::string whole = allData(programs, setups, chains, "");
+    const Case cases[] = {
+        {"the program bank's start tag, a letter changed", changed(whole, RecordTags::kProgramBank.start, 'Q'),
+         "Some programs were not loaded: the start of the file's bank of programs is damaged.", {}, {8}},
+        {"the program bank's start tag, bit 7 set", changed(whole, RecordTags::kProgramBank.start, '\xD0'),
+         "Some programs were not loaded: the start of the file's bank of programs is damaged.", {}, {8}},
+        {"the chain bank's start tag", changed(whole, RecordTags::kFXChainBank.start, 'G'),
+         "Some FX chains were not loaded: the start of the file's bank of FX chains is damaged.", {1100, 1200}, {}},
+        {"a program record's start tag", changed(whole, "Prog*Dat*>1200", 'Q'), Loader_Functions::kStrayBytesText, {1100}, {8}},
+        {"ten stray bytes between two programs",
+         allData(programs.substr(0, programs.size() / 2) + "0123456789" + programs.substr(programs.size() / 2), setups, chains, ""),
+         Loader_Functions::kStrayBytesText, {1100, 1200}, {8}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ZR5Class loaded;
+        const AllDataLoad load = Loader_Functions::Load_ALL_User(loaded, c.text, factory);
+        ASSERT_TRUE(load.loaded) << load.outcome.text();
+        EXPECT_NE(load.outcome.text().find(c.told), std::string::npos) << load.outcome.text();
+        EXPECT_EQ(Loader_Functions::PresentUserIds(loaded, Loader_Functions::kPrograms), c.programs);
+        EXPECT_EQ(Loader_Functions::PresentUserIds(loaded, Loader_Functions::kChains), c.chains);
+        EXPECT_EQ(loaded.Setup[1500].Name(), "Behind");
+    }
+}
+
 TEST_F(AllDataImageTest, CraftedRecordTagsAreSteppedOverAsAReaderMeetsThem) {
     std::string startsOnly;
     for (int i = 0; i < 200; ++i) startsOnly += "Prog*Dat*>1100";  // record starts whose end tags never come

@@ -176,6 +176,16 @@ std::string allDataText(Session& s) {
     return text;
 }
 
+// A kind whose records the all-data text spells has its bank there: records of a bank whose start
+// tag is damaged are told, not left out without a word.
+bool eachKindsRecordsInItsBank(const std::string& bytes) {
+    for (const auto& [kind, code] : kImageKinds) {
+        const ObjectKinds::KindRow& row = ObjectKinds::row(kind);
+        if (bytes.find(row.record.start) != std::string::npos && bytes.find(row.bank.start) == std::string::npos) return false;
+    }
+    return true;
+}
+
 void runAllData(Session& s, const std::string& bytes) {
     fuzz::checkBlockForms(RecordKind::Program, bytes);
     fuzz::checkBlockForms(RecordKind::Setup, bytes);
@@ -184,6 +194,7 @@ void runAllData(Session& s, const std::string& bytes) {
     // inside the bytes of the records that were, where the second read meets them again.
     const Loader_Functions::AllDataLoad first = Loader_Functions::Load_ALL_User(s.image, bytes, s.factory);
     if (!first.loaded || !first.outcome.ok()) return;
+    fuzz::check(eachKindsRecordsInItsBank(bytes), "an all-data text with records outside their bank loaded without a word");
     const std::string written = allDataText(s);
     if (written.size() <= Loader_Functions::kLeastFileBytes) return;  // too short to be taken
     const Loader_Functions::AllDataLoad second = Loader_Functions::Load_ALL_User(s.image, written, s.factory);

@@ -14,6 +14,7 @@
 #include "files/data_folder/single_object_files.h"
 #include "files/opening/file_manager.h"
 #include "files/records/file_state.h"
+#include "files/records/record_index.h"
 #include "files/records/record_readers.h"
 #include "files/records/tag_places.h"
 #include "model/core/shown_name.h"
@@ -109,6 +110,41 @@ BankBlock findBank(std::string_view text, Kind kind, std::size_t from, std::span
     return block;
 }
 
+// Whether a record of the kind stands in the text outside every bank block found: the records of a
+// bank whose start tag is damaged lie there, and no walk reads them.
+bool recordOutsideBanks(std::string_view text, Kind kind, std::span<const BankBlock> blocks) {
+    const std::string_view tag = ObjectKinds::row(kind).record.start;
+    for (std::size_t at = text.find(tag); at != std::string_view::npos; at = text.find(tag, at + 1)) {
+        const bool inside = std::any_of(blocks.begin(), blocks.end(), [at](const BankBlock& bank) {
+            return bank.found && at >= bank.start && at < bank.after;
+        });
+        if (!inside) return true;
+    }
+    return false;
+}
+
+// Whether every byte of a bank block lies in one of its records, the records following one another.
+bool allInRecords(const BankBlock& block, Kind kind) {
+    const RecordIndex index(block.records, ObjectKinds::row(kind).record);
+    const std::optional<RecordIndex::Span>& span = index.span();
+    if (!span) return block.records.empty();
+    return span->from == 0 && span->to == block.records.size() && !span->gaps;
+}
+
+// What the file spells of a kind that its walk could not take, besides the walk's own report.
+platform::Outcome notRead(std::string_view text, Kind kind, const BankBlock& block, std::span<const BankBlock> blocks,
+                          const WalkReport& report) {
+    const std::string objects(Load_Obj_from_File_Module::objectWordsOf(kind));
+    if (!block.found && recordOutsideBanks(text, kind, blocks)) {
+        return platform::Outcome::failed("Some " + objects + " were not loaded: the start of the file's bank of " +
+                                         objects + " is damaged.");
+    }
+    if (block.found && report.allTaken() && !allInRecords(block, kind)) {
+        return platform::Outcome::failed(kStrayBytesText);
+    }
+    return {};
+}
+
 template <class Object>
 void markFactoryEqual(ObjectArray<Object>& objects, const ObjectArray<Object>& factory, int last) {
     for (int id = 1; id <= last && objects.contains(id); ++id) {
@@ -159,6 +195,7 @@ AllDataLoad Load_ALL_User(ZR5Class& image, std::string_view text, const ZR5Class
         const WalkReport report =
             Load_Obj_from_File_Module::loadRecords(read.kind, *fresh, blocks[k].records, read.first, read.last);
         if (!report.complete()) load.outcome += platform::Outcome::failed(report.message());
+        load.outcome += notRead(text, read.kind, blocks[k], blocks, report);
     }
     markFactoryEqual(fresh->FXXChain, factory.FXXChain, Loader_declar::OBJrange_Fxc());
     markFactoryEqual(fresh->Alg, factory.Alg, Loader_declar::OBJrange_alg());

@@ -12,7 +12,8 @@
 // Every load starts from a fresh image: nothing of an earlier file stays, and no factory flag either.
 // A file that is refused (500 bytes or less, no bank block of the four kinds, a bank block that never
 // ends) leaves the image as it was and says why. Records that could not be taken are told with a
-// load that went ahead. The editor's own store is never written.
+// load that went ahead, and so are records of the four kinds outside their bank (whose start tag is
+// damaged) and bytes inside a bank that belong to no record. The editor's own store is never written.
 
 #include <string>
 #include <string_view>
@@ -31,6 +32,8 @@ inline constexpr const char* kTooShortText = "The file is too short to be an all
 inline constexpr const char* kForeignText = "The file is not an all-data file.";
 // Followed by the kind's objects ("programs") and ".".
 inline constexpr const char* kCutShortText = "The file is damaged: it ends inside its bank of ";
+// Bytes inside a bank that lie in none of its records (stray bytes, a record whose start tag is damaged).
+inline constexpr const char* kStrayBytesText = "Some bytes of the file belong to no record.";
 
 // What a load came to: whether the image now holds the file, the problem (why it was refused, or what
 // of the file could not be taken), and the path of the file read.
