@@ -129,10 +129,9 @@ platform::Outcome HandlerPopUpBank(int bank, int tag) {
     switch (tag) {
         case kBankReceive: callEach(&TransferWindowViews::M_REC_ShowMe, 1, bank, 0); break;
         case kBankSend: callEach(&TransferWindowViews::M_TRN_ShowMe, 1, bank); break;
-        case kBankLoadFile: static_cast<void>(ZR5_File_Module::LoadTo_Bank_Program(bank, true, "", true)); break;
-        case kBankSaveFile:
-            static_cast<void>(ZR5_File_Module::Save_Bank_Program(bank, true, Program_Banks_Module::BankNameLG(bank)));
-            break;
+        // What the file could not give or take is the problem to show: a refused bank changed nothing.
+        case kBankLoadFile: return ZR5_File_Module::LoadTo_Bank_Program(bank, true, "", true).outcome;
+        case kBankSaveFile: return ZR5_File_Module::Save_Bank_Program(bank, true, Program_Banks_Module::BankNameLG(bank)).outcome;
         case kBankInitialize:
             if (AskYes("Initialize Bank " + Program_Banks_Module::BankNameLG(bank) +
                            "?\rIts 128 programs are emptied in the editor.",

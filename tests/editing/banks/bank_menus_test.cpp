@@ -4,6 +4,8 @@
 
 #include "editing/banks/program_bank_menus.h"
 
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -22,6 +24,7 @@
 #include "model/core/window_openers.h"
 #include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
+#include "platform/dialogs/file_dialogs.h"
 #include "support/fakes/bank_grids.h"
 
 namespace spool_test {
@@ -175,6 +178,24 @@ TEST_F(BankMenusTest, BankTagsOpenTheirTargets) {
     EXPECT_EQ(transfers.log.back(), "TRN 1 25 0");
     EXPECT_EQ(transfers.log.size(), 3u);
     EXPECT_TRUE(dialogs.questions.empty());
+}
+
+// The bank's file entries answer what the file could not give: a bank file refused as damaged is
+// the problem the menu shows, and the bank keeps its programs.
+TEST_F(BankMenusTest, ABankFileThatCannotBeLoadedIsTheProblemItAnswers) {
+    fillPrograms(1025, 1026);
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bank_menus_damaged.5pb";
+    const std::string record = "Prog*Dat*>0001Prog_Dat*>" + std::string(300, 'p') + "<Prog_Dat*<Prog*Dat*0001";
+    std::ofstream(file, std::ios::binary) << "Prog*Bank>008Q" + record.substr(1) + "<Prog*Bank008";
+    platform::ScriptedFileDialogs files;
+    files.answers = {file.string()};
+    platform::setFileDialogs(&files);
+    const platform::Outcome loaded = HandlerPopUpBank(8, kBankLoadFile);
+    platform::setFileDialogs(nullptr);
+    std::filesystem::remove(file);
+    EXPECT_NE(loaded.text().find("Some bytes of the file belong to no record."), std::string::npos) << loaded.text();
+    EXPECT_EQ(store->Program[1025].Name(), "P1025");
+    EXPECT_TRUE(dialogs.questions.empty()) << "offered to send a bank that was not loaded";
 }
 
 TEST_F(BankMenusTest, InitializeBankAsksAndEmptiesOnlyItsIds) {
