@@ -87,10 +87,9 @@ platform::Outcome HandlerPopUpSetupBank(int tag) {
     switch (tag) {
         case kSetupReceiveAll: callEach(&TransferWindowViews::M_REC_ShowMe, kSetupTransferKind, 0, 1); break;
         case kSetupSendAll: callEach(&TransferWindowViews::M_TRN_ShowMe, kSetupTransferKind, 0); break;
-        case kSetupLoadBankFile: static_cast<void>(ZR5_File_Module::LoadTo_Bank_Setup(true, "", true)); break;
-        case kSetupSaveBankFile:
-            static_cast<void>(ZR5_File_Module::Save_Bank_Obj(ZR5_File_Module::kSetupBankFile, true, ""));
-            break;
+        // What the file could not give or take is the problem to show: a refused bank changed nothing.
+        case kSetupLoadBankFile: return ZR5_File_Module::LoadTo_Bank_Setup(true, "", true).outcome;
+        case kSetupSaveBankFile: return ZR5_File_Module::Save_Bank_Obj(ZR5_File_Module::kSetupBankFile, true, "").outcome;
         case kSetupInitialize:
             if (AskYes(kInitializeSetupsText + "?\rAll Multis 1 to 2560 are emptied in the editor.",
                        kInitializeSetupsText)) {

@@ -184,17 +184,29 @@ TEST_F(BankMenusTest, BankTagsOpenTheirTargets) {
 // the problem the menu shows, and the bank keeps its programs.
 TEST_F(BankMenusTest, ABankFileThatCannotBeLoadedIsTheProblemItAnswers) {
     fillPrograms(1025, 1026);
-    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bank_menus_damaged.5pb";
-    const std::string record = "Prog*Dat*>0001Prog_Dat*>" + std::string(300, 'p') + "<Prog_Dat*<Prog*Dat*0001";
-    std::ofstream(file, std::ios::binary) << "Prog*Bank>008Q" + record.substr(1) + "<Prog*Bank008";
-    platform::ScriptedFileDialogs files;
-    files.answers = {file.string()};
-    platform::setFileDialogs(&files);
-    const platform::Outcome loaded = HandlerPopUpBank(8, kBankLoadFile);
-    platform::setFileDialogs(nullptr);
-    std::filesystem::remove(file);
-    EXPECT_NE(loaded.text().find("Some bytes of the file belong to no record."), std::string::npos) << loaded.text();
+    store->Setup[1].CopyFrom(named("Kept Multi"));
+    const std::filesystem::path file = std::filesystem::temp_directory_path() / "bank_menus_damaged";
+    const auto loadFile = [&](const std::string& text, const std::function<platform::Outcome()>& entry) {
+        std::ofstream(file, std::ios::binary) << text;
+        platform::ScriptedFileDialogs files;
+        files.answers = {file.string()};
+        platform::setFileDialogs(&files);
+        const platform::Outcome loaded = entry();
+        platform::setFileDialogs(nullptr);
+        std::filesystem::remove(file);
+        return loaded.text();
+    };
+    // The first record's start tag has one letter changed.
+    const std::string program = "Prog*Dat*>0001Prog_Dat*>" + std::string(300, 'p') + "<Prog_Dat*<Prog*Dat*0001";
+    const std::string programs = loadFile("Prog*Bank>008Q" + program.substr(1) + "<Prog*Bank008",
+                                          [] { return HandlerPopUpBank(8, kBankLoadFile); });
+    const std::string setup = "Set**Dat*>0001Set*-Dat*>" + std::string(400, 's') + "<Set*-Dat*<Set**Dat*0001";
+    const std::string setups = loadFile("Set**Bank>T" + setup.substr(1) + "<Set**Bank", [] { return HandlerPopUpSetupBank(kSetupLoadBankFile); });
+    for (const std::string& told : {programs, setups}) {
+        EXPECT_NE(told.find("Some bytes of the file belong to no record."), std::string::npos) << told;
+    }
     EXPECT_EQ(store->Program[1025].Name(), "P1025");
+    EXPECT_EQ(store->Setup[1].Name(), "Kept Multi");
     EXPECT_TRUE(dialogs.questions.empty()) << "offered to send a bank that was not loaded";
 }
 
