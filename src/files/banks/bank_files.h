@@ -5,7 +5,9 @@
 // and algorithm banks load into the main store (editState().ZR5OBJ) under the ids the file holds;
 // the banks of the small kinds load into a store image the caller passes (the object librarian's
 // buffer). A file is loaded all or nothing: a damaged record refuses the whole file and nothing
-// stored changes; records of ids a bank cannot hold are skipped and named. Nothing is sent: after a
+// stored changes, and so do bytes between its records that belong to none (a record whose start
+// tag is damaged, stray bytes) and a bank whose end tag is missing; records of ids a bank cannot
+// hold are skipped and named. Nothing is sent: after a
 // program, setup or algorithm bank the user is asked whether to open the transmit dialog.
 //
 // Every operation answers whether the file was written or loaded, and the problem to show (a file
