@@ -144,7 +144,8 @@ long readGroups(const platform::ByteBuffer& message, std::size_t position, int c
 // repeat (or a copy) and is dropped. A damaged object is refused with a message and the store keeps
 // what it had; an id the instrument says it holds nothing under is emptied when the transfer ends. Every request sent arms the repeat time-out (ClockWin::TimerRR); a request left unanswered
 // is sent again, and after a second time-out the user is asked, until its answer comes, whether to
-// ask once more; declining ends the transfer with "No answer from the instrument".
+// ask once more; declining ends the transfer with "No answer from the instrument", or with
+// RequestTransaction::kDamagedAnswerText when the answer awaited came cut off (AnswerCutOff).
 struct Arrival;
 
 class IOClass {
