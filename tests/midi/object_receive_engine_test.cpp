@@ -722,6 +722,78 @@ TEST_F(ObjectReceiveEngineTest, AStoppedTransferLeavesNoQuestion) {
     EXPECT_TRUE(told().empty());
 }
 
+// --- answers cut off by a status byte -----------------------------------------------------------
+
+// `message` with `status` put in before its byte `at`: the input ends the SysEx there, as MIDI says.
+ByteBuffer cutAt(const ByteBuffer& message, std::size_t at, int status = 0x85) {
+    return join({message.mid(0, at), bytes({status}), message.mid(at, message.size() - at)});
+}
+
+struct CutCase {
+    const char* name;
+    ByteBuffer arrives;  // what the instrument input delivers while song 12's first stretch is read
+    std::string end;     // the status line once the user declines to ask again
+};
+
+// The engine reads song 12 (its info came) and a message cut off before its F7 arrives; the read
+// is asked again, the question comes as ever, and No ends the transfer. Only a cut message that
+// may be the awaited answer (as far as its bytes name anything) makes the end say it came damaged;
+// nothing of it is taken.
+TEST_F(ObjectReceiveEngineTest, AnAnswerCutOffByAStatusByteIsToldAsDamaged) {
+    const std::string damaged = RequestTransaction::kDamagedAnswerText;
+    const std::string silent = RequestTransaction::kNoAnswerText;
+    const ByteBuffer piece = data(kSong, 12, 0, bytes("abc"));
+    const ByteBuffer frame = bytes({0xF0, 0x07, 0x18, 0x00, 0x02, 0x00, 0x0C, 0x00, 0x01, 0x00, 0x01, 0xF7});
+    const std::vector<CutCase> cases{
+        {"the awaited data piece, cut in its data", cutAt(piece, 18), damaged},
+        {"the awaited data piece, cut after its id", cutAt(piece, 11), damaged},
+        {"the awaited data piece, cut by a new F0", cutAt(piece, 18, 0xF0), damaged},
+        {"a refusal, cut before its reason", cutAt(refusal(4), 7), damaged},
+        {"too short to name anything", bytes({0xF0, 0x90, 0x3C, 0x40}), damaged},
+        {"the object family, cut after its family byte", cutAt(piece, 5), damaged},
+        {"the same kind, its id cut after its low group", cutAt(piece, 10), damaged},
+        {"a data piece of another id", cutAt(data(kSong, 13, 0, bytes("abc")), 18), silent},
+        {"a data piece of another id in its high group", cutAt(data(kSong, 12 + 128, 0, bytes("abc")), 18), silent},
+        {"a data piece of another kind", cutAt(data(133, 12, 0, bytes("abc")), 18), silent},
+        {"a data acknowledge", cutAt(bare(0x02), 9), silent},
+        {"an open (the editor's own op)", cutAt(bare(0x20), 9), silent},
+        {"a dump frame", cutAt(frame, 8), silent},
+        {"another maker's message", cutAt(bytes({0xF0, 0x41, 0x10, 0x42, 0x12, 0x00, 0xF7}), 5), silent},
+        {"another model's message", cutAt(join({bytes({0xF0, 0x07, 0x19}), piece.mid(3, piece.size() - 3)}), 18), silent},
+    };
+    for (const CutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetTransport();
+        label.texts.clear();
+        attach();
+        io().REQUEST_ROM_ONE(kSong, 12, 12, 0, 0);
+        io().Receive(info(kSong, 12, 3, "P"));
+        ZR5_MIDI_Module::RouteInbound(c.arrives);
+        clock.advance(ClockWin::kTimerRRPeriodMs);  // asked again without a question
+        EXPECT_TRUE(dialogs.standing().empty());
+        clock.advance(ClockWin::kTimerRRPeriodMs);
+        ASSERT_EQ(dialogs.standing(), std::vector<std::string>{"Request object ID# 12 again?"});
+        ASSERT_TRUE(dialogs.answerStanding(1));  // No
+        EXPECT_EQ(label.texts.back(), c.end);
+        EXPECT_FALSE(io().Receive_ON);
+        EXPECT_TRUE(songData(12).empty()) << "a cut message was taken as data";
+    }
+}
+
+// A damaged answer tells only of the request it answered: once the request asked again after it
+// is answered, a later silence is told as silence.
+TEST_F(ObjectReceiveEngineTest, AnAnswerTakenAfterADamagedOneLeavesSilenceToldAsSilence) {
+    attach();
+    io().REQUEST_ROM_ONE(kSong, 12, 12, 0, 0);
+    io().Receive(info(kSong, 12, 3, "P"));
+    ZR5_MIDI_Module::RouteInbound(cutAt(data(kSong, 12, 0, bytes("abc")), 18));
+    clock.advance(ClockWin::kTimerRRPeriodMs);  // the open asked again
+    io().Receive(info(kSong, 12, 3, "P"));      // answered: the read goes out once more
+    clock.advance(ClockWin::kTimerRRPeriodMs);
+    ASSERT_TRUE(dialogs.answerStanding(1));
+    EXPECT_EQ(label.texts.back(), RequestTransaction::kNoAnswerText);
+}
+
 // --- acknowledges -------------------------------------------------------------------------------
 
 TEST_F(ObjectReceiveEngineTest, OnlyTheAcknowledgeOfTheMessageInFlightAdvancesTheSpool) {

@@ -3,16 +3,19 @@
 // with a damaged reply and with silence.
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transfer/sections/clock_win.h"
 #include "midi/transport.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "protocol/protocol_fixture.h"
+#include "support/instrument_samples.h"
 
 namespace protocol_test {
 namespace {
@@ -228,6 +231,51 @@ TEST_F(ObjectMessageReadTest, ASilentInstrumentEndsWithNoAnswer) {
     EXPECT_EQ(done->fired, 1);
     EXPECT_EQ(instrument().received.size(), 3u);  // the open, sent again twice
 }
+
+// A program's first data piece comes with a byte of bit 7 inside, each time it is asked for (the
+// input cuts the SysEx there), or never comes: the question about it comes as ever, and No ends the
+// receive without asking for the rest of the range; the end says which of the two it was.
+struct FirstPieceRow {
+    const char* name;
+    sim::FaultAction fault;
+    std::string end;
+};
+
+void PrintTo(const FirstPieceRow& row, std::ostream* out) { *out << row.name; }
+
+class FirstDataPieceTest : public ObjectMessageReadTest, public ::testing::WithParamInterface<FirstPieceRow> {};
+
+TEST_P(FirstDataPieceTest, ADamagedPieceIsToldApartFromSilence) {
+    for (const int id : {1025, 1026}) instrument().store.putProgram(id, sim::ProgramMemory(sim::sampleProgram(id % 100, 2)));
+    sim::Fault fault{GetParam().fault};
+    fault.times = -1;
+    fault.onlyKind = sim::kKindProgram;
+    fault.onlyId = 1025;
+    instrument().faults.set(sim::MessageKind::ObjectRead, fault);
+    attach();
+    io().REQUEST_ROM_BANK(sim::kKindProgram, 1025, 1026, 0, 0);
+    for (int timeOut = 0; timeOut < 2; ++timeOut) {
+        deliver();
+        clock.advance(ClockWin::kTimerRRPeriodMs);
+    }
+    deliver();
+    EXPECT_EQ(instrument().faults.seen(sim::MessageKind::ObjectRead), 2) << "the first piece was asked for twice";
+    ASSERT_EQ(dialogs.standing(), std::vector<std::string>{"Request object ID# 1025 again?"});
+    ASSERT_TRUE(dialogs.answerStanding(1));  // No
+    run();
+    EXPECT_EQ(label.last(), GetParam().end);
+    EXPECT_FALSE(io().Receive_ON);
+    EXPECT_EQ(done->fired, 1);
+    EXPECT_TRUE(store->Program(1025).DATA.empty());
+    for (const sim::Bytes& m : instrument().received)
+        EXPECT_NE(sim::getGroups(m, 9, 2), 1026) << "the rest of the range was asked for";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FirstDataPiece, FirstDataPieceTest,
+    ::testing::Values(FirstPieceRow{"Damaged", sim::FaultAction::StatusInside, RequestTransaction::kDamagedAnswerText},
+                      FirstPieceRow{"Silent", sim::FaultAction::Drop, RequestTransaction::kNoAnswerText}),
+    [](const ::testing::TestParamInfo<FirstPieceRow>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace protocol_test

@@ -1,5 +1,5 @@
 // How the simulated instrument's faults change its answers and when they go out: cut or grown,
-// about another object, twice, held back, late, preceded by an object nobody asked for, or never
+// with a status byte inside, about another object, twice, held back, late, preceded by an object nobody asked for, or never
 // once it has gone away.
 
 #include "support/simulated_instrument.h"
@@ -19,6 +19,16 @@ Bytes withByte(const Bytes& message, std::size_t i, int value) {
     Bytes byte;
     put(byte, value);
     return spliced(message, i, 1, byte);
+}
+
+// A note-off status byte put in at the middle of the message: what follows it up to the F7 reads as
+// its data bytes.
+constexpr int kStatusInside = 0x85;
+
+Bytes withStatusInside(const Bytes& message) {
+    Bytes status;
+    put(status, kStatusInside);
+    return spliced(message, message.size() / 2, 0, status);
 }
 
 Bytes resized(const Bytes& message, int change) {
@@ -59,6 +69,7 @@ Bytes SimulatedInstrument::misshapen(Bytes message) const {
     if (!fault_ || message.size() < 2) return message;
     if (fault_->action == FaultAction::WrongSize) return resized(message, fault_->sizeChange);
     if (fault_->action == FaultAction::OtherId) return namingAnother(std::move(message));
+    if (fault_->action == FaultAction::StatusInside) return withStatusInside(message);
     return message;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Faults the simulated instrument can be told to make, per kind of message it receives: lose the
 // message, hold its answer back until released or until the editor has given up waiting, refuse
-// it, answer with a message of the wrong size, answer object data with a wrong checksum, answer
-// twice or about another object, send an object nobody asked for, or go away.
+// it, answer with a message of the wrong size, answer object data with a wrong checksum or with a
+// status byte inside, answer twice or about another object, send an object nobody asked for, or go
+// away.
 //
 // Staying silent once is a Drop with times 1; staying silent from then on, a Drop with times -1.
 
@@ -38,6 +39,8 @@ enum class FaultAction {
     Twice,           // each answer goes out two times
     OtherId,         // each answer names the next id (of an object in edit: the next channel)
     Unasked,         // before its answers, the next id's object (section) goes out as data, unasked
+    StatusInside,    // each answer has a byte with bit 7 set put in at its middle (a MIDI input ends
+                     // the SysEx there and drops it)
     GoAway           // from this message on it answers nothing at all (see SimulatedInstrument::gone)
 };
 

@@ -144,7 +144,8 @@ long readGroups(const platform::ByteBuffer& message, std::size_t position, int c
 // repeat (or a copy) and is dropped. A damaged object is refused with a message and the store keeps
 // what it had; an id the instrument says it holds nothing under is emptied when the transfer ends. Every request sent arms the repeat time-out (ClockWin::TimerRR); a request left unanswered
 // is sent again, and after a second time-out the user is asked, until its answer comes, whether to
-// ask once more; declining ends the transfer with "No answer from the instrument".
+// ask once more; declining ends the transfer with "No answer from the instrument", or with
+// RequestTransaction::kDamagedAnswerText when the answer awaited came cut off (AnswerCutOff).
 struct Arrival;
 
 class IOClass {
@@ -179,8 +180,15 @@ public:
     // says once, on the notice channel, that the instrument answered slowly.
     int SlowAnswers = 0;
 
-    // Why the request waiting now is given up: no answer, or answers only for another object.
+    // Why the request waiting now is given up: no answer, a damaged answer, or answers only for
+    // another object.
     std::string UnansweredText() const;
+    // A message that began with F0 and was cut off before its F7 by a status byte (the inbound
+    // router drops it). When what it names as far as it goes is an answer to the request waiting
+    // now (the object-message family, an answer's op, the kind and id being asked for; a message
+    // too short to name them counts while a request waits), that request's answer came damaged, and
+    // giving it up says so. None of its bytes is taken.
+    void AnswerCutOff(const platform::ByteBuffer& cut);
     // What the last receive transfer took, in the order it came: the ids it put into the store,
     // and the ids the instrument said it holds no object under.
     const std::vector<int>& TakenIds() const { return takenIds_; }
@@ -296,6 +304,8 @@ private:
     std::vector<int> emptyIds_;  // the ids it found empty on the instrument
     bool cut_ = false;         // the running transfer was cut off before its end
     int otherAnswered_ = -1;   // an object answered for that no request of the transfer named
+    bool answerDamaged_ = false;  // the request waiting now had an answer cut off (AnswerCutOff)
+    bool namesAwaited(const platform::ByteBuffer& cut) const;
     // The kind the transfer moves, the ids it gave up (refused for another reason than an empty
     // slot, or damaged), and, once the route was learnt meanwhile, the ids to ask again before the
     // end (and whether it is asking them now). While waitingForCopies_ it takes no answer.

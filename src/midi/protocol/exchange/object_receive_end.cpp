@@ -16,11 +16,6 @@
 
 namespace OM = ObjectMessages;
 
-std::string IOClass::UnansweredText() const {
-    if (otherAnswered_ < 0) return RequestTransaction::kNoAnswerText;
-    return RequestTransaction::AnsweredForAnotherText(otherAnswered_, openedId_);
-}
-
 void IOClass::reportProblem(const std::string& text) { platform::notices().add(text); }
 
 // A read of one object whose window stays open with the reason tells it there: a notice as well

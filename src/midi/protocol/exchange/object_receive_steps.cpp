@@ -237,6 +237,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     rangeKind_ = kind;
     cut_ = false;
     otherAnswered_ = -1;
+    answerDamaged_ = false;
     SlowAnswers = 0;
     EndProblem.clear();
     // A range of one id has a bar of one step, not none: a bar from 0 to 0 shows as full (or busy)

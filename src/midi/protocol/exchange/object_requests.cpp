@@ -102,7 +102,10 @@ void IOClass::RepeatReqest() {
     ClockWin::TimerRR().setMode(platform::Timer::Mode::Single);
 }
 
+// The request waiting now is answered or no longer awaited: an answer of it that came damaged
+// before is no longer news.
 void IOClass::RepeatReqestCancel() {
+    answerDamaged_ = false;
     if (!RepeatReq) return;
     RepeatReq = false;
     ClockWin::StopTimerRR();

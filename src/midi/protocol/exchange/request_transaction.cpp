@@ -34,7 +34,7 @@ std::string AnsweredForAnotherText(int answeredId, int askedId) {
 }
 
 bool SaysUnanswered(const std::string& text) {
-    return text == kNoAnswerText || text == kPortGoneText || text.starts_with(kAnsweredFor);
+    return text == kNoAnswerText || text == kDamagedAnswerText || text == kPortGoneText || text.starts_with(kAnsweredFor);
 }
 
 std::string OutOfRangeText(const std::string& what, int value) {

@@ -38,13 +38,16 @@ constexpr int kStoredEffectPreset = 300;
 
 // Texts of the status label.
 inline const std::string kNoAnswerText = "No answer from the instrument";
+// In its place when the answer awaited came cut off: a byte of it had bit 7 set, which ends a
+// SysEx message, so none of it was taken.
+inline const std::string kDamagedAnswerText = "The instrument's answer came damaged: a byte of it was not MIDI data.";
 // A transfer under way whose instrument port went away (a device unplugged, the MIDI service
 // stopped) ends with this, at once.
 inline const std::string kPortGoneText = "The instrument's MIDI port went away";
 // The instrument answered, but for another object than the one asked for.
 std::string AnsweredForAnotherText(int answeredId, int askedId);
-// Whether a status text says that a request went unanswered: no answer, answers only for another
-// object, or the instrument's port gone.
+// Whether a status text says that a request went unanswered: no answer, a damaged answer, answers
+// only for another object, or the instrument's port gone.
 bool SaysUnanswered(const std::string& text);
 inline const std::string kRequestingLayer = "Requesting Layer ";
 inline const std::string kRequestingZone = "Requesting Zone ";

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <utility>
 
 #include "codec/midi_codec.h"
 #include "midi/ports/incoming_notes.h"
@@ -59,10 +60,18 @@ void complete() {
     }
 }
 
+// The message being assembled is cut off before its F7 and discarded. The receive under way hears
+// of it, as an answer that may have come damaged; it takes none of its bytes.
+void cutOff() {
+    platform::ByteBuffer cut = std::move(protocolState().MIDImex);
+    protocolState().MIDImex.clear();
+    if (!cut.empty()) protocolState().I_O_I.AnswerCutOff(cut);
+}
+
 // F0, F7 or a data byte, outside any short message.
 void assembleByte(std::uint8_t byte) {
     if (byte == MIDI_codec_Module::kStartOfExclusive) {
-        protocolState().MIDImex.clear();  // whatever was open is discarded
+        cutOff();  // whatever was open is discarded
         protocolState().MIDImex.append(byte);
         return;
     }
@@ -136,7 +145,7 @@ void RouteInbound(const platform::ByteBuffer& data) {
     for (const std::uint8_t byte : data) {
         if (byte >= kFirstRealTime) continue;  // real-time bytes may sit anywhere
         if (isShortMessageStatus(byte)) {
-            protocolState().MIDImex.clear();  // an open SysEx message is cut off
+            cutOff();  // an open SysEx message is cut off
             shortMessage.clear();
             shortMessage.append(byte);
         } else if (!shortMessage.empty() && byte < 0x80) {

@@ -7,7 +7,10 @@
 // SysEx assembly starts only at F0 and ends at F7, and may span units. Real-time bytes (F8 to FF)
 // are dropped wherever they are and leave an open message alone. Any other status byte, in
 // whatever unit it comes, ends an open message and discards it: a channel message (handled) or a
-// system common message F1 to F6 (ignored), each with its data bytes. A message that grows beyond
+// system common message F1 to F6 (ignored), each with its data bytes. An F0 inside an open message
+// discards it too and starts another. What was discarded so is handed, untaken, to the object
+// receive engine (IOClass::AnswerCutOff), which judges whether it was the answer it waits for, come
+// damaged. A message that grows beyond
 // kMaxSysexLength is discarded too. Data bytes outside a message, and a short message cut off by
 // the end of its unit, are dropped. Several messages in one unit are handled one by one.
 
