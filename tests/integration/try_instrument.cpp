@@ -21,6 +21,8 @@
 //   try_instrument --doubled-refusing-save ID
 //                                  every message it sends arrives twice (a doubled route), and it
 //                                  refuses the save of program ID (it has no memory free for it)
+//   try_instrument --damaged-data  each answer to a data read has a byte with bit 7 set in its
+//                                  middle (the MIDI input ends the message there)
 //
 // Before the fault, --programs ID,ID,... chooses the programs it holds in place of 1025 to 1032,
 // and --copies-apart MS has every message it sends arrive twice, the copy MS milliseconds after its
@@ -75,6 +77,7 @@ struct Choice {
     bool readsOnly = false;
     bool leaves = false;
     bool savesOnly = false;  // the fault is the refusal of one program's save, over a doubled route
+    bool dataOnly = false;   // the fault is on the answers to data reads only
     sim::Fault fault{};
 };
 
@@ -102,6 +105,9 @@ Choice chosen(int argc, char** argv) {
         c.fault.action = sim::FaultAction::Refuse;
         c.fault.code = std::atoi(argv[2]);
         c.readsOnly = flag == "--refuse-reads";
+    } else if (flag == "--damaged-data" && argc == 2) {
+        c.fault.action = sim::FaultAction::StatusInside;
+        c.dataOnly = true;
     } else if (flag == "--doubled-refusing-save" && argc == 3) {
         c.fault = {.action = sim::FaultAction::Refuse, .code = sim::kNackNoMemToProcess, .times = -1,
                    .onlyKind = sim::kKindProgram, .onlyId = std::atoi(argv[2])};
@@ -255,7 +261,7 @@ int main(int argc, char** argv) {
     const auto acknowledgement = saveAcknowledged(argc, argv);
     const Choice choice = chosen(argc, argv);
     if (!choice.valid) {
-        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N] [--copies-of refusals|nameless|named|every-other] [--routes N]] [--save-acknowledged id|last-piece|prepare] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID]\n", name);
+        std::fprintf(stderr, "usage: %s [--odd-names] [--programs ID,...] [--copies-apart MS [--copies-stop-after N] [--copies-of refusals|nameless|named|every-other] [--routes N]] [--save-acknowledged id|last-piece|prepare] [--late MS | --twice | --silent | --silent-reads | --refuse CODE | --refuse-reads CODE | --other-id | --leave-after N | --doubled-refusing-save ID | --damaged-data]\n", name);
         return 2;
     }
     jack_instrument::Program program;
@@ -275,6 +281,8 @@ int main(int argc, char** argv) {
     if (choice.savesOnly) {
         program.instrument().doubledRoute = true;
         program.instrument().faults.set(sim::MessageKind::ObjectSave, choice.fault);
+    } else if (choice.dataOnly) {
+        program.instrument().faults.set(sim::MessageKind::ObjectRead, choice.fault);
     } else if (choice.leaves) {
         for (sim::MessageKind kind : kObjectStarts) program.instrument().faults.set(kind, choice.fault);
     } else if (choice.readsOnly) {
