@@ -17,7 +17,9 @@
 // and that text read again: it must be read without problems and give the same text.
 //
 // Each program or Multi record of a file in the block form (of a program or Multi bank, or of the
-// all-data file) is checked as block_form_check.h says, on the empty store the load starts from.
+// all-data file) is checked as block_form_check.h says, on the empty store the load starts from. An
+// algorithm bank loaded without a problem told held no algorithm record with bytes behind the F7
+// of its packed form, which its reader does not read.
 
 #include <algorithm>
 #include <array>
@@ -153,7 +155,11 @@ void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {
     // is not compared: the loaded bank lacks that object.
     const Files::BankTextResult saved = bankText(s, file);
     if (!saved.refused.ok()) return;
-    if (first.outcome.ok()) checkBankKept(file, bytes, saved.text);
+    if (first.outcome.ok()) {
+        checkBankKept(file, bytes, saved.text);
+        const RecordTags::TagPair& bank = ObjectKinds::row(file.kind).bank;
+        fuzz::checkNoBytesBehindPackedEnds(file.kind, ZR5_File_Module::dataIn(bank.start, bank.end, bytes));
+    }
     fuzz::check(MacModule::Save_File(path, saved.text).ok(), "the bank text was not saved");
     const Files::FileResult second = load(s, file, path);
     fuzz::check(second.done, "a saved bank file was not loaded: " + second.outcome.text());

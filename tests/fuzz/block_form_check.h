@@ -19,7 +19,9 @@
 // the store (a program's template) is the same for both.
 //
 // An algorithm record in the older packed form (any payload but the 24 bytes) is checked alike: its
-// reader takes it only when its packed bytes carry 7 bits each.
+// reader takes it only when its packed bytes carry 7 bits each. Its reader reads up to the F7 that
+// ends its packed bytes, so a load that takes a text without a word must not have taken such a
+// record with bytes behind that F7 (checkNoBytesBehindPackedEnds).
 
 #include <algorithm>
 #include <optional>
@@ -200,6 +202,28 @@ inline std::optional<Reading> checkPackedAlgorithm(std::string_view payload) {
     check(!taken || packedBytesSevenBit(payload),
           "an algorithm record in the packed form was taken with a packed byte that has bit 7 set");
     return Reading{taken, alg.DATA};
+}
+
+// Whether its reader takes an algorithm payload in the older packed form that holds bytes behind
+// the F7 ending its packed bytes: bytes it does not read.
+inline bool takenWithBytesBehindPackedEnd(std::string_view payload) {
+    if (payload.size() == ObjAlgClass::kLength) return false;
+    const std::size_t end = payload.find(static_cast<char>(MIDI_codec_Module::kEndOfExclusive));
+    if (end == std::string_view::npos || end + 1 == payload.size()) return false;
+    ObjAlgClass alg;
+    return alg.CopyFrom(platform::ByteBuffer::fromString(payload));
+}
+
+// For a text that a load took whole without a word: it held no algorithm record that its reader
+// takes with bytes behind the F7 of its packed form (the first record of each id, as the loads
+// take them), for those bytes would be dropped unsaid.
+inline void checkNoBytesBehindPackedEnds(RecordKind kind, std::string_view text) {
+    if (kind != RecordKind::Alg) return;
+    for (const auto& [id, payload] : payloadsOf(kind, text)) {
+        check(!takenWithBytesBehindPackedEnd(payload),
+              "algorithm record " + std::to_string(id) +
+                  " was taken without a word, the bytes behind the F7 of its packed form unread");
+    }
 }
 
 // Checks one payload of the kind when it is in the block form (or an algorithm's in its packed

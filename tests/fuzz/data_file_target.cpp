@@ -21,7 +21,8 @@
 // brought back to an empty bank after the input.
 //
 // Each program or Multi record of the file in the block form is checked as block_form_check.h
-// says, on the empty store the load starts from.
+// says, on the empty store the load starts from. A file read completely held no algorithm record
+// with bytes behind the F7 of its packed form, which its reader does not read.
 
 #include <algorithm>
 #include <cstddef>
@@ -197,6 +198,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::checkBlockForms(kind, file);
     fuzz::check(MacModule::SaveIntoFolder(folder, name, file).empty(), "the input file was not written");
     if (load(s, kind, name)) {
+        fuzz::checkNoBytesBehindPackedEnds(kind, file);
         checkSavedBack(s, kind, name, file);
     } else {
         checkKeptWhole(kind, name, file);

@@ -11,8 +11,9 @@
 // Every write is atomic, and every failure is answered to the caller, which tells the user. A file
 // that could not be read at start (unreadable, not a data file of its kind, or holding bytes the
 // load did not take: damaged records, records of ids outside its range or given twice, bytes
-// outside its records) is never saved over during that run, so that a save loses none of them:
-// the user is told at start, and again when a save leaves it alone.
+// outside its records, an algorithm's bytes behind the F7 of its packed form) is never saved over
+// during that run, so that a save loses none of them: the user is told at start, and again when a
+// save leaves it alone.
 
 #include <filesystem>
 #include <string>

@@ -51,15 +51,32 @@ bool mayFill(const Object& cell, Fill fill) {
 // Hands a record's payload to its object; false when the object refuses it as damaged. Programs,
 // setups and effect chains read their records; the small kinds copy the payload (an algorithm
 // refuses one that is not 24 bytes in either of its forms). A setup also tells what it held to a
-// limit while taking its record.
+// limit while taking its record, an algorithm the bytes behind the end of its packed form.
 bool takeRecord(ObjProgramClass& program, std::string_view payload) { return program.U_Format_PRG(payload); }
 Taken takeRecord(ObjSetupClass& setup, std::string_view payload) { return setup.U_Format_STP(payload); }
 bool takeRecord(ObjFXChainClass& chain, std::string_view payload) { return chain.U_Format_FXC(payload); }
-bool takeRecord(ObjAlgClass& alg, std::string_view payload) { return alg.CopyFrom(ByteBuffer::fromString(payload)); }
 template <class Object>
 bool takeRecord(Object& object, std::string_view payload) {
     object.CopyFrom(payload);
     return true;
+}
+// Every kind but the algorithm takes its record without its id.
+template <class Object>
+auto takeRecord(Object& object, std::string_view payload, int /*id*/) -> decltype(takeRecord(object, payload)) {
+    return takeRecord(object, payload);
+}
+// An algorithm in the older packed form is read up to the F7 that ends its packed bytes; bytes
+// behind that F7 are told by the record's id, so that a file that holds them is not taken as read
+// whole (the data folder then keeps it as it was).
+Taken takeRecord(ObjAlgClass& alg, std::string_view payload, int id) {
+    const ByteBuffer block = ByteBuffer::fromString(payload);
+    if (!alg.CopyFrom(block)) return Taken::refused();
+    const std::size_t behind = ObjAlgClass::BytesBehindEnd(block);
+    if (behind == 0) return Taken::accepted();
+    const std::string bytes = behind == 1 ? "1 byte" : std::to_string(behind) + " bytes";
+    return Taken::accepted(platform::Outcome::failed("Algorithm " + std::to_string(id) + " holds " + bytes +
+                                                     " behind the F7 that ends its packed bytes, which " +
+                                                     (behind == 1 ? "was" : "were") + " not loaded."));
 }
 
 // The object of a record's id takes its payload; a refusal makes it damaged, what the object tells
@@ -67,7 +84,7 @@ bool takeRecord(Object& object, std::string_view payload) {
 template <class Object>
 void takeInto(ObjectArray<Object>& cells, const RecordIndex::Record& record, std::string_view payload,
               WalkReport& report, std::vector<std::pair<int, std::string>>& notes) {
-    const Taken taken{takeRecord(cells[record.id], payload)};
+    const Taken taken{takeRecord(cells[record.id], payload, record.id)};
     if (!taken) {
         report.damaged.push_back(record.id);
     } else if (!taken.problems) {

@@ -56,7 +56,8 @@ struct WalkReport {
     std::vector<int> damaged{};                    // records cut short or refused by their object
     std::size_t unreadable = 0;                    // records whose start tag has no id
     std::vector<int> outside{};                    // ids of records outside first..last, never read
-    std::vector<std::string> notes{};              // problems of records taken (a setup cut to 16 zones)
+    std::vector<std::string> notes{};              // problems of records taken (a setup cut to 16 zones,
+                                                   // an algorithm's bytes behind its packed form's F7)
 
     // The ids outside the walk's range are not part of it: a walk over part of a text leaves them
     // by design, and a caller that must take every record tells them itself.

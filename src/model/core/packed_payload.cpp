@@ -27,4 +27,10 @@ bool sevenBit(const platform::ByteBuffer& packed) {
     return RecordText::sevenBit(RecordText::bytesOf(bytes.data(), static_cast<std::size_t>(payloadEnd(bytes) - bytes.begin())));
 }
 
+std::size_t bytesBehindEnd(const platform::ByteBuffer& packed) {
+    const auto& bytes = packed.bytes();
+    const auto end = payloadEnd(bytes);
+    return end == bytes.end() ? 0 : static_cast<std::size_t>(bytes.end() - end - 1);
+}
+
 }  // namespace PackedPayload

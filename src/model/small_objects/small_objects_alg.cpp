@@ -15,6 +15,10 @@ bool ObjAlgClass::CopyFrom(const platform::ByteBuffer& block) {
     return true;
 }
 
+std::size_t ObjAlgClass::BytesBehindEnd(const platform::ByteBuffer& block) {
+    return block.size() == kLength ? 0 : PackedPayload::bytesBehindEnd(block);
+}
+
 void ObjAlgClass::Import_Old(const platform::ByteBuffer& block) {
     DATA = PackedPayload::unpack(block);
 }

@@ -3,6 +3,7 @@
 // layer are joined. An algorithm has no name; it also accepts the older 7-bit packed form of its
 // bytes, and keeps a second copy (mDATA) that only mCopyFrom writes.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -39,6 +40,10 @@ public:
     // DATA stays as it was (an algorithm is always 24 bytes; taking other lengths made one shrink at
     // every load).
     [[nodiscard]] bool CopyFrom(const platform::ByteBuffer& block);
+    // The bytes of a block in the older packed form that lie behind the F7 ending its packed bytes:
+    // CopyFrom reads up to the F7 and takes none of them, so a file that holds them must tell them.
+    // 0 for a block of exactly 24 bytes, which is read whole.
+    static std::size_t BytesBehindEnd(const platform::ByteBuffer& block);
     // DATA becomes the bytes unpacked from the block read as 7-bit payload (up to an F7 byte).
     void Import_Old(const platform::ByteBuffer& block);
     // A block of exactly 24 bytes is copied into mDATA; any other length changes nothing.
