@@ -3,6 +3,7 @@
 // their messages (the image left as it was), and every load starting from a fresh image.
 
 #include "files/data_folder/all_data_image.h"
+#include "files/records/record_index.h"
 
 #include <gtest/gtest.h>
 
@@ -217,10 +218,10 @@ TEST_F(AllDataImageTest, ABankWithADamagedStartTagOrStrayBytesIsTold) {
          "Some programs were not loaded: the start of the file's bank of programs is damaged.", {}, {8}},
         {"the chain bank's start tag", changed(whole, RecordTags::kFXChainBank.start, 'G'),
          "Some FX chains were not loaded: the start of the file's bank of FX chains is damaged.", {1100, 1200}, {}},
-        {"a program record's start tag", changed(whole, "Prog*Dat*>1200", 'Q'), Loader_Functions::kStrayBytesText, {1100}, {8}},
+        {"a program record's start tag", changed(whole, "Prog*Dat*>1200", 'Q'), kStrayBytesText, {1100}, {8}},
         {"ten stray bytes between two programs",
          allData(programs.substr(0, programs.size() / 2) + "0123456789" + programs.substr(programs.size() / 2), setups, chains, ""),
-         Loader_Functions::kStrayBytesText, {1100, 1200}, {8}},
+         kStrayBytesText, {1100, 1200}, {8}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

@@ -26,6 +26,7 @@ TEST(RecordSequence, EachRecordRunsToItsOwnEndTagAndTheNextStartsBehindIt) {
     struct Case {
         std::string text;
         std::string program1, chain1, chain2;
+        bool stray = false;  // bytes outside every record of a text that holds records
     };
     const std::string startOnly = std::string(RecordTags::kFXChain.start) + "0002";
     const Case cases[] = {
@@ -35,15 +36,19 @@ TEST(RecordSequence, EachRecordRunsToItsOwnEndTagAndTheNextStartsBehindIt) {
         {program(1, chain(2, "in")), chain(2, "in"), "", ""},
         // The first record of an id counts; a start tag without its end tag starts none.
         {chain(1, "first") + chain(1, "second"), "", "first", ""},
-        {startOnly + chain(1, "c1") + "stray bytes" + program(1, "p1"), "p1", "c1", ""},
+        {startOnly + chain(1, "c1") + "stray bytes" + program(1, "p1"), "p1", "c1", "", true},
+        {chain(1, "c1") + program(1, "p1") + "behind", "p1", "c1", "", true},
+        {"Qrog*Dat*>0002" + program(1, "p1").substr(14) + chain(1, "c1"), "", "c1", "", true},
         {program(1, "cut") .substr(0, 20), "", "", ""},
         {"", "", "", ""},
+        {"a bare object, no record at all", "", "", ""},
     };
     for (const Case& c : cases) {
         const RecordSequence records(c.text, kKinds);
         EXPECT_EQ(records.body(0, 1), c.program1) << c.text;
         EXPECT_EQ(records.body(1, 1), c.chain1) << c.text;
         EXPECT_EQ(records.body(1, 2), c.chain2) << c.text;
+        EXPECT_EQ(records.strayBytes(), c.stray) << c.text;
     }
 }
 

@@ -17,6 +17,8 @@
 #include "editing/arrangement/arrangement_send.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "files/opening/file_manager.h"
+#include "codec/record_tags.h"
+#include "files/records/record_index.h"
 #include "loaders/loader_fixture.h"
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
@@ -282,6 +284,34 @@ TEST_F(ArrangementPanelTest, AnArrangementSavedThroughTheDialogLoadsBackWithTheS
         const ArrangementPanel::FileResult cancelled = c.model->Load_Arrangement(true, "");
         EXPECT_FALSE(cancelled.done);
         EXPECT_TRUE(cancelled.outcome.ok());
+    }
+}
+
+// A saved arrangement with a record's start tag damaged, or stray bytes between its records, loads
+// what it can and says that some of its bytes belong to no record: the rows lack what they held.
+TEST_F(ArrangementPanelTest, BytesInNoRecordAreToldWithTheLoad) {
+    for (Model* model : {&program, &multi}) {
+        const std::string file = model == &program ? "lead.5prg" : "split.5stp";
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(model->Internal_Load(false));
+        files.answers = {path(file)};
+        ASSERT_TRUE(model->ButtFunctions(ArrangementPanel::kSave));
+        const std::string saved = QSR_FileM_Module::Load_File(path(file));
+        const std::size_t chain = saved.find(RecordTags::kFXChain.start);
+        ASSERT_NE(chain, std::string::npos);
+        std::string tagDamaged = saved;
+        tagDamaged[chain] = 'G';
+        std::string stray = saved;
+        stray.insert(chain, "0123456789");
+        for (const std::string& text : {tagDamaged, stray}) {
+            writeFile("damaged", text);
+            const ArrangementPanel::FileResult loaded = model->Load_Arrangement(false, path("damaged"));
+            EXPECT_TRUE(loaded.done);
+            EXPECT_NE(loaded.outcome.text().find(kStrayBytesText), std::string::npos) << loaded.outcome.text();
+        }
+        const ArrangementPanel::FileResult whole = model->Load_Arrangement(false, path(file));
+        EXPECT_TRUE(whole.done);
+        EXPECT_TRUE(whole.outcome.ok()) << whole.outcome.text();
     }
 }
 

@@ -92,6 +92,8 @@ Taken FirstMultiRecordOf(std::string_view text, ObjSetupClass& multi) {
     return multi.U_Format_STP(*body);
 }
 
+bool StrayBytesIn(std::string_view text) { return RecordSequence(text, kRecordKinds).strayBytes(); }
+
 void Im__Zone(SetupArrangeClass& record, int zone, int programId) {
     record.Take_Zone(TextSource(record.ArrData), zone, programId);
 }

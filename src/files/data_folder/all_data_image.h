@@ -32,8 +32,6 @@ inline constexpr const char* kTooShortText = "The file is too short to be an all
 inline constexpr const char* kForeignText = "The file is not an all-data file.";
 // Followed by the kind's objects ("programs") and ".".
 inline constexpr const char* kCutShortText = "The file is damaged: it ends inside its bank of ";
-// Bytes inside a bank that lie in none of its records (stray bytes, a record whose start tag is damaged).
-inline constexpr const char* kStrayBytesText = "Some bytes of the file belong to no record.";
 
 // What a load came to: whether the image now holds the file, the problem (why it was refused, or what
 // of the file could not be taken), and the path of the file read.

@@ -238,7 +238,7 @@ std::string notTaken(const DataFile& file, const Scanned& scanned, const RecordI
         twice.erase(std::unique(twice.begin(), twice.end()), twice.end());
         told.push_back("Records of ids given twice were loaded from the first only: " + IdListText::listed(twice) + ".");
     }
-    if (scanned.whole && !allInRecords(file, scanned, index)) told.emplace_back("Some bytes of the file belong to no record.");
+    if (scanned.whole && !allInRecords(file, scanned, index)) told.emplace_back(kStrayBytesText);
     std::string text;
     for (const std::string& sentence : told) text += (text.empty() ? "" : " ") + sentence;
     return text;

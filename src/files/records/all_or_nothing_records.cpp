@@ -36,7 +36,7 @@ RecordsRead readRecords(RecordKind kind, std::string_view text, int first, int l
     const bool stray = !allInRecords(index, text);
     if (!report.allTaken() || stray) {
         std::string why = report.allTaken() ? "" : report.message();
-        if (stray) why += std::string(why.empty() ? "" : " ") + "Some bytes of the file belong to no record.";
+        if (stray) why += std::string(why.empty() ? "" : " ") + kStrayBytesText;
         read.refused = true;
         read.outcome = damaged(why);
         return read;

@@ -24,6 +24,9 @@
 #include "codec/record_tags.h"
 #include "files/records/tag_finder.h"
 
+// What a reader tells of a file with bytes that lie in none of its records.
+inline constexpr const char* kStrayBytesText = "Some bytes of the file belong to no record.";
+
 class RecordIndex {
 public:
     // Where a record's payload stands in the text.

@@ -19,6 +19,7 @@ RecordSequence::RecordSequence(std::string_view text, std::span<const RecordTags
     std::sort(starts.begin(), starts.end(), [](const auto& a, const auto& b) { return a.at < b.at; });
 
     std::size_t from = 0;  // where the next record may start: behind the last one
+    bool any = false;
     for (const TagFinder::Found& start : starts) {
         if (start.at < from || !start.id) continue;
         const std::size_t body = start.at + startTags[start.tag].size() + RecordTags::kIdDigits;
@@ -27,8 +28,11 @@ RecordSequence::RecordSequence(std::string_view text, std::span<const RecordTags
         if (!end) continue;
         bodies_[start.tag].emplace(*start.id, text.substr(body, *end - body));
         if (!firstIds_[start.tag]) firstIds_[start.tag] = start.id;
+        stray_ = stray_ || start.at > from;
         from = *end + endTags.length();
+        any = true;
     }
+    stray_ = any && (stray_ || from < text.size());
 }
 
 std::string_view RecordSequence::body(std::size_t kind, int id) const {

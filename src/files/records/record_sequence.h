@@ -26,8 +26,12 @@ public:
     std::string_view body(std::size_t kind, int id) const;
     // The id of the first record of kinds[kind] in the text; none when it holds none.
     std::optional<int> firstId(std::size_t kind) const;
+    // The text holds records, and bytes that lie in none of them: stray bytes, or a record whose
+    // start or end tag is damaged.
+    bool strayBytes() const { return stray_; }
 
 private:
     std::vector<std::map<int, std::string_view>> bodies_;  // by kind, then id
     std::vector<std::optional<int>> firstIds_;             // by kind
+    bool stray_ = false;
 };

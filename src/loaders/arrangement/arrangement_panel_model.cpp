@@ -18,6 +18,7 @@
 #include "files/opening/file_manager.h"
 #include "files/opening/file_open_save.h"
 #include "files/records/file_state.h"
+#include "files/records/record_index.h"
 #include "model/core/name_fields.h"
 #include "model/core/shown_name.h"
 #include "model/core/window_openers.h"
@@ -236,6 +237,8 @@ Outcome Model::Internal_Load_Set_Arr(bool ask) {
 FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
     const std::string& text = fresh->ArrData;
     const Differences& panel = DifferencesOf(kind_);
+    // Bytes in no record may be a record whose tag is damaged: its object is missing from the rows.
+    const Outcome stray = Arrangement::StrayBytesIn(text) ? Outcome::failed(kStrayBytesText) : Outcome{};
     if (kind_ == Kind::Program) {
         if (mCHAN < 0 || mCHAN >= kChannels) return {false, noChannel(mCHAN)};
         // Text that is no program record is damaged or no record at all: to the user, no program.
@@ -253,7 +256,7 @@ FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
         Arrangement::Im__ProgramEdit(*SA, mCHAN);
         present(*SA, false);
         host_.PanelChanged();
-        return {true, {}};
+        return {true, stray};
     }
     ObjSetupClass read;
     Taken taken = Arrangement::FirstMultiRecordOf(text, read);
@@ -272,6 +275,7 @@ FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
     for (int zone = 0; zone < zones; ++zone) Arrangement::Im__Zone(*SA, zone, SA->ObjSet.FUN_Zone_Program(zone));
     present(*SA, false);
     host_.PanelChanged();
+    taken.problems += stray;
     return {true, std::move(taken.problems)};
 }
 
