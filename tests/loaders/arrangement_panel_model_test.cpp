@@ -17,8 +17,11 @@
 #include "editing/arrangement/arrangement_send.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "files/opening/file_manager.h"
+#include "codec/midi_codec.h"
 #include "codec/record_tags.h"
 #include "files/records/record_index.h"
+#include "files/records/record_readers.h"
+#include "support/store_fixtures.h"
 #include "loaders/loader_fixture.h"
 #include "midi/ports/midi_send.h"
 #include "midi/send_spool_fixture.h"
@@ -309,6 +312,13 @@ TEST_F(ArrangementPanelTest, BytesInNoRecordAreToldWithTheLoad) {
             EXPECT_TRUE(loaded.done);
             EXPECT_NE(loaded.outcome.text().find(kStrayBytesText), std::string::npos) << loaded.outcome.text();
         }
+        // An algorithm in the older packed form with bytes behind the F7 that ends it.
+        const std::string packed = MIDI_codec_Module::Data_Pack(ByteBuffer::fromString(std::string(24, '\x11'))).toString();
+        writeFile("damaged", saved + store_fixtures::smallRecord("Alg**Data>", 1500, packed + std::string(16, 'x')));
+        const ArrangementPanel::FileResult behind = model->Load_Arrangement(false, path("damaged"));
+        EXPECT_TRUE(behind.done);
+        EXPECT_NE(behind.outcome.text().find(Load_Obj_from_File_Module::BytesBehindEndText(1500, 16)), std::string::npos)
+            << behind.outcome.text();
         const ArrangementPanel::FileResult whole = model->Load_Arrangement(false, path(file));
         EXPECT_TRUE(whole.done);
         EXPECT_TRUE(whole.outcome.ok()) << whole.outcome.text();

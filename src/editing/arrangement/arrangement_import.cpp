@@ -7,6 +7,8 @@
 
 #include "codec/record_tags.h"
 #include "editing/arrangement/setup_arrange.h"
+#include "files/records/record_index.h"
+#include "files/records/record_readers.h"
 #include "files/records/record_sequence.h"
 #include "model/objects/store/object_store.h"
 
@@ -92,7 +94,16 @@ Taken FirstMultiRecordOf(std::string_view text, ObjSetupClass& multi) {
     return multi.U_Format_STP(*body);
 }
 
-bool StrayBytesIn(std::string_view text) { return RecordSequence(text, kRecordKinds).strayBytes(); }
+platform::Outcome LeftOutOf(std::string_view text) {
+    const RecordSequence records(text, kRecordKinds);
+    platform::Outcome leftOut;
+    if (records.strayBytes()) leftOut += platform::Outcome::failed(kStrayBytesText);
+    for (const auto& [id, body] : records.bodies(kAlgs)) {
+        const std::size_t behind = ObjAlgClass::BytesBehindEnd(platform::ByteBuffer::fromString(body));
+        if (behind > 0) leftOut += platform::Outcome::failed(Load_Obj_from_File_Module::BytesBehindEndText(id, behind));
+    }
+    return leftOut;
+}
 
 void Im__Zone(SetupArrangeClass& record, int zone, int programId) {
     record.Take_Zone(TextSource(record.ArrData), zone, programId);

@@ -32,9 +32,11 @@ ObjProgramClass ProgramRecordOf(std::string_view text, int id);
 // the Multi is read as U_Format_STP reads a record, and refused (unchanged) for a damaged text.
 ObjProgramClass FirstProgramRecordOf(std::string_view text);
 Taken FirstMultiRecordOf(std::string_view text, ObjSetupClass& multi);
-// Whether an arrangement text of records holds bytes that lie in none of them (stray bytes, or a
-// record whose tag is damaged and whose object the arrangement then lacks).
-bool StrayBytesIn(std::string_view text);
+// What an arrangement text spells that its import leaves out, in words: bytes that lie in no record
+// (stray bytes, or a record whose tag is damaged, whose object the arrangement then lacks), and the
+// bytes behind the F7 of an algorithm record in the older packed form. Success when it leaves out
+// nothing.
+platform::Outcome LeftOutOf(std::string_view text);
 
 // Zone `zone` (0-15) of a Multi arrangement, whose program has id `programId`: the program from
 // its record, its "PROG_" row, then its chains' and layers' objects and rows.

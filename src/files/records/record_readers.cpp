@@ -73,10 +73,7 @@ Taken takeRecord(ObjAlgClass& alg, std::string_view payload, int id) {
     if (!alg.CopyFrom(block)) return Taken::refused();
     const std::size_t behind = ObjAlgClass::BytesBehindEnd(block);
     if (behind == 0) return Taken::accepted();
-    const std::string bytes = behind == 1 ? "1 byte" : std::to_string(behind) + " bytes";
-    return Taken::accepted(platform::Outcome::failed("Algorithm " + std::to_string(id) + " holds " + bytes +
-                                                     " behind the F7 that ends its packed bytes, which " +
-                                                     (behind == 1 ? "was" : "were") + " not loaded."));
+    return Taken::accepted(platform::Outcome::failed(BytesBehindEndText(id, behind)));
 }
 
 // The object of a record's id takes its payload; a refusal makes it damaged, what the object tells
@@ -99,6 +96,12 @@ void repaintIf(bool repaint, ZR5Class& image) {
 }
 
 }  // namespace
+
+std::string BytesBehindEndText(int id, std::size_t behind) {
+    const std::string bytes = behind == 1 ? "1 byte" : std::to_string(behind) + " bytes";
+    return "Algorithm " + std::to_string(id) + " holds " + bytes + " behind the F7 that ends its packed bytes, which " +
+           (behind == 1 ? "was" : "were") + " not loaded.";
+}
 
 const RecordTags::TagPair& recordTagsOf(RecordKind kind) { return ObjectKinds::row(kind).record; }
 std::string_view objectWordsOf(RecordKind kind) { return ObjectKinds::row(kind).objects; }

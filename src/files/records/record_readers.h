@@ -69,6 +69,10 @@ struct WalkReport {
     std::string message() const;
 };
 
+// What a reader tells of an algorithm record in the older packed form whose `behind` bytes lie
+// behind the F7 that ends its packed bytes: they are not read.
+std::string BytesBehindEndText(int id, std::size_t behind);
+
 // Loads the records of one kind from the text into the store over ids first..last (programs,
 // setups and effect chains through their record readers, the small kinds through CopyFrom). Shows
 // nothing and touches no module state; the caller reports.

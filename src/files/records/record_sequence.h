@@ -24,6 +24,8 @@ public:
 
     // The body of the first record of kinds[kind] with the id; empty when there is none.
     std::string_view body(std::size_t kind, int id) const;
+    // The bodies of the records of kinds[kind], by id (the first record of each id).
+    const std::map<int, std::string_view>& bodies(std::size_t kind) const { return bodies_.at(kind); }
     // The id of the first record of kinds[kind] in the text; none when it holds none.
     std::optional<int> firstId(std::size_t kind) const;
     // The text holds records, and bytes that lie in none of them: stray bytes, or a record whose

@@ -18,7 +18,6 @@
 #include "files/opening/file_manager.h"
 #include "files/opening/file_open_save.h"
 #include "files/records/file_state.h"
-#include "files/records/record_index.h"
 #include "model/core/name_fields.h"
 #include "model/core/shown_name.h"
 #include "model/core/window_openers.h"
@@ -238,7 +237,7 @@ FileResult Model::externalFill(std::unique_ptr<SetupArrangeClass> fresh) {
     const std::string& text = fresh->ArrData;
     const Differences& panel = DifferencesOf(kind_);
     // Bytes in no record may be a record whose tag is damaged: its object is missing from the rows.
-    const Outcome stray = Arrangement::StrayBytesIn(text) ? Outcome::failed(kStrayBytesText) : Outcome{};
+    const Outcome stray = Arrangement::LeftOutOf(text);
     if (kind_ == Kind::Program) {
         if (mCHAN < 0 || mCHAN >= kChannels) return {false, noChannel(mCHAN)};
         // Text that is no program record is damaged or no record at all: to the user, no program.
