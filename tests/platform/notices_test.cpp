@@ -149,6 +149,11 @@ TEST(QtNoticeWindowTest, ListsEachTextOnceWithItsCountAndIsRaisedNotReopened) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(shownRows(*window), (Shown{{"Alpha flood", "4"}, {"Beta", "1"}}));
 
+    window->setWindowState(window->windowState() | Qt::WindowMinimized);  // minimized: still "visible"
+    dialogs().message("Beta");
+    EXPECT_FALSE(window->isMinimized()) << "a new notice left the window minimized";
+    EXPECT_TRUE(window->isVisible());
+
     for (int i = 0; i < 10000; ++i) dialogs().message("Distinct " + std::to_string(i));
     EXPECT_EQ(noticeWindow(), window);
     const auto rows = shownRows(*window);

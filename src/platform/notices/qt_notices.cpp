@@ -91,11 +91,13 @@ public:
 
     // Brings the window to the front for a new line, above the windows that the action which
     // brought the notice opens (front_keeper.h), without taking the keyboard from the window in
-    // use; a hidden window shows at once. While a modal window is up, the window shows and rises
+    // use; a hidden or minimized window shows at once. While a modal window is up, the window shows and rises
     // when that window goes: the window system keeps a modal window's group above it, so that the
     // notice shown meanwhile ends behind the main window.
     void present() {
         if (waitForModal()) return;
+        // A minimized window counts as visible: it comes back as it was before it was minimized.
+        if (isMinimized()) setWindowState(windowState() & ~Qt::WindowMinimized);
         if (!isVisible()) show();
         front_.bringToFront();
     }
