@@ -133,10 +133,7 @@ bool onlyRecordsBetweenTags(const BankFile& file, const std::string& bytes) {
     if (Files::bankEndMissing(bank.start, bank.end, bytes)) return false;
     std::string_view records = ZR5_File_Module::dataIn(bank.start, bank.end, bytes);
     if (file.kind == RecordKind::Program) records.remove_prefix(std::min<std::size_t>(records.size(), RecordTags::kBankDigits));
-    const RecordIndex index(records, ObjectKinds::row(file.kind).record);
-    const std::optional<RecordIndex::Span>& span = index.span();
-    if (!span) return records.empty();
-    return span->from == 0 && span->to == records.size() && !span->gaps;
+    return RecordIndex(records, ObjectKinds::row(file.kind).record).coversWhole(records.size());
 }
 
 void runBankFile(Session& s, const BankFile& file, const std::string& bytes) {

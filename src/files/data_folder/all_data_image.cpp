@@ -123,14 +123,6 @@ bool recordOutsideBanks(std::string_view text, Kind kind, std::span<const BankBl
     return false;
 }
 
-// Whether every byte of a bank block lies in one of its records, the records following one another.
-bool allInRecords(const BankBlock& block, Kind kind) {
-    const RecordIndex index(block.records, ObjectKinds::row(kind).record);
-    const std::optional<RecordIndex::Span>& span = index.span();
-    if (!span) return block.records.empty();
-    return span->from == 0 && span->to == block.records.size() && !span->gaps;
-}
-
 // What the file spells of a kind that its walk could not take, besides the walk's own report.
 platform::Outcome notRead(std::string_view text, Kind kind, const BankBlock& block, std::span<const BankBlock> blocks,
                           const WalkReport& report) {
@@ -139,7 +131,8 @@ platform::Outcome notRead(std::string_view text, Kind kind, const BankBlock& blo
         return platform::Outcome::failed("Some " + objects + " were not loaded: the start of the file's bank of " +
                                          objects + " is damaged.");
     }
-    if (block.found && report.allTaken() && !allInRecords(block, kind)) {
+    if (block.found && report.allTaken() &&
+        !RecordIndex(block.records, ObjectKinds::row(kind).record).coversWhole(block.records.size())) {
         return platform::Outcome::failed(kStrayBytesText);
     }
     return {};

@@ -18,13 +18,6 @@ platform::Outcome damaged(const std::string& why) {
     return platform::Outcome::failed(why + "\nThe file is damaged: nothing was loaded.");
 }
 
-// Every byte of the text lies in a record, the records following one another.
-bool allInRecords(const RecordIndex& index, std::string_view text) {
-    const std::optional<RecordIndex::Span>& span = index.span();
-    if (!span) return text.empty();
-    return span->from == 0 && span->to == text.size() && !span->gaps;
-}
-
 }  // namespace
 
 RecordsRead readRecords(RecordKind kind, std::string_view text, int first, int last, bool tellOthers) {
@@ -33,7 +26,7 @@ RecordsRead readRecords(RecordKind kind, std::string_view text, int first, int l
     const Load_Obj_from_File_Module::WalkReport report =
         Load_Obj_from_File_Module::loadRecords(kind, *read.work, text, first, last);
     const RecordIndex index(text, Load_Obj_from_File_Module::recordTagsOf(kind));
-    const bool stray = !allInRecords(index, text);
+    const bool stray = !index.coversWhole(text.size());
     if (!report.allTaken() || stray) {
         std::string why = report.allTaken() ? "" : report.message();
         if (stray) why += std::string(why.empty() ? "" : " ") + kStrayBytesText;

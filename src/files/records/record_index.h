@@ -86,6 +86,11 @@ public:
     };
     // Nothing when the text holds no record.
     const std::optional<Span>& span() const { return span_; }
+    // Every byte of the text, `length` bytes long, lies in a record, the records following one
+    // another (true for an empty text).
+    bool coversWhole(std::size_t length) const {
+        return span_ ? span_->from == 0 && span_->to == length && !span_->gaps : length == 0;
+    }
 
 private:
     struct Start {
