@@ -111,13 +111,15 @@ void resetObjectMessages() {
 
 }  // namespace ObjectModule
 
+// Where an answer's maker, model and family stand (a namespace of its own: the unity build meets
+// other files' constants of these names).
 namespace CutAnswer {
 
 constexpr std::size_t kMakerByte = 1;
 constexpr std::size_t kModelByte = 2;
 constexpr std::size_t kFamilyByte = 4;
 
-bool isAnswerOp(int op) { return op == OM::kOpData || op == OM::kOpInfo || op == OM::kOpRefusal; }
+constexpr bool isAnswerOp(int op) { return op == OM::kOpData || op == OM::kOpInfo || op == OM::kOpRefusal; }
 
 }  // namespace CutAnswer
 
