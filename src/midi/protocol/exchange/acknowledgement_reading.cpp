@@ -102,6 +102,7 @@ void AcknowledgementReading::sent(const ByteBuffer& message) {
 void AcknowledgementReading::answered(const ByteBuffer& answer) {
     heldBack_.reset();
     heldOwner_.reset();
+    if (inFlight_ && objectFamily(*inFlight_) && !isDataPiece(*inFlight_)) markSharedWithSave(*inFlight_);
     if (taken_.size() >= kKept) taken_.erase(taken_.begin());
     taken_.push_back({answer, 0, 0, platform::nowMs()});
     inFlight_.reset();
@@ -146,6 +147,7 @@ SendReply AcknowledgementReading::takenForCopy(const ByteBuffer& message, RouteS
 // `message` answers the message in flight, unless it is the copy of an earlier answer with its
 // bytes (`routerCopy`: the router took it for the copy of a message it still owes one).
 SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShown route, bool routerCopy) {
+    if (heldBack_ && heldOwner_) return nextArrival(message, route);
     const bool earlier = std::any_of(taken_.begin(), taken_.end(), [&](const Answer& a) { return a.bytes == message; });
     if (!earlier && !routerCopy) return SendReply::Answer;
     if (!route.copies && !copiesShown_) return SendReply::Answer;  // no copy has come: it is none
@@ -154,6 +156,8 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
         answersComeOnce(route.copyWaitMs)) {
         return SendReply::Answer;
     }
+    copiesAtHold_.clear();
+    for (const Answer& answer : taken_) copiesAtHold_.push_back(answer.copies);
     heldOwner_ = copyCame(message, false);
     heldBack_ = message;
     heldRouterCopy_ = routerCopy;
@@ -162,12 +166,110 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
 }
 
 // How many times the route delivers each message: as the router knows it, or as this transfer's
-// answers showed.
+// answers showed. The copies counted for a prepare's or a last piece's answer may hold the arrivals
+// of the save after it (an instrument may acknowledge a save with their bytes): those show nothing.
 int AcknowledgementReading::timesOf(RouteShown route) const {
     int times = std::max(route.times, copiesShown_ || route.copies ? 2 : 1);
-    for (const Answer& answer : taken_) times = std::max(times, answer.sureCopies + 1);
+    for (const Answer& answer : taken_) {
+        if (!answer.sharesSave) times = std::max(times, answer.sureCopies + 1);
+    }
     return times;
 }
+
+// The message in flight, no data piece, names an object whose prepare and pieces were answered
+// before it: the first and the last of those answers may share its answer's bytes.
+void AcknowledgementReading::markSharedWithSave(const ByteBuffer& sent) {
+    auto last = std::find_if(taken_.rbegin(), taken_.rend(), [&](const Answer& a) { return sameObject(a.bytes, sent); });
+    if (last == taken_.rend()) return;
+    last->sharesSave = true;
+    auto first = last;
+    while (std::next(first) != taken_.rend() && sameObject(std::next(first)->bytes, sent)) ++first;
+    first->sharesSave = true;
+}
+
+// An arrival that may answer the message in flight came while another is held back as a copy of
+// `heldOwner_`: one of the two may be the answer and the other a copy, or both copies. (One held
+// back as the router took it, with no answer of this send to be the copy of, gives way to the new.)
+SendReply AcknowledgementReading::nextArrival(const ByteBuffer& message, RouteShown route) {
+    const int times = timesOf(route);
+    int withBytes = 0;
+    int counted = 0;
+    std::optional<std::size_t> owner;
+    for (std::size_t i = 0; i < taken_.size(); ++i) {
+        if (taken_[i].bytes != message) continue;
+        ++withBytes;
+        counted += taken_[i].copies;
+        if (!owner || taken_[i].copies < taken_[*owner].copies) owner = i;
+    }
+    const bool sameAsHeld = message == *heldBack_;
+    if (counted >= (times - 1) * withBytes) {
+        // More have come with these bytes than the route brings of the answers that have them.
+        if (sameAsHeld) return heldAnswers(message);
+        heldWasCopy();
+        return SendReply::Answer;
+    }
+    if (!sameAsHeld && noCopyOf(message, times, route.copyWaitMs)) {
+        heldWasCopy();
+        return SendReply::Answer;
+    }
+    // Each route brings its copies in the instrument's order. Every copy of an answer taken before
+    // the held arrival's owner coming after the held arrival shows that no route had brought a copy
+    // of that owner yet: the held arrival was the answer. Over a route that passes every answer
+    // again, once, an arrival with the bytes of an answer taken after that owner is no copy while an
+    // answer taken between the two has not come again (its copy would have come first): it is the
+    // answer, and the held one a copy.
+    if (!sameAsHeld && *owner < *heldOwner_ && copiesSinceHeld(*owner) + 1 >= times - 1) return heldAnswers(message);
+    if (!sameAsHeld && times == 2) {
+        if (*owner > *heldOwner_ + 1 && passesEveryAnswer(route, *heldOwner_) &&
+            std::any_of(taken_.begin() + static_cast<std::ptrdiff_t>(*heldOwner_ + 1),
+                        taken_.begin() + static_cast<std::ptrdiff_t>(*owner), [](const Answer& a) { return a.copies == 0; })) {
+            heldWasCopy();
+            return SendReply::Answer;
+        }
+    }
+    (void)copyCame(message, true);
+    return SendReply::Nothing;
+}
+
+// The route passes every message again, as the router knows it, or as every answer of this send
+// taken before `end` showed (a few at least).
+bool AcknowledgementReading::passesEveryAnswer(RouteShown route, std::size_t end) const {
+    if (route.alike) return true;
+    constexpr std::size_t kShown = 2;
+    const auto first = taken_.begin();
+    return end >= kShown && std::all_of(first, first + static_cast<std::ptrdiff_t>(end), [](const Answer& a) { return a.sureCopies > 0; });
+}
+
+// Whether the copies counted, the held arrival's aside, show that `message` is no copy: those of a
+// later answer came from every route, or those with its bytes are too old.
+bool AcknowledgementReading::noCopyOf(const ByteBuffer& message, int times, int copyWaitMs) {
+    --taken_[*heldOwner_].copies;
+    const bool none = earlierCameOnce(message, times) || pastItsCopies(message, copyWaitMs);
+    ++taken_[*heldOwner_].copies;
+    return none;
+}
+
+// How many copies of answer `index` came since the arrival now held back.
+int AcknowledgementReading::copiesSinceHeld(std::size_t index) const {
+    const int before = index < copiesAtHold_.size() ? copiesAtHold_[index] : 0;
+    return taken_[index].copies - before;
+}
+
+// The arrival held back answers the message in flight; `copy`, which came after it, is a copy.
+SendReply AcknowledgementReading::heldAnswers(const ByteBuffer& copy) {
+    (void)copyCame(copy, true);
+    return SendReply::HeldAnswers;
+}
+
+// The arrival held back was a copy of what it was counted for.
+void AcknowledgementReading::heldWasCopy() {
+    if (heldOwner_) ++taken_[*heldOwner_].sureCopies;
+    copiesShown_ = true;
+    heldBack_.reset();
+    heldOwner_.reset();
+}
+
+std::optional<ByteBuffer> AcknowledgementReading::heldAnswer() { return takeHeld(); }
 
 // A copy belongs to the earliest answer with its bytes that has the fewest copies: each route
 // delivers in order. `sure`: it is surely a copy (else it is counted while it is held back). The

@@ -72,6 +72,7 @@ enum class SendReply {
     HeldBack,       // may be its answer or an earlier one's copy: what follows decides, else the time-out
     Refusal,        // the instrument refused the message in flight
     AnotherObject,  // an acknowledgement of another object than the one in flight (otherAcknowledged)
+    HeldAnswers,    // what came shows that the arrival held back is the answer (heldAnswer)
 };
 
 // What the route to the editor's input has shown since the connect (midi/ports/route_copies.h).
@@ -80,6 +81,7 @@ struct RouteShown {
     bool copies = false;  // some message of the instrument came more than once
     // How long after its first a copy may come, as far as the route has shown (RouteCopies::copyWaitMs).
     int copyWaitMs = RouteCopies::kOwedMs;
+    bool alike = false;  // it is known to pass every message again
 };
 
 class AcknowledgementReading {
@@ -107,6 +109,8 @@ public:
     std::optional<std::int64_t> heldDecidedAt() const;
     // That moment has come: the arrival held back, if no copy came meanwhile, was the answer.
     std::optional<platform::ByteBuffer> copiesDue();
+    // After SendReply::HeldAnswers: the arrival held back, which answers the message in flight.
+    std::optional<platform::ByteBuffer> heldAnswer();
     // Whether the arrival held back is one the router took for a copy.
     bool heldBackTakenForCopy() const { return heldBack_ && heldRouterCopy_; }
 
@@ -121,6 +125,7 @@ private:
         int copies = 0;      // the copies of it that came, the arrival held back included
         int sureCopies = 0;  // those known to be copies
         std::int64_t takenAt = 0;
+        bool sharesSave = false;  // a save after it may have been answered with its bytes
     };
     // The answers of a transfer kept to judge by: the current object's, and some before.
     static constexpr std::size_t kKept = 64;
@@ -129,6 +134,13 @@ private:
     SendReply candidate(const platform::ByteBuffer& message, RouteShown route, bool routerCopy);
     std::optional<std::size_t> copyCame(const platform::ByteBuffer& message, bool sure);
     int timesOf(RouteShown route) const;
+    void markSharedWithSave(const platform::ByteBuffer& sent);
+    SendReply nextArrival(const platform::ByteBuffer& message, RouteShown route);
+    SendReply heldAnswers(const platform::ByteBuffer& copy);
+    void heldWasCopy();
+    bool passesEveryAnswer(RouteShown route, std::size_t end) const;
+    int copiesSinceHeld(std::size_t index) const;
+    bool noCopyOf(const platform::ByteBuffer& message, int times, int copyWaitMs);
     bool earlierCameAll(const platform::ByteBuffer& message, int times) const;
     bool earlierCameOnce(const platform::ByteBuffer& message, int times) const;
     bool pastItsCopies(const platform::ByteBuffer& message, int copyWaitMs) const;
@@ -144,6 +156,7 @@ private:
     std::vector<Answer> taken_;
     std::optional<platform::ByteBuffer> heldBack_;  // counted as a copy of an answer taken before
     std::optional<std::size_t> heldOwner_;          // that answer, in taken_
+    std::vector<int> copiesAtHold_;                 // the copies of each answer taken when it was held
     bool heldRouterCopy_ = false;                   // the router took it for a copy
     int heldCopyWaitMs_ = 0;                        // how long the route's copies took then
     bool copiesShown_ = false;  // an answer of this transfer showed a copy

@@ -83,7 +83,7 @@ namespace {
 
 RouteShown routeShown() {
     const RouteCopies& copies = portState().routeCopies;
-    return {copies.times(), copies.copiesSeen(), copies.copyWaitMs()};
+    return {copies.times(), copies.copiesSeen(), copies.copyWaitMs(), copies.times() > 1 && !copies.partial()};
 }
 
 }  // namespace
@@ -111,6 +111,13 @@ void SpoolClass::act(SendReply reply, const platform::ByteBuffer& message) {
     if (reply == SendReply::Answer) return answerTaken(message);
     if (reply == SendReply::Refusal) showStatus(SpoolReplies::RefusalText(message));
     if (reply == SendReply::HeldBack) watchHeld();
+    if (reply == SendReply::HeldAnswers) takeHeldAnswer();
+}
+
+void SpoolClass::takeHeldAnswer() {
+    AcknowledgementReading& reading = protocolState().arrivals.send();
+    const bool takenForCopy = reading.heldBackTakenForCopy();
+    if (const auto heldBack = reading.heldAnswer()) takeHeld(*heldBack, takenForCopy);
 }
 
 // An arrival was held back: where the send's answers have come once so far, it is the answer once

@@ -161,6 +161,7 @@ private:
     void timedOut();
     void watchHeld();
     void heldDecided();
+    void takeHeldAnswer();
     void takeHeld(const platform::ByteBuffer& heldBack, bool takenForCopy);
     // What the arrival reading made of a reply to the message in flight is done.
     void act(SendReply reply, const platform::ByteBuffer& message);
