@@ -133,12 +133,12 @@ TEST_F(EffectChainSendingTest, ChainsThatAreNotValidMidiAreRefusedWhole) {
     EXPECT_EQ(FXChainSending::Spool(noEnd, 5, 0).text(), kDamagedChainText);
     EXPECT_EQ(spool().Count(), 0);
 
-    // The name travels as its bytes 0 to 127; a byte from 128 on becomes "?"; NUL padding stays.
+    // The name travels as printable ASCII; NUL padding stays.
     FXChainClass oddName = chainOf(0);
     oddName.Chain.setU8(1, 0xE9);
     oddName.Chain.setU8(2, 0x07);
     ASSERT_EQ(FXChainSending::Spool(oddName, 5, 0).text(), "");
-    EXPECT_EQ(spool().Item(0).mid(11, 20), join({bytes("H?\x07l"), ByteBuffer(16)}));
+    EXPECT_EQ(spool().Item(0).mid(11, 20), join({bytes("H??l"), ByteBuffer(16)}));
 }
 
 TEST_F(EffectChainSendingTest, SendFxStartsTheSpoolAndNeverDropsARunningOne) {

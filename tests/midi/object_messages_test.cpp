@@ -100,8 +100,8 @@ TEST_F(ObjectMessagesTest, PrepareAndSaveMessages) {
     EXPECT_EQ(io.PPREPARE_OBJECT(156, 1, 0, "ABCDEFGHIJKLMNOPQRST").mid(14, 18), bytes("ABCDEFGHIJKLMNOP\0\0"));
     EXPECT_EQ(io.PPREPARE_OBJECT(156, 1, 0, "").mid(14, 18), ByteBuffer(18));
     EXPECT_EQ(io.PPREPARE_OBJECT(149, 1, 0, "Anything").mid(14, 18), join({bytes("Alg"), ByteBuffer(15)}));
-    // Bytes 0 to 127 go out as they are; a byte from 128 on, which SysEx cannot carry, becomes "?".
-    EXPECT_EQ(io.PPREPARE_OBJECT(138, 1, 0, "Pi\xE9" "ce\x01" "A").mid(14, 18), join({bytes("Pi?ce\x01" "A"), ByteBuffer(11)}));
+    // Only printable ASCII goes out: other bytes become "?".
+    EXPECT_EQ(io.PPREPARE_OBJECT(138, 1, 0, "Pi\xE9" "ce\x01" "A").mid(14, 18), join({bytes("Pi?ce?A"), ByteBuffer(11)}));
 
     EXPECT_EQ(bytesOf(io.SAVE_OBJECT(155, 300)),
               (std::vector<int>{0xF0, 0x07, 0x18, 0x00, 0x5A, 0x21, 0x00, 0x1B, 0x01, 0x2C, 0x02, 0xF7}));
@@ -109,7 +109,7 @@ TEST_F(ObjectMessagesTest, PrepareAndSaveMessages) {
     // Save as: the save message with the name field the object is saved under (30 bytes).
     const platform::ByteBuffer saveAs = io.SAVE_OBJECT_AS(156, 1025, "Hall\x7F" "Chain");
     EXPECT_EQ(saveAs, join({bytes({0xF0, 0x07, 0x18, 0x00, 0x5A, 0x22, 0x00, 0x1C, 0x01, 0x01, 0x08}),
-                            bytes("Hall\x7F" "Chain"), ByteBuffer(8), bytes({0xF7})}));
+                            bytes("Hall?Chain"), ByteBuffer(8), bytes({0xF7})}));
 }
 
 // A whole object on the spool: prepare (empty caption, item type = kind), data chunks of 1024 bytes

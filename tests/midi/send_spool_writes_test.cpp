@@ -62,12 +62,12 @@ TEST_F(SendSpoolWritesTest, StoreCommandsAreByteExact) {
     EXPECT_EQ(sent.messages[0], expected);
     EXPECT_EQ(sent.messages[0].size(), 30u);
 
-    // A long name is cut to 16 bytes; a byte from 128 on goes out as "?", a control byte as it is.
+    // A long name is cut to 16 bytes; bytes that are not printable ASCII go out as "?".
     ASSERT_EQ(Write_Module::Write_Setup_Obj("Twenty Characters!!!", 129).text(), "");
     EXPECT_EQ(sent.messages[1].mid(4, 7), bytes({0x0B, 0x01, 0x01, 0x00, 0x00, 0x00, 0x11}));
     EXPECT_EQ(tail(sent.messages[1], 11), bytes("Twenty Character\0\0\xF7"));
     ASSERT_EQ(Write_Module::Write_Prog_Obj("Caf\xE9\x01", 0, 5).text(), "");
-    EXPECT_EQ(sent.messages[2].mid(11, 6), bytes("Caf?\x01\0"));
+    EXPECT_EQ(sent.messages[2].mid(11, 6), bytes("Caf??\0"));
 }
 
 TEST_F(SendSpoolWritesTest, AChainStoreLeavesBoxEditingAndStartsTheReadBack) {

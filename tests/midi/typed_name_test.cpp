@@ -17,7 +17,7 @@ TEST(TypedNameTest, EachCharacterBecomesOneByteBelow128) {
         {"Caf\xC3\xA9", "Caf?"},                // two-byte character
         {"\xE2\x82\xAC" "100", "?100"},         // three bytes
         {"Hi \xF0\x9F\x8E\xB9!", "Hi ?!"},      // four bytes
-        {"Tab\there", "Tab\there"},             // a control character is a MIDI data byte too
+        {"Tab\there", "Tab?here"},              // a control character
         {"end\xC3", "end?"},                    // a sequence cut short
         {"\xC3(x", "?(x"},                      // a lead without its continuation
         {"\xF7\x80\xFF", "???"},                // stray bytes, the SysEx end among them

@@ -191,8 +191,8 @@ TEST_F(ProgramCommonBlockTest, NameField) {
         << "the instrument's names use at most 16 bytes of the 20-byte field";
 
     p.Rename("Caf\xE9\x01" "A");
-    EXPECT_EQ(p.PackCommon().mid(0, 20), nameField("Caf?\x01" "A"))
-        << "a byte from 128 on cannot travel in SysEx; a control byte can";
+    EXPECT_EQ(p.PackCommon().mid(0, 20), nameField("Caf??A"))
+        << "only printable ASCII goes into SysEx";
 
     p.CopyFrom_Common(test_seam::key, std::string("Eight ch") + std::string(12, '\0'), canonicalCommon());
     EXPECT_EQ(p.pName, "Eight ch");

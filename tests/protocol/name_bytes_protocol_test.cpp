@@ -1,6 +1,7 @@
-// A name keeps its bytes 0 to 127 on every way out of the editor: the store command, the prepare
-// and save-as messages, an object read from the instrument and the data folder written from it,
-// the arrangement records and the program library. Only the NUL pad after the name is pad.
+// A name keeps its bytes on every way out of the editor: an object read from the instrument and
+// the data folder written from it, the arrangement records and the program library hold them as
+// they came, and only the NUL pad after the name is pad. Into SysEx (the store command, the prepare
+// and save-as messages) a name goes as printable ASCII, NULs as they are, any other byte "?".
 
 #include <memory>
 #include <string>
@@ -27,11 +28,17 @@ using test_support::bytes;
 // Names as the instrument and the user give them, each in its 20-byte field.
 std::string nameField20(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
 
-const std::vector<std::string> kNames = {
-    nameField20(std::string("Ctl\x01Name\x7F", 9)),
-    nameField20(std::string("\x1FLead\x15\x16Pad", 10)),
-    nameField20(std::string("Org\0Hidden", 10)),
-    std::string("Pad") + std::string(17, ' '),  // blanks that fill the field are bytes of the name
+struct Name {
+    std::string bytes;  // the 20-byte field
+    std::string sent;   // the name as it goes into SysEx, before it is cut to 16 and padded
+};
+
+const std::vector<Name> kNames = {
+    {nameField20(std::string("Ctl\x01Name\x7F", 9)), "Ctl?Name?"},
+    {nameField20(std::string("\x1FLead\x15\x16Pad", 10)), "?Lead??Pad"},
+    {nameField20(std::string("Org\0Hidden", 10)), std::string("Org\0Hidden", 10)},
+    // blanks that fill the field are bytes of the name
+    {std::string("Pad") + std::string(17, ' '), std::string("Pad") + std::string(17, ' ')},
 };
 
 class NameBytesTest : public ProtocolTest {
@@ -52,10 +59,10 @@ protected:
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
 };
 
-TEST_F(NameBytesTest, EveryWriteCarriesTheNameBytesAsTheyCame) {
-    for (const std::string& name : kNames) {
+TEST_F(NameBytesTest, EveryWriteKeepsTheNameBytesAndSysExCarriesThemPrintable) {
+    for (const auto& [name, sent] : kNames) {
         SCOPED_TRACE(testing::PrintToString(name));
-        const std::string fixed = MacModule::FixName(name);  // 16 bytes of the name, two NULs
+        const std::string fixed = MacModule::FixName(sent);  // 16 bytes of the name, two NULs
 
         // The store command (op 17) for the program in edit.
         ASSERT_EQ(Write_Module::Write_Prog_Obj(name, 0, 1100).text(), "");

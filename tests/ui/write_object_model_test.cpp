@@ -180,9 +180,9 @@ TEST_F(WriteObjectTest, OffLineTheStoreTakesTheObjectAndNothingIsSent) {
 }
 
 // Names go into the object as printable ASCII, one byte per character, before being cut to 20.
-TEST_F(WriteObjectTest, NameKeepsItsAsciiBytesAndIsCutToTwentyBytes) {
+TEST_F(WriteObjectTest, NameBecomesPrintableAsciiOfTwentyBytes) {
     EXPECT_EQ(WriteObject::ObjectName("Caf\xC3\xA9 \xE2\x82\xAC" "5"), "Caf? ?5");
-    EXPECT_EQ(WriteObject::ObjectName("Tab\there\x7F"), "Tab\there\x7F") << "control bytes are MIDI data bytes";
+    EXPECT_EQ(WriteObject::ObjectName("Tab\there\x7F"), "Tab?here?");
     EXPECT_EQ(WriteObject::ObjectName("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9"
                                       "\xC3\xA9\xC3\xA9"),
               "????????????");

@@ -29,7 +29,8 @@ std::string WithoutPad(const std::string& name) {
 std::string SendableName(const std::string& name) {
     std::string sendable = name;
     for (char& c : sendable) {
-        if (static_cast<unsigned char>(c) >= 0x80) c = '?';
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte != 0 && (byte < 0x20 || byte > 0x7E)) c = '?';
     }
     return sendable;
 }

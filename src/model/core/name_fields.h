@@ -16,9 +16,8 @@ std::string FixName(const std::string& name);
 // The name without the NUL bytes that pad its field after it. Only the trailing NULs are pad: a NUL
 // with a byte after it, and every blank, is a byte of the name and stays.
 std::string WithoutPad(const std::string& name);
-// The name as it travels in SysEx: every byte 0 to 127 (NUL and control bytes too) as it is, since
-// each is a MIDI data byte and a byte of the name; only a byte from 128 on, which a data byte
-// cannot carry, becomes "?".
+// The name as it travels in SysEx: printable ASCII and NUL bytes as they are, any other byte (a
+// control byte, DEL, or one from 128 on, which a data byte cannot carry) "?".
 std::string SendableName(const std::string& name);
 // Replaces the `count` bytes of text from position `start` by the first `count` bytes of
 // replacement (all of it when shorter); the text grows when the span runs past its end. Text

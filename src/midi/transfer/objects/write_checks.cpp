@@ -42,7 +42,7 @@ std::string TypedName(const std::string& utf8) {
                 break;
             }
         }
-        name += (length == 1 && lead < 0x80) ? static_cast<char>(lead) : '?';
+        name += (length == 1 && lead >= 0x20 && lead <= 0x7E) ? static_cast<char>(lead) : '?';
         i += length;
     }
     return name;

@@ -14,8 +14,8 @@ namespace WriteChecks {
 // ID# " id "!"; the caller tells the user.
 platform::Outcome IdAccepted(int id, int lastId);
 
-// A name the user typed (UTF-8) as the instrument keeps it: one byte per character, an ASCII
-// character (0 to 127) as it is, any other character (or a byte that is no valid UTF-8) one "?".
+// A name the user typed (UTF-8) as the instrument keeps it: one byte per character, printable ASCII
+// as it is, any other character (or a byte that is no valid UTF-8) one "?".
 // Cutting the result to a field's length then never splits a character.
 std::string TypedName(const std::string& utf8);
 // The payload with its first `length` bytes (a name field) made sendable (MacModule::SendableName);
