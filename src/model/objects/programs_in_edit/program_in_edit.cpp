@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "model/core/name_fields.h"
 #include "model/objects/programs_in_edit/layer_object.h"
 
 ZR5ProgClass::ZR5ProgClass() = default;
@@ -39,7 +40,7 @@ void ZR5ProgClass::Clear() {
     DAT_PAD = {};
 }
 
-std::string ZR5ProgClass::ProgramName() const { return pName.substr(0, pName.find('\0')); }
+std::string ZR5ProgClass::ProgramName() const { return MacModule::WithoutPad(pName); }
 
 void ZR5ProgClass::Rename(const std::string& name) { pName = name; }
 
