@@ -37,6 +37,8 @@ platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel)
     ZR5ProgClass* edit = editProgram(channel);
     if (!program.OK() || edit == nullptr) return {};
     ReceiveDisplay& display = ReceiveHooks::receiveDisplay();
+    // The slots beyond the copied layers keep what an earlier program left, which is not this one's.
+    edit->ForgetLayerBlocks();
     edit->CopyFrom_Common(value_writers::StoredProgramCopy::key(), program.Name(), program.GET_Common());
     display.Display_Common(channel);
     if (program.QH7on()) {
@@ -59,7 +61,11 @@ platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel)
 }  // namespace
 
 platform::Outcome Mod_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {
-    return copyToEditProgram(program, channel);
+    platform::Outcome taken = copyToEditProgram(program, channel);
+    // On line the instrument's own sections of the program follow; its common section tells whether
+    // the layers copied are the ones it holds.
+    if (ZR5ProgClass* edit = editProgram(channel); edit != nullptr && program.OK()) edit->AwaitInstrumentCommon();
+    return taken;
 }
 
 platform::Outcome Bring_Program_Obj(const ObjProgramClass& program, int channel, int /*id*/) {

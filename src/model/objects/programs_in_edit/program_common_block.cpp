@@ -1,6 +1,8 @@
 #include "model/objects/programs_in_edit/program_common_block.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "codec/object_kinds.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -224,7 +226,10 @@ platform::Outcome ZR5ProgClass::Unpack_Common(ProgramBlocksKey, const ByteBuffer
     if (platform::Outcome taken = LongEnough(block, kCommonBlockLength, "program common section"); !taken) {
         return taken;
     }
-    pName = field.substr(0, field.find('\0'));
+    std::string name = field.substr(0, field.find('\0'));
+    if (awaitingInstrumentCommon_ && (name != pName || block != commonBlock_)) layerBlockCame_ = {};
+    awaitingInstrumentCommon_ = false;
+    pName = std::move(name);
     commonBlock_ = block;
     SetCommonEXP();
     return {};
