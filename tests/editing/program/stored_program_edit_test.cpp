@@ -111,7 +111,7 @@ std::vector<bool> layersWithSources() {
 // program there (another name, another common block), and then none does until the instrument sends
 // it. The slots beyond the copied layers hold an earlier program's blocks, never this one's.
 TEST_F(StoredProgramEditBuffer, OnLineTheCopiedLayersNameSourcesOnlyWhileTheInstrumentHoldsThatProgram) {
-    codecState().OFF_LINE = false;
+    editState().offline = true;  // MIDI on line: the copy goes through Bring_Program_Obj
     const ObjProgramClass chosen = programOf(wholeProgram({.name = "Tine Keys", .layers = 2, .seed = 4}));
     struct Case {
         const char* what;
@@ -126,11 +126,11 @@ TEST_F(StoredProgramEditBuffer, OnLineTheCopiedLayersNameSourcesOnlyWhileTheInst
     for (const Case& c : cases) {
         Program_Banks_Module::MakeEditPrograms();
         const ObjProgramClass earlier = programOf(wholeProgram({.name = "Earlier", .layers = 5, .seed = 9}));
-        ASSERT_TRUE(ObjProgramEditing::Mod_Program_Obj(earlier, 3, 1));
+        ASSERT_TRUE(ObjProgramEditing::Bring_Program_Obj(earlier, 3, 1));
         ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(earlier)));
         ASSERT_EQ(layersWithSources(), (std::vector<bool>{true, true, true, true, true, false}));
 
-        ASSERT_TRUE(ObjProgramEditing::Mod_Program_Obj(chosen, 3, 2));
+        ASSERT_TRUE(ObjProgramEditing::Bring_Program_Obj(chosen, 3, 2));
         EXPECT_EQ(layersWithSources(), (std::vector<bool>{true, true, false, false, false, false}))
             << c.what << ": what the earlier program left is not this program's";
         ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(c.instrument)));
@@ -143,9 +143,15 @@ TEST_F(StoredProgramEditBuffer, OnLineTheCopiedLayersNameSourcesOnlyWhileTheInst
             << c.what << ": a layer the instrument sent is its; only its first common section after the copy judges the copy";
     }
 
-    // Off line the store is what the editor works on: its copy's layers are the program's.
+    // The copy for an instrument connected (the flag off line cleared) waits for its section alike.
+    codecState().OFF_LINE = false;
+    editState().offline = false;
+    ASSERT_TRUE(ObjProgramEditing::Mod_Program_Obj(chosen, 3, 2));
+    ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(cases[1].instrument)));
+    EXPECT_EQ(layersWithSources(), (std::vector<bool>(6, false)));
+
+    // With no instrument the store is what the editor works on: its copy's layers are the program's.
     codecState().OFF_LINE = true;
-    Program_Banks_Module::MakeEditPrograms();
     ASSERT_TRUE(ObjProgramEditing::Bring_Program_Obj(chosen, 3, 2));
     ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(cases[1].instrument)));
     EXPECT_EQ(layersWithSources(), (std::vector<bool>{true, true, false, false, false, false}));

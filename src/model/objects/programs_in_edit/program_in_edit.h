@@ -175,11 +175,12 @@ public:
     // The program in edit becomes another program (a stored program is copied in): no layer block
     // has come for it yet.
     void ForgetLayerBlocks();
-    // On line a stored program copied in stands for the program the instrument now holds under its
-    // id, and the instrument's own common section of it, the next one taken (Unpack_Common), says
-    // whether it is: a section of another name or common block than the one copied means the
-    // editor's store and the instrument hold different programs there, and no layer block copied is
-    // the instrument's (each comes when the instrument sends it). Call after the copy.
+    // Where an instrument answers, a stored program copied in stands for the program the instrument
+    // now holds under its id, and the instrument's own common section of it, the next one taken
+    // (Unpack_Common), says whether it is: a section of another name or common block than the one
+    // copied means the editor's store and the instrument hold different programs there, and no
+    // layer block copied is the instrument's (each comes when the instrument sends it). Call once
+    // the common block is copied.
     void AwaitInstrumentCommon();
 
     // --- other block setters (each stores a copy; nothing else changes) -------------------------
