@@ -71,6 +71,7 @@ platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
         if (!taken) return taken;
     }
     LAY_X[static_cast<std::size_t>(layer)]->SETLayer(value_write_keys::LayerValues{}, layer, block);
+    layerBlockTaken(layer);
     Set_LayerDataEXP(layer);
     return {};
 }
@@ -83,6 +84,7 @@ platform::Outcome ZR5ProgClass::Unpack_Layer(int layer, const ByteBuffer& sectio
     platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section");
     if (!taken) return taken;
     LAY_X[static_cast<std::size_t>(layer)]->SETLayer(value_write_keys::LayerValues{}, layer, block);
+    layerBlockTaken(layer);
     Set_LayerDataEXP(layer);
     return {};
 }

@@ -19,8 +19,10 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/stored_program.h"
 #include "model/stored_program_edit_fixture.h"
+#include "model/parameters/program_sections.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -94,5 +96,65 @@ TEST_F(StoredProgramEditBuffer, OffLineCopyLeavesTheSummaryOfOtherChannelsAlone)
     EXPECT_TRUE(edit(6).DAT_C.empty());
 }
 
+// The instrument's common section of a program: the name field, then the packed common block.
+ByteBuffer commonSection(const ObjProgramClass& program) { return ZR5ProgClass::WithCommon(program.Name(), program.GET_Common())->PackCommon(); }
+
+// Which layers of channel 3's program in edit name their modulation sources, of the first six.
+std::vector<bool> layersWithSources() {
+    std::vector<bool> held;
+    for (int layer = 0; layer < 6; ++layer) held.push_back(ModToVP_module::HoldsModSources(3, layer));
+    return held;
+}
+
+// On line the copy of a stored program stands for the program the instrument holds under the id:
+// its layers name their sources until the instrument's common section of it says it holds another
+// program there (another name, another common block), and then none does until the instrument sends
+// it. The slots beyond the copied layers hold an earlier program's blocks, never this one's.
+TEST_F(StoredProgramEditBuffer, OnLineTheCopiedLayersNameSourcesOnlyWhileTheInstrumentHoldsThatProgram) {
+    editState().offline = true;  // MIDI on line: the copy goes through Bring_Program_Obj
+    const ObjProgramClass chosen = programOf(wholeProgram({.name = "Tine Keys", .layers = 2, .seed = 4}));
+    struct Case {
+        const char* what;
+        ObjProgramClass instrument;
+        bool copiedLayersHeld;
+    };
+    const Case cases[] = {
+        {"the same program", chosen, true},
+        {"another name", programOf(wholeProgram({.name = "Try 2", .layers = 2, .seed = 4})), false},
+        {"another common block", programOf(wholeProgram({.name = "Tine Keys", .layers = 4, .seed = 5})), false},
+    };
+    for (const Case& c : cases) {
+        Program_Banks_Module::MakeEditPrograms();
+        const ObjProgramClass earlier = programOf(wholeProgram({.name = "Earlier", .layers = 5, .seed = 9}));
+        ASSERT_TRUE(ObjProgramEditing::Bring_Program_Obj(earlier, 3, 1));
+        ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(earlier)));
+        ASSERT_EQ(layersWithSources(), (std::vector<bool>{true, true, true, true, true, false}));
+
+        ASSERT_TRUE(ObjProgramEditing::Bring_Program_Obj(chosen, 3, 2));
+        EXPECT_EQ(layersWithSources(), (std::vector<bool>{true, true, false, false, false, false}))
+            << c.what << ": what the earlier program left is not this program's";
+        ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(c.instrument)));
+        const bool copied = c.copiedLayersHeld;
+        EXPECT_EQ(layersWithSources(), (std::vector<bool>{copied, copied, false, false, false, false})) << c.what;
+
+        ASSERT_TRUE(edit(3).Unpack_Layer(1, ProgramSections::PackPayload(layerBlock(77))));
+        ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(earlier)));
+        EXPECT_EQ(layersWithSources(), (std::vector<bool>{copied, true, false, false, false, false}))
+            << c.what << ": a layer the instrument sent is its; only its first common section after the copy judges the copy";
+    }
+
+    // The copy for an instrument connected (the flag off line cleared) waits for its section alike.
+    codecState().OFF_LINE = false;
+    editState().offline = false;
+    ASSERT_TRUE(ObjProgramEditing::Mod_Program_Obj(chosen, 3, 2));
+    ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(cases[1].instrument)));
+    EXPECT_EQ(layersWithSources(), (std::vector<bool>(6, false)));
+
+    // With no instrument the store is what the editor works on: its copy's layers are the program's.
+    codecState().OFF_LINE = true;
+    ASSERT_TRUE(ObjProgramEditing::Bring_Program_Obj(chosen, 3, 2));
+    ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(cases[1].instrument)));
+    EXPECT_EQ(layersWithSources(), (std::vector<bool>{true, true, false, false, false, false}));
+}
 
 }  // namespace

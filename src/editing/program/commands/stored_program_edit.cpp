@@ -4,6 +4,7 @@
 
 #include "codec/codec_state.h"
 #include "codec/sysex_frame.h"
+#include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/receive_hooks.h"
 #include "midi/transfer/spool/organ_addresses.h"
 #include "model/core/change_hub.h"
@@ -31,13 +32,22 @@ ZR5ProgClass* editProgram(int channel) {
     return editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
 }
 
+// Where an instrument answers, its own sections of the program chosen follow the copy, and its
+// common section tells whether the layers copied are the ones it holds.
+void awaitInstrument(ZR5ProgClass& edit) {
+    if (!codecState().OFF_LINE || MIDI_Module::OnLine()) edit.AwaitInstrumentCommon();
+}
+
 // The last layer index the copy carries: 0 for an organ program, else the layer count - 1 (at most
 // the last layer a program in edit holds).
 platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel) {
     ZR5ProgClass* edit = editProgram(channel);
     if (!program.OK() || edit == nullptr) return {};
     ReceiveDisplay& display = ReceiveHooks::receiveDisplay();
+    // The slots beyond the copied layers keep what an earlier program left, which is not this one's.
+    edit->ForgetLayerBlocks();
     edit->CopyFrom_Common(value_writers::StoredProgramCopy::key(), program.Name(), program.GET_Common());
+    awaitInstrument(*edit);
     display.Display_Common(channel);
     if (program.QH7on()) {
         edit->CopyFrom_QH7(value_writers::StoredProgramCopy::key(), program.GET_QH7());

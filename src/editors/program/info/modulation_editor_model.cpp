@@ -94,7 +94,14 @@ void ModulationEditorModel::sourceChanged(const Change& change) {
     }
     const bool shownChannel = change.subject == Subject::CurrentChannel || change.channel == kAny ||
                               change.channel == editState().CUR_CHANNEL;
-    if (shownChannel && parGrid_.Rows >= 1 && ParGridRepaint) ParGridRepaint();
+    if (!shownChannel) return;
+    // Once a parameter is chosen the list has a row per layer of the program in edit, also after
+    // another program (or another channel's) came in while the overlay is open.
+    if (ModType != 0 && parGrid_.Rows != currentProgramLayerCount()) {
+        fitParGrid(currentProgramLayerCount());
+    } else if (parGrid_.Rows >= 1 && ParGridRepaint) {
+        ParGridRepaint();
+    }
 }
 
 void ModulationEditorModel::ExecuteMe() { HideMe(); }

@@ -7,14 +7,16 @@
 //
 // The two lists are grid models that the overlay's grid controls own; this model sets their rows
 // and reads their captions. The layer list is hidden until a parameter is chosen and keeps the
-// last chosen parameter and its row count across hiding and showing: only choosing a parameter
-// reads the program's layer count again.
+// last chosen parameter and its row count across hiding and showing: showing the overlay again
+// does not read the program's layer count, choosing a parameter does.
 //
 // The layer list reads each source from the layers' modulation-source map, which reads it where the
 // layer holds it. While the overlay is open it listens for every change that may change a source
 // it lists (a layer or DSP block value of the current channel, a layer or program shown again,
 // another channel made current) and paints the layer list anew, so that an edit made in another
-// window, the layer page's above all, shows here at once. Heard while closed, it stops listening.
+// window, the layer page's above all, shows here at once; once a parameter is chosen, a program
+// shown with another layer count (another program in edit, another channel) gives the list a row
+// per layer of it, as the program common page lists them. Heard while closed, it stops listening.
 
 #include <array>
 #include <functional>

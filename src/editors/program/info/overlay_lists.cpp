@@ -55,6 +55,7 @@ void OverlayLists::setUpLists(OverlayListsModel& model, const Caption& first, co
     parGrid_->setHost(&parCaptions_);
     right.open();
     model.ParGridRepaint = [this] { parGrid_->PaintMe(); };
+    model.ParGridFitted = [this] { syncParGrid(); };
 }
 
 void OverlayLists::syncParGrid() {

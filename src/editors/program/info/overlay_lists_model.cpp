@@ -26,13 +26,10 @@ void OverlayListsModel::openList(Widgets::GridModel& grid, int width0, int width
 
 void OverlayListsModel::fitParGrid(int rows) {
     parGrid_.setRows(rows);
-    if (parGrid_.Rows < 1) {
-        parGridVisible = false;
-        return;
-    }
-    parGridHeight = std::min(parGrid_.Rows, kVisibleRows) * parGrid_.RowHeight;
-    parGridVisible = true;
-    if (ParGridRepaint) ParGridRepaint();
+    parGridVisible = parGrid_.Rows >= 1;
+    if (parGridVisible) parGridHeight = std::min(parGrid_.Rows, kVisibleRows) * parGrid_.RowHeight;
+    if (ParGridFitted) ParGridFitted();
+    if (parGridVisible && ParGridRepaint) ParGridRepaint();
 }
 
 }  // namespace ProgramInfo

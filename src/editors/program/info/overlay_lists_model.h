@@ -27,6 +27,8 @@ public:
     int parGridHeight;
     // The right list is to be painted anew (its texts are read again).
     std::function<void()> ParGridRepaint;
+    // The right list was given its rows again: the host's grid takes its visibility and height.
+    std::function<void()> ParGridFitted;
 
     void HideMe();
 
@@ -42,7 +44,8 @@ protected:
     // A list's open event: its columns (the widths of the first three) and its colours.
     static void openList(Widgets::GridModel& grid, int width0, int width1, int width2, int columns);
     // Gives the right list `rows` rows; with none it is hidden and keeps its height, otherwise it
-    // is shown as high as its rows, at most kVisibleRows of them, and painted anew.
+    // is shown as high as its rows, at most kVisibleRows of them, and painted anew. The host hears
+    // it (ParGridFitted).
     void fitParGrid(int rows);
 
     Widgets::GridModel& leftGrid_;

@@ -49,10 +49,11 @@ constexpr bool everyDestinationHasAPlace() {
 }
 static_assert(everyDestinationHasAPlace());
 
-// The layer `layer` of the channel's program in edit; none on a channel without one.
+// The layer `layer` of the channel's program in edit, when its block came for that program; none
+// on a channel without one and for a slot that still holds what an earlier program left.
 const LayerIntClass* layerInEdit(int channel, int layer) {
     const auto& program = programsInEditState().ZR5EDIT[static_cast<std::size_t>(channel)];
-    if (!program) return nullptr;
+    if (!program || !program->LayerBlockCame(layer)) return nullptr;
     return program->LAY_X[static_cast<std::size_t>(layer)].get();
 }
 

@@ -94,9 +94,10 @@ void Set_MODS(LayerDspRow& row, const platform::ByteBuffer& block);
 int PackedFunctionByte(const LayerDspRow& row, int box);
 
 // Whether the program in edit on `channel` holds a block of layer `layer` (received, copied, pasted
-// or loaded), so that the layer's sources are known. A layer that the instrument has not yet sent
-// (a program whose common block and layer summary came, its layers not) holds none: its sources
-// are unknown, not "OFF". Throws std::out_of_range for a channel or layer outside its range.
+// or loaded) that came for it, so that the layer's sources are known. A layer that the instrument
+// has not yet sent (a program whose common block and layer summary came, its layers not) holds
+// none, whatever block an earlier program left in its slot (ZR5ProgClass::LayerBlockCame): its
+// sources are unknown, not "OFF". Throws std::out_of_range for a channel or layer outside its range.
 bool HoldsModSources(int channel, int layer);
 
 // The control source assigned to modulation destination `destination` (a layer parameter number,

@@ -1,6 +1,8 @@
 #include "model/objects/programs_in_edit/program_common_block.h"
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "codec/object_kinds.h"
 #include "model/core/name_fields.h"
@@ -225,7 +227,10 @@ platform::Outcome ZR5ProgClass::Unpack_Common(ProgramBlocksKey, const ByteBuffer
     if (platform::Outcome taken = LongEnough(block, kCommonBlockLength, "program common section"); !taken) {
         return taken;
     }
-    pName = MacModule::WithoutPad(field);
+    std::string name = MacModule::WithoutPad(field);
+    if (awaitingInstrumentCommon_ && (name != pName || block != commonBlock_)) layerBlockCame_ = {};
+    awaitingInstrumentCommon_ = false;
+    pName = std::move(name);
     commonBlock_ = block;
     SetCommonEXP();
     return {};

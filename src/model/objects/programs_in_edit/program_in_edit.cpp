@@ -35,10 +35,25 @@ void ZR5ProgClass::Clear() {
     P_VersionMn = 0;
     pName.clear();
     LAY_X.clearMade();
+    layerBlockCame_ = {};
+    awaitingInstrumentCommon_ = false;
     DAT_VPS = {};
     DAT_ARP = {};
     DAT_PAD = {};
 }
+
+bool ZR5ProgClass::LayerBlockCame(int layer) const {
+    return layer >= 0 && layer < kLayerSlots && layerBlockCame_[static_cast<std::size_t>(layer)];
+}
+
+void ZR5ProgClass::ForgetLayerBlocks() {
+    layerBlockCame_ = {};
+    awaitingInstrumentCommon_ = false;
+}
+
+void ZR5ProgClass::AwaitInstrumentCommon() { awaitingInstrumentCommon_ = true; }
+
+void ZR5ProgClass::layerBlockTaken(int layer) { layerBlockCame_[static_cast<std::size_t>(layer)] = true; }
 
 std::string ZR5ProgClass::ProgramName() const { return MacModule::WithoutPad(pName); }
 

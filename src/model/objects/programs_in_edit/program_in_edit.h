@@ -68,6 +68,9 @@ private:
     int idInsert_ = 0;
     std::array<int, kLayerSlots> idLayInsert_{};
     std::array<int, kLayerSlots> idAlg_{};
+    std::array<bool, kLayerSlots> layerBlockCame_{};
+    bool awaitingInstrumentCommon_ = false;
+    void layerBlockTaken(int layer);
 
 public:
     const std::array<int, kCommonElements>& CMN_E = commonElements_;  // expanded common parameters by parameter number
@@ -163,6 +166,22 @@ public:
     // Refreshes the per-layer summary (categories, name, effect mode, insert, algorithm) of layer n
     // from its derived block, so that it follows the layer's values.
     void Set_LayerDataEXP(int layer);
+
+    // --- whose layer blocks the slots hold --------------------------------------------------------
+    // A layer slot keeps its block when the program in edit becomes another program, but the block
+    // is not the new program's until one is taken for it (Set_Layer, CopyFrom_Layer, Unpack_Layer).
+    // Whether layer n's block was taken for the program now in edit; false outside 0..32.
+    bool LayerBlockCame(int layer) const;
+    // The program in edit becomes another program (a stored program is copied in): no layer block
+    // has come for it yet.
+    void ForgetLayerBlocks();
+    // Where an instrument answers, a stored program copied in stands for the program the instrument
+    // now holds under its id, and the instrument's own common section of it, the next one taken
+    // (Unpack_Common), says whether it is: a section of another name or common block than the one
+    // copied means the editor's store and the instrument hold different programs there, and no
+    // layer block copied is the instrument's (each comes when the instrument sends it). Call once
+    // the common block is copied.
+    void AwaitInstrumentCommon();
 
     // --- other block setters (each stores a copy; nothing else changes) -------------------------
     void CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block);

@@ -197,5 +197,39 @@ TEST_F(ModulationEditor, WhileOpenItPaintsTheLayerListAgainOnAChangeOfTheChannel
     EXPECT_EQ(repaints, closed) << "a closed overlay paints nothing";
 }
 
+// Another program shown on the current channel while the overlay is open (a program chosen in the
+// main window, the instrument's common section of it) gives the layer list a row per layer of it,
+// as the program common page lists them; before a parameter is chosen the list stays hidden, and
+// another channel's program changes nothing.
+TEST_F(ModulationEditor, WhileOpenTheLayerListFollowsTheLayerCountOfTheProgramShown) {
+    int fitted = 0;
+    model.ParGridFitted = [&] { ++fitted; };
+    setLayers(2);
+    model.ShowMe("VirDesc", 0, 0, 955, 600, 0);
+    changeHub().notify({Subject::ProgramShown, kChannel});
+    EXPECT_FALSE(model.parGridVisible) << "no parameter chosen yet";
+    choose(1);
+    ASSERT_EQ(parGrid.Rows, 2);
+    struct Case {
+        int layers;
+        int channel;
+        int rows;
+        bool visible;
+        int height;
+    };
+    for (const Case c : {Case{4, kChannel, 4, true, 80}, Case{7, kChannel + 1, 4, true, 80},
+                         Case{20, kChannel, 20, true, 320}, Case{0, kChannel, 0, false, 320},
+                         Case{1, kChannel, 1, true, 20}}) {
+        setLayers(c.layers, c.channel);
+        const int before = fitted;
+        changeHub().notify({Subject::ProgramShown, c.channel});
+        EXPECT_EQ(parGrid.Rows, c.rows) << c.layers << " layers on channel " << c.channel;
+        EXPECT_EQ(model.parGridVisible, c.visible) << c.layers;
+        EXPECT_EQ(model.parGridHeight, c.height) << c.layers;
+        EXPECT_EQ(fitted - before, c.channel == kChannel ? 1 : 0) << "the host's grid takes the new rows";
+    }
+    EXPECT_EQ(model.ModType, 17) << "the parameter stays chosen";
+}
+
 }  // namespace
 }  // namespace modulation_editor_model_test
