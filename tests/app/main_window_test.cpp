@@ -411,7 +411,8 @@ QRect onCanvas(const app::MainWindow& window, const QWidget& part) {
 // bar show without scrolling at every size the window is given, on two lines at most between them:
 // as it opens (at its size on a 1600 x 1000 screen, cut in the scale-two run), as a 800 x 600 screen,
 // a 1600 x 1000 screen and a 800 x 600 screen at twice the size leave it, narrower than it opens,
-// lower. What the bar cannot show whole is told whole in Notices. Scrolled to its far corner, the
+// lower. A MIDI status the bar cannot show whole is whole in its tooltip, and not told in Notices,
+// where it would come at every start as the status changes. Scrolled to its far corner, the
 // window shows the bar at its place below the bank panel, which it covers nowhere. Where the
 // window opens at its size, the bar's fields stand at their places and the window does not scroll.
 TEST_F(AppTest, TheFirstRunPortsMessageShowsOnTwoLinesAtMostWithoutScrollingAtAnyWindowSizeAtAnyScale) {
@@ -430,6 +431,7 @@ TEST_F(AppTest, TheFirstRunPortsMessageShowsOnTwoLinesAtMostWithoutScrollingAtAn
     twoLines.setCaption("first\nsecond");
     const int twoLineBar = window.StatO()->y() + twoLines.neededHeight() + 2;
     EXPECT_EQ(roomy, window.screen()->availableGeometry().height() > 700);
+    bool statusCut = false;
     struct Case {
         const char* screen;
         QSize size;  // the window's inside, as that screen leaves it
@@ -449,12 +451,12 @@ TEST_F(AppTest, TheFirstRunPortsMessageShowsOnTwoLinesAtMostWithoutScrollingAtAn
         const StatClass& status = *window.MidiStat();
         ASSERT_NE(status.toolTip().indexOf("The ports are chosen in"), -1) << status.toolTip().toStdString();
         EXPECT_TRUE(view.contains(onCanvas(window, status))) << "the ports message in view";
-        const QString whole = status.ShownLines().join(' ').remove(' ');
         if (status.ShowsWhole()) {
-            EXPECT_EQ(whole, status.Caption().remove(' ')) << "every word drawn";
+            EXPECT_EQ(status.ShownLines().join(' ').remove(' '), status.Caption().remove(' ')) << "every word drawn";
         } else {
-            EXPECT_EQ(notices.log.countOf(status.toolTip().toStdString()), 1u) << "told whole in Notices";
+            statusCut = true;  // whole in its tooltip, as asserted above
         }
+        EXPECT_TRUE(notices.log.notices().empty()) << "the MIDI status, cut or not, is not told in Notices";
         EXPECT_GE(status.height(), status.neededHeight());
         const auto lines = status.ShownLines().size() + window.StatO()->ShownLines().size();
         const bool sideBySide = status.y() == window.StatO()->y();
@@ -486,6 +488,7 @@ TEST_F(AppTest, TheFirstRunPortsMessageShowsOnTwoLinesAtMostWithoutScrollingAtAn
         scroll->horizontalScrollBar()->setValue(0);
         scroll->verticalScrollBar()->setValue(0);
     }
+    EXPECT_TRUE(statusCut) << "the MIDI status cut at some size";
     platform::setNotices(nullptr);
 }
 

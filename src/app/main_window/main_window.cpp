@@ -12,7 +12,6 @@
 #include <QToolTip>
 
 #include <algorithm>
-#include <tuple>
 
 #include "app/banks/bank_button_panel.h"
 #include "app/banks/category_button_panel.h"
@@ -96,7 +95,7 @@ StatClass* statusCaption(QWidget* bar, const char* name, int left, int width) {
 // as the window opens, the MIDI status stands right of the message and each takes two lines; on a
 // bar narrower than that (the part in view of a window that scrolls) each takes one line of the
 // bar's width from its left, the MIDI status under the message, or both lines while there is no
-// message. What they cannot show whole goes to the notices (noticeWhatIsCut).
+// message. A message they cannot show whole goes to the notices (noticeWhatIsCut).
 constexpr int kWideLines = 2;
 constexpr int kNarrowLines = 1;
 
@@ -398,17 +397,16 @@ void MainWindow::fitBottomBar() {
     if (opened_) makeRoomForBottomBar();
 }
 
-// A message or MIDI status the bar shows cut short is told whole on the notice channel, once for
-// each text, and whole in the caption's tooltip.
+// A message the bar shows cut short is told whole on the notice channel, once for each text, and
+// whole in the caption's tooltip. The MIDI status is not: it changes a few times as the program
+// starts and finds its ports, and its tooltip always holds its whole text.
 void MainWindow::noticeWhatIsCut() {
     const QString message = statO_->Caption();
-    statO_->setToolTip(statO_->ShowsWhole() ? QString() : message);
-    for (auto [caption, whole, noticed] : {std::tuple{statO_, message, &noticedMessage_},
-                                           std::tuple{midiStat_, midiStat_->toolTip(), &noticedMidiStatus_}}) {
-        if (caption->ShowsWhole() || whole == *noticed) continue;
-        *noticed = whole;
-        platform::notices().add(whole.toStdString());
-    }
+    const bool whole = statO_->ShowsWhole();
+    statO_->setToolTip(whole ? QString() : message);
+    if (whole || message == noticedMessage_) return;
+    noticedMessage_ = message;
+    platform::notices().add(message.toStdString());
 }
 
 QSize MainWindow::leastSize() const {
