@@ -8,6 +8,7 @@
 #include "platform/notices/notices.h"
 
 #include "platform/notices/front_keeper.h"
+#include "platform/notices/qt_notice_window.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -133,6 +134,11 @@ private:
 
 class QtNotices final : public Notices {
 public:
+    void whenWindowMade(void (*made)(QWidget&)) {
+        made_ = made;
+        if (window_ != nullptr && made_ != nullptr) made_(*window_);
+    }
+
     void add(const std::string& text) override {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
             fallback_.add(text);
@@ -148,6 +154,7 @@ private:
     NoticeWindow& window() {
         if (!window_) {
             window_ = new NoticeWindow;
+            if (made_ != nullptr) made_(*window_);
             // A QWidget may not outlive the application; a run that quits removes the window first.
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, window_, [this] {
                 delete window_;
@@ -160,16 +167,25 @@ private:
 
     NoticeLog log_;
     NoticeWindow* window_ = nullptr;
+    void (*made_)(QWidget&) = nullptr;
     StderrNotices fallback_;
 };
 
 Notices* installedNotices = nullptr;
 
+QtNotices& qtNotices() {
+    static QtNotices shown;
+    return shown;
+}
+
 }  // namespace
 
 Notices& notices() {
-    static QtNotices qtNotices;
-    return installedNotices ? *installedNotices : qtNotices;
+    return installedNotices ? *installedNotices : qtNotices();
+}
+
+void whenNoticeWindowMade(void (*made)(QWidget& window)) {
+    qtNotices().whenWindowMade(made);
 }
 
 void setNotices(Notices* notices) {
