@@ -13,12 +13,18 @@
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -33,18 +39,66 @@ QString rowText(const std::string& text) {
     return shown;
 }
 
-// Measures a row with its column's width, so that a wrapped text gets the height of all its lines
-// (the tree view itself measures rows as if the text stood on one line).
+// Rows wrap to their column's width: at word boundaries, and a word wider than the column (an
+// address, a path) anywhere in it, so that nothing of a notice runs past the column's right edge.
+// Rows are measured with the column's width (the tree view itself measures rows as if the text
+// stood on one line) and drawn as measured.
 class WrappedRows final : public QStyledItemDelegate {
 public:
     explicit WrappedRows(QTreeWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem sized = option;
-        sized.rect = QRect(0, 0, list_.header()->sectionSize(index.column()), 1);
-        return QStyledItemDelegate::sizeHint(sized, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const int width = list_.header()->sectionSize(index.column());
+        item.rect = QRect(0, 0, width, 1);
+        QSize size = QStyledItemDelegate::sizeHint(item, index);
+        QTextLayout layout(item.text, item.font);
+        const int height = static_cast<int>(std::ceil(layOut(layout, width - 2 * textMargin(item))));
+        size.setHeight(std::max(size.height(), height + 2 * textMargin(item)));
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();  // the row's background and selection as the style draws them
+        style(item).drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const int margin = textMargin(item);
+        const QRect place = option.rect.adjusted(margin, 0, -margin, 0);
+        QTextLayout layout(text, item.font);
+        const qreal height = layOut(layout, place.width());
+        const bool selected = (item.state & QStyle::State_Selected) != 0;
+        painter->save();
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, QPointF(place.left(), place.top() + std::max(0.0, (place.height() - height) / 2)));
+        painter->restore();
     }
 
 private:
+    static QStyle& style(const QStyleOptionViewItem& item) {
+        return item.widget != nullptr ? *item.widget->style() : *QApplication::style();
+    }
+    static int textMargin(const QStyleOptionViewItem& item) {
+        return style(item).pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    }
+    // Lays the text out in lines of `width`, one under the other; the height they take.
+    static qreal layOut(QTextLayout& layout, int width) {
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrapping);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
+
     QTreeWidget& list_;
 };
 
