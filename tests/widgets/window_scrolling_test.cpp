@@ -274,7 +274,7 @@ TEST_F(WindowScrollingTest, ADialogLaidOutByALayoutScrollsBelowItsLeastSizeAtAny
     EXPECT_TRUE(scrolledIntoView(*scroll, *button)) << "the far corner";
 }
 
-// The notice window made as narrow as a small screen at scale two leaves it does not scroll: its
+// The notice window made narrower than a small screen at scale two leaves it does not scroll: its
 // message column takes the width the window has, and a notice wider than that wraps within its
 // row, whole, with nothing of it past the window's right edge.
 TEST_F(WindowScrollingTest, TheNoticeWindowMadeNarrowWrapsItsNoticesToItsWidthWithoutScrolling) {
@@ -288,7 +288,7 @@ TEST_F(WindowScrollingTest, TheNoticeWindowMadeNarrowWrapsItsNoticesToItsWidthWi
     }
     ASSERT_NE(window, nullptr);
     QApplication::processEvents();
-    window->resize(300, 200);
+    window->resize(150, 200);  // narrower than the message column's header caption
     QApplication::processEvents();
     QApplication::processEvents();
     EXPECT_EQ(Widgets::windowScroll(*window), nullptr);

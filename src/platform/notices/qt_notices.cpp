@@ -104,6 +104,8 @@ private:
 
 class NoticeWindow final : public QWidget {
 public:
+    static constexpr int kLeastColumnWidth = 20;
+
     NoticeWindow() {
         setObjectName(QStringLiteral("noticeWindow"));
         setWindowTitle(QStringLiteral("Notices"));
@@ -111,6 +113,10 @@ public:
         // A notice never takes the keyboard from the window the user works in.
         setAttribute(Qt::WA_ShowWithoutActivating);
         list_ = new QTreeWidget(this);
+        // The message column takes the width the window has, however narrow it is made: a
+        // stretched column keeps at least the size its columns are made at.
+        list_->header()->setMinimumSectionSize(kLeastColumnWidth);
+        list_->header()->setDefaultSectionSize(kLeastColumnWidth);
         list_->setColumnCount(2);
         list_->setHeaderLabels({QStringLiteral("Times"), QStringLiteral("Message")});
         list_->setRootIsDecorated(false);
