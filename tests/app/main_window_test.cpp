@@ -47,6 +47,7 @@
 #include "model/stored_program_fixtures.h"
 #include "model/views/transaction_views.h"
 #include "platform/midi/loopback_midi.h"
+#include "platform/notices/notices.h"
 #include "support/sent_midi.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/button_chan.h"
@@ -114,37 +115,48 @@ TEST_F(AppTest, TheConnectedTextGoesWhenTheInstrumentsPortGoesAway) {
     EXPECT_EQ(status->toolTip().toStdString().rfind("Not Connected\n", 0), 0u);
 }
 
-// A message longer than its place in the bottom bar goes on over further lines, every word of it
-// drawn, and the bar grows to hold it while the bank panel above gives the room; a short message
-// takes the bar back to one line. The MIDI status wraps alike.
-TEST_F(AppTest, ABottomBarMessageTooLongWrapsWholeAndTheBarGrowsToHoldIt) {
+// A message longer than its place in the bottom bar goes on over a second line, every word of it
+// drawn, and the bar grows to hold it while the bank panel above gives the room. A message longer
+// than two lines keeps the bar at two: its second line ends in an ellipsis, and the whole message
+// is told once in Notices and the caption's tooltip. A short message takes the bar back to one line.
+TEST_F(AppTest, ABottomBarMessageTakesTwoLinesAtMostAndWhatIsCutIsToldWholeInNotices) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
     app::MainWindow& window = app::VMAIN();
     window.showMe();
     QApplication::setActiveWindow(&window);
+    window.resize(1500, window.height());  // the MIDI status on one line
     window.SetOffLine();
     window.ShowStatus("Saved.");
     const int oneLine = window.BottomBar()->height();
-    const std::string whole = "Reading all channels into the mixer is not there yet, and this says more besides.";
-    window.ShowStatus(whole);
-    const QStringList lines = window.StatO()->ShownLines();
-    EXPECT_GT(lines.size(), 1);
-    EXPECT_EQ(lines.join(' ').toStdString(), whole);
-    EXPECT_GE(window.StatO()->height(), window.StatO()->neededHeight());
-    EXPECT_GE(window.BottomBar()->height(), window.StatO()->y() + window.StatO()->height());
-    EXPECT_GT(window.BottomBar()->height(), oneLine);
-    EXPECT_EQ(window.BottomBar()->y() + window.BottomBar()->height(), window.canvas()->height());
+    const std::string two = "Reading all channels into the mixer is not there yet, and this says more.";
+    window.ShowStatus(two);
+    const StatClass& message = *window.StatO();
+    EXPECT_EQ(message.ShownLines().size(), 2);
+    EXPECT_EQ(message.ShownLines().join(' ').toStdString(), two);
+    EXPECT_TRUE(message.ShowsWhole());
+    const int twoLines = window.BottomBar()->height();
+    EXPECT_GT(twoLines, oneLine);
+    EXPECT_GE(twoLines, message.y() + message.neededHeight());
+    EXPECT_EQ(window.BottomBar()->y() + twoLines, window.canvas()->height());
     EXPECT_EQ(window.BANKSPRG()->y() + window.BANKSPRG()->height(), window.BottomBar()->y());
-    EXPECT_FALSE(QToolTip::isVisible()) << "nothing hidden to show in a tooltip";
+    EXPECT_TRUE(notices.log.notices().empty()) << "nothing cut";
 
-    EXPECT_EQ(window.MidiStat()->ShownLines().join(' ').remove(' '),
-              window.MidiStat()->Caption().remove(' '));
-    EXPECT_GE(window.BottomBar()->height(), window.MidiStat()->y() + window.MidiStat()->neededHeight());
+    std::string many = "The instrument did not answer.";
+    for (int line = 0; line < 6; ++line) many += " Every word of this message is told whole in Notices.";
+    window.ShowStatus(many);
+    window.ShowStatus(many);
+    EXPECT_EQ(message.ShownLines().size(), 2);
+    EXPECT_TRUE(message.ShownLines().back().endsWith(QChar(0x2026)));
+    EXPECT_FALSE(message.ShowsWhole());
+    EXPECT_EQ(window.BottomBar()->height(), twoLines);
+    EXPECT_EQ(notices.log.countOf(many), 1u);
+    EXPECT_EQ(message.toolTip().toStdString(), many);
 
-    // Made as narrow as it goes, the window leaves the MIDI status no room to wrap into: the bar
-    // does not grow a line for every few letters.
-    window.resize(window.minimumWidth(), window.height());
     window.ShowStatus("Saved.");
-    EXPECT_LE(window.BottomBar()->height(), 3 * oneLine);
+    EXPECT_EQ(window.BottomBar()->height(), oneLine);
+    EXPECT_TRUE(message.toolTip().isEmpty());
+    platform::setNotices(nullptr);
 }
 
 // The keyboard logo stands 95 above the bottom bar (115 above the window's bottom while the bar has
@@ -166,7 +178,7 @@ TEST_F(AppTest, TheBottomBarGrownToSeveralLinesLeavesTheLogoWholeAboveIt) {
     std::string many = "The instrument did not answer.";
     for (int line = 0; line < 6; ++line) many += " Every word of this message is shown in the bottom bar, whole.";
     window.ShowStatus(many);
-    ASSERT_GT(window.BottomBar()->height(), 100) << "the bar grew past the logo's place at one line";
+    ASSERT_GT(window.BottomBar()->height(), 30) << "the bar grew past its one line";
     aboveTheBar();
 
     window.ShowStatus("Saved.");
@@ -396,26 +408,37 @@ QRect onCanvas(const app::MainWindow& window, const QWidget& part) {
 }
 
 // The first-run MIDI status, which says where the ports are chosen, and a message of the bottom
-// bar show whole without scrolling at every size the window is given: as it opens (at its size on a
-// 1600 x 1000 screen, cut in the scale-two run), as a 800 x 600 screen and a 1600 x 1000 screen at
-// twice the size leave it, narrower than it opens, lower. Scrolled to its far corner, the window
-// shows the bar at its place below the bank panel, which it covers nowhere. Where the window opens
-// at its size, the bar's fields stand at their places and the window does not scroll.
-TEST_F(AppTest, TheFirstRunPortsMessageShowsWholeWithoutScrollingAtAnyWindowSizeAtAnyScale) {
+// bar show without scrolling at every size the window is given, on two lines at most between them:
+// as it opens (at its size on a 1600 x 1000 screen, cut in the scale-two run), as a 800 x 600 screen,
+// a 1600 x 1000 screen and a 800 x 600 screen at twice the size leave it, narrower than it opens,
+// lower. A MIDI status the bar cannot show whole is whole in its tooltip, and not told in Notices,
+// where it would come at every start as the status changes. Scrolled to its far corner, the
+// window shows the bar at its place below the bank panel, which it covers nowhere. Where the
+// window opens at its size, the bar's fields stand at their places and the window does not scroll.
+TEST_F(AppTest, TheFirstRunPortsMessageShowsOnTwoLinesAtMostWithoutScrollingAtAnyWindowSizeAtAnyScale) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
     LoopbackInstrument instrument("\n\n\n");
     app::MainWindow& window = app::VMAIN();
     window.showMe();
     QApplication::processEvents();
     const QSize opening = window.size();
     const bool roomy = Widgets::windowScroll(window) == nullptr;
+    StatClass twoLines;  // a caption of two lines, as the bar's are drawn
+    twoLines.Wrap = true;
+    twoLines.FontSize = window.StatO()->FontSize;
+    twoLines.resize(200, 15);
+    twoLines.setCaption("first\nsecond");
+    const int twoLineBar = window.StatO()->y() + twoLines.neededHeight() + 2;
     EXPECT_EQ(roomy, window.screen()->availableGeometry().height() > 700);
+    bool statusCut = false;
     struct Case {
         const char* screen;
         QSize size;  // the window's inside, as that screen leaves it
     };
     for (const Case& c : {Case{"as it opens", opening}, Case{"800 x 600", {800, 575}},
-                          Case{"1600 x 1000 at scale 2", {800, 485}}, Case{"narrow", {700, opening.height()}},
-                          Case{"low", {opening.width(), 500}}}) {
+                          Case{"1600 x 1000 at scale 2", {800, 485}}, Case{"800 x 600 at scale 2", {400, 275}},
+                          Case{"narrow", {700, opening.height()}}, Case{"low", {opening.width(), 500}}}) {
         SCOPED_TRACE(c.screen);
         window.setMinimumSize(window.minimumSize().boundedTo(c.size));
         window.resize(c.size);
@@ -428,8 +451,18 @@ TEST_F(AppTest, TheFirstRunPortsMessageShowsWholeWithoutScrollingAtAnyWindowSize
         const StatClass& status = *window.MidiStat();
         ASSERT_NE(status.toolTip().indexOf("The ports are chosen in"), -1) << status.toolTip().toStdString();
         EXPECT_TRUE(view.contains(onCanvas(window, status))) << "the ports message in view";
-        EXPECT_EQ(status.ShownLines().join(' ').remove(' '), status.Caption().remove(' ')) << "every word drawn";
+        if (status.ShowsWhole()) {
+            EXPECT_EQ(status.ShownLines().join(' ').remove(' '), status.Caption().remove(' ')) << "every word drawn";
+        } else {
+            statusCut = true;  // whole in its tooltip, as asserted above
+        }
+        EXPECT_TRUE(notices.log.notices().empty()) << "the MIDI status, cut or not, is not told in Notices";
         EXPECT_GE(status.height(), status.neededHeight());
+        const auto lines = status.ShownLines().size() + window.StatO()->ShownLines().size();
+        const bool sideBySide = status.y() == window.StatO()->y();
+        EXPECT_LE(sideBySide ? std::max(status.ShownLines().size(), window.StatO()->ShownLines().size()) : lines, 2)
+            << "the message and the MIDI status on two lines at most";
+        EXPECT_LE(window.BottomBar()->height(), twoLineBar) << "two lines at most";
         EXPECT_TRUE(view.contains(onCanvas(window, *window.StatO()))) << "the message in view";
         EXPECT_FALSE(status.geometry().intersects(window.StatO()->geometry()));
         EXPECT_TRUE(view.contains(window.BottomBar()->geometry()));
@@ -455,6 +488,8 @@ TEST_F(AppTest, TheFirstRunPortsMessageShowsWholeWithoutScrollingAtAnyWindowSize
         scroll->horizontalScrollBar()->setValue(0);
         scroll->verticalScrollBar()->setValue(0);
     }
+    EXPECT_TRUE(statusCut) << "the MIDI status cut at some size";
+    platform::setNotices(nullptr);
 }
 
 // A window that scrolls scrolled down to its end.
@@ -465,11 +500,14 @@ void scrollDown(app::MainWindow& window) {
     }
 }
 
-// A message of seven lines grows the bottom bar below the bank panel, which keeps the height it
-// opens at: no part of the panel and not the logo lies under the bar, nor the logo under a frame.
-// Where the screen has room the window grows to hold it all; where it has not (the scale-two run)
-// the window scrolls over the whole. A short message again leaves the panel its room.
-TEST_F(AppTest, ABottomBarOfSevenLinesCoversNoPartAndEveryPartCanBeReachedAtAnyScale) {
+// A message of seven lines grows the bottom bar by one line (it shows on two, and whole in
+// Notices) below the bank panel, which keeps the height it opens at: no part of the panel and not
+// the logo lies under the bar, nor the logo under a frame. Where the screen has room the window
+// grows to hold it all; where it has not (the scale-two run) the window scrolls over the whole. A
+// short message again leaves the panel its room.
+TEST_F(AppTest, ABottomBarMessageOfSevenLinesCoversNoPartAndEveryPartCanBeReachedAtAnyScale) {
+    platform::RecordingNotices notices;
+    platform::setNotices(&notices);
     Widgets::keepEveryWindowOnScreen();
     app::MainWindow& window = app::VMAIN();
     window.showMe();
@@ -478,7 +516,8 @@ TEST_F(AppTest, ABottomBarOfSevenLinesCoversNoPartAndEveryPartCanBeReachedAtAnyS
     for (int port = 0; port < 7; ++port) seven += " The port \"Velmarin ZR5N virtual in:MIDI In\" went away.";
     window.ShowStatus(seven);
     QApplication::processEvents();
-    ASSERT_GE(window.StatO()->ShownLines().size(), 7);
+    ASSERT_LE(window.StatO()->ShownLines().size(), 2) << "at most two lines of seven";
+    EXPECT_EQ(notices.log.countOf(seven), 1u);
 
     scrollDown(window);  // where the bar stands at its place
     const QRect bar = window.BottomBar()->geometry();
@@ -512,6 +551,7 @@ TEST_F(AppTest, ABottomBarOfSevenLinesCoversNoPartAndEveryPartCanBeReachedAtAnyS
     EXPECT_GE(window.BANKSPRG()->height(), 600);
     EXPECT_EQ(window.BANKSPRG()->y() + window.BANKSPRG()->height(), window.BottomBar()->y());
     delete QCoreApplication::instance()->findChild<QObject*>("everyWindowOnScreen", Qt::FindDirectChildrenOnly);
+    platform::setNotices(nullptr);
 }
 
 TEST_F(AppTest, ClosingTheMainWindowAsksOnceUntilTheUserAgrees) {

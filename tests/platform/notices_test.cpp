@@ -209,5 +209,24 @@ TEST(QtNoticeWindowTest, ALongNoticeIsShownWholeInItsRow) {
     window->hide();
 }
 
+// A word wider than the message column (a file name) breaks within the word: its row is as tall as
+// the lines it then takes, and nothing of it runs past the column's right edge.
+TEST(QtNoticeWindowTest, AWordWiderThanTheColumnBreaksWithinItsRow) {
+    const IncomingDataScope incoming;
+    const QString name = "ZR5N_Editor_Factory_Programs_Bank_Seven_Backup_Copy_Made_Before_The_Update.zr5p";
+    dialogs().message(name.toStdString());
+    QWidget* window = noticeWindow();
+    ASSERT_NE(window, nullptr);
+    window->resize(260, 240);
+    QApplication::processEvents();
+    auto* list = window->findChild<QTreeWidget*>();
+    ASSERT_NE(list, nullptr);
+    const int column = list->header()->sectionSize(1);
+    const int lines = list->fontMetrics().horizontalAdvance(name) / column + 1;
+    ASSERT_GE(lines, 2) << "the name is wider than the column";
+    EXPECT_GE(list->visualItemRect(list->topLevelItem(0)).height(), lines * list->fontMetrics().lineSpacing());
+    window->hide();
+}
+
 }  // namespace
 }  // namespace platform

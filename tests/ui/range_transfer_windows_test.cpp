@@ -10,6 +10,9 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QKeyEvent>
+#include <QScrollArea>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -24,6 +27,7 @@
 #include "ui/range/range_transfer_windows.h"
 #include "ui/range_dialog_fixture.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace range_dialog_test {
 namespace {
@@ -71,6 +75,40 @@ TEST_F(RangeWindowsTest, TheMenuCommandsOpenTheDialogs) {
     ASSERT_NE(transmit->StopCom, nullptr);
     EXPECT_EQ(transmit->StopCom->geometry(), QRect(265, 62, 60, 20));
     grab(*transmit, "range-transmit.png");
+}
+
+// Given the room a 800 x 600 screen at twice the size leaves it (narrower and lower than it is), the
+// window scrolls, and its main buttons stay in view below the scrolled part: whole inside the
+// window, outside the scroll area and not under it.
+void expectButtonsInViewWhenNarrowed(QWidget& window, std::initializer_list<QPushButton*> buttons) {
+    Widgets::rememberLaidOutSize(window);  // as every window of the program does as it shows
+    window.setMinimumSize(0, 0);
+    window.resize(std::min(window.width(), 396), std::min(window.height(), 270));
+    Widgets::scrollWhenCut(window);  // as the program's windows do whenever they change size
+    QApplication::processEvents();
+    const QScrollArea* scroll = Widgets::windowScroll(window);
+    ASSERT_NE(scroll, nullptr) << "narrower than its parts, the window scrolls";
+    for (QPushButton* button : buttons) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_FALSE(scroll->isAncestorOf(button)) << "outside the scrolled part";
+        EXPECT_TRUE(window.rect().contains(button->geometry()));
+        EXPECT_FALSE(scroll->geometry().intersects(button->geometry()));
+    }
+}
+
+TEST_F(RangeWindowsTest, OnAScreenNarrowerThanTheDialogStartStaysInViewAtAnyScale) {
+    RangeDialogs::M_TRN_ShowMe(0, 0);
+    RangeDialogs::M_TRN* transmit = RangeDialogs::openTransmitWindow();
+    ASSERT_NE(transmit, nullptr);
+    expectButtonsInViewWhenNarrowed(*transmit, {transmit->StartCom, transmit->StopCom, transmit->CancelCom});
+    transmit->CancelCom->click();
+    settle();
+    RangeDialogs::M_REC_ShowMe(0, 0);
+    RangeDialogs::M_REC* receive = RangeDialogs::openReceiveWindow();
+    ASSERT_NE(receive, nullptr);
+    expectButtonsInViewWhenNarrowed(*receive, {receive->StartCom, receive->CancelCom});
+    receive->CancelCom->click();
+    settle();
 }
 
 TEST_F(RangeWindowsTest, TypingBelowOneTurnsTheFieldIntoOne) {

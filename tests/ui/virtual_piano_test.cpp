@@ -7,7 +7,10 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QApplication>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSlider>
 
 #include <cstdio>
@@ -30,6 +33,8 @@
 #include "widgets/keyboard/grand_piano.h"
 #include "widgets/panels/drawn_labels.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/window_placement.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace virtual_piano_test {
 
@@ -114,12 +119,14 @@ TEST_F(VirtualPianoTest, TheMenuCommandOpensThePianoWithItsControlsInPlace) {
     EXPECT_EQ(w->MIDIbox()->toolTip(), "MIDI Channel");
     EXPECT_NE(w->LabOct()->toolTip(), "Piano Note Velocity");  // the octave's own tip
 
-    // Widening moves the read-outs with the keyboard's right edge.
+    // Widening moves the read-outs with the keyboard's right edge; the chord's caption and the pop-up
+    // slider, which would reach past the window's edge, stand just inside it.
     w->resize(1480, 120);
     EXPECT_EQ(w->GrandP()->width(), 1334);
     EXPECT_EQ(w->MIDIbox()->x(), 70 + 1334 + 6);
     EXPECT_EQ(w->CTrans()->x(), 70 + 1334 + 50);
-    EXPECT_EQ(w->Slid()->x(), 70 + 1334 + 54);
+    EXPECT_EQ(w->LabChord()->x(), 1480 - 74);
+    EXPECT_EQ(w->Slid()->x(), 1480 - 30);
     EXPECT_EQ(w->SlidWh()->pos(), QPoint(10, 10));
     w->resize(841, 120);
 
@@ -282,6 +289,41 @@ TEST_F(VirtualPianoTest, ClosingHidesTheWindowAndEndsTheNotesItsKeysStarted) {
     EXPECT_EQ(Key_Piano_Module::keyPiano().VPiano_Win, 1);
     receive({0x90, 70, 100});
     EXPECT_TRUE(w->GrandP()->model().KON(10));
+}
+
+// Made as narrow as a small screen leaves it (800 x 600 at twice the size) or narrower still, the
+// window takes the height its parts need: the read-outs and "Play Chord:" with the chord show whole
+// in view without scrolling down, a scroll bar along the bottom (where the window scrolls) below
+// them.
+TEST_F(VirtualPianoTest, NarrowedThePianoTakesTheHeightItsReadOutsNeedAtAnyScale) {
+    // Opened again, as the program opens it, fitted into the screen (at scale two narrower than it).
+    Widgets::keepEveryWindowOnScreen();
+    VirtualPiano::releaseVPiano();
+    for (const app::MenuCommand& command : app::menuCommands()) {
+        if (command.name == "OptionsVPiano") command.action();
+    }
+    w = VirtualPiano::existingVPiano();
+    ASSERT_NE(w, nullptr);
+    QApplication::processEvents();
+    for (const int width : {w->width(), 396, 300, 200}) {
+        SCOPED_TRACE(width);
+        w->resize(width, w->height());
+        QApplication::processEvents();
+        QApplication::processEvents();
+        QWidget* view = w;
+        if (QScrollArea* scroll = Widgets::windowScroll(*w)) {
+            view = scroll->viewport();
+            EXPECT_EQ(scroll->verticalScrollBar()->maximum(), 0) << "no scrolling down";
+        }
+        for (QWidget* part : std::initializer_list<QWidget*>{w->LabChor1(), w->LabChord(), w->LabOct(), w->GrandP()}) {
+            const QRect shown(part->mapTo(view, QPoint(0, 0)), part->size());
+            EXPECT_GE(shown.top(), 0) << part->metaObject()->className();
+            EXPECT_LE(shown.bottom(), view->height() - 1) << part->metaObject()->className();
+        }
+        EXPECT_LE(w->LabChor1()->fontMetrics().horizontalAdvance(w->LabChor1()->text()), w->LabChor1()->width());
+        EXPECT_LE(w->Slid()->geometry().right(), w->width() - 1) << "the pop-up slider shows inside the window too";
+    }
+    delete QCoreApplication::instance()->findChild<QObject*>("everyWindowOnScreen", Qt::FindDirectChildrenOnly);
 }
 
 }  // namespace virtual_piano_test

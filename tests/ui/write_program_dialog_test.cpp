@@ -3,11 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include <QApplication>
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTreeWidget>
 
 #include "editing/program/display/program_display.h"
@@ -15,10 +19,37 @@
 #include "ui/write/write_program_dialog.h"
 #include "ui/write_dialog_fixture.h"
 #include "widgets/widget_events.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace {
 
 class WriteProgramDialogTest : public write_dialog_test::WriteDialogTest {};
+
+// Given the room a 800 x 600 screen at twice the size leaves it (narrower and lower than it is), the
+// window scrolls, and its main buttons stay in view below the scrolled part: whole inside the
+// window, outside the scroll area and not under it.
+void expectButtonsInViewWhenNarrowed(QWidget& window, std::initializer_list<QPushButton*> buttons) {
+    Widgets::rememberLaidOutSize(window);  // as every window of the program does as it shows
+    window.setMinimumSize(0, 0);
+    window.resize(std::min(window.width(), 396), std::min(window.height(), 270));
+    Widgets::scrollWhenCut(window);  // as the program's windows do whenever they change size
+    QApplication::processEvents();
+    const QScrollArea* scroll = Widgets::windowScroll(window);
+    ASSERT_NE(scroll, nullptr) << "narrower than its parts, the window scrolls";
+    for (QPushButton* button : buttons) {
+        SCOPED_TRACE(button->text().toStdString());
+        EXPECT_FALSE(scroll->isAncestorOf(button)) << "outside the scrolled part";
+        EXPECT_TRUE(window.rect().contains(button->geometry()));
+        EXPECT_FALSE(scroll->geometry().intersects(button->geometry()));
+    }
+}
+
+TEST_F(WriteProgramDialogTest, OnAScreenNarrowerThanTheDialogWriteStaysInViewAtAnyScale) {
+    WritePRG::Dialog dialog;
+    dialog.Open(1024, 2, "Piano", 2);
+    dialog.show();
+    expectButtonsInViewWhenNarrowed(dialog, {dialog.WriteB, dialog.CancelB});
+}
 
 TEST_F(WriteProgramDialogTest, OpensWithItsControlsAndRoutesEdits) {
     WritePRG::Dialog dialog;

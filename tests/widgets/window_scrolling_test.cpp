@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
@@ -14,10 +15,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <memory>
 
+#include "platform/notices/notices.h"
 #include "widgets/windows/window_placement.h"
 
 namespace {
@@ -269,6 +272,38 @@ TEST_F(WindowScrollingTest, ADialogLaidOutByALayoutScrollsBelowItsLeastSizeAtAny
     EXPECT_GE(scrollReach(*scroll).width(), 1800);
     EXPECT_GE(wide->width(), 1800) << "the layout keeps its parts at their least size";
     EXPECT_TRUE(scrolledIntoView(*scroll, *button)) << "the far corner";
+}
+
+// The notice window made narrower than a small screen at scale two leaves it does not scroll: its
+// message column takes the width the window has, and a notice wider than that wraps within its
+// row, whole, with nothing of it past the window's right edge.
+TEST_F(WindowScrollingTest, TheNoticeWindowMadeNarrowWrapsItsNoticesToItsWidthWithoutScrolling) {
+    platform::setNotices(nullptr);
+    const QString text = "No web browser could open this address, and every word of this notice is read in the"
+                         " window, however narrow the screen leaves it.";
+    platform::notices().add(text.toStdString());
+    QWidget* window = nullptr;
+    for (QWidget* shown : QApplication::topLevelWidgets()) {
+        if (shown->objectName() == "noticeWindow") window = shown;
+    }
+    ASSERT_NE(window, nullptr);
+    QApplication::processEvents();
+    window->resize(150, 200);  // narrower than the message column's header caption
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_EQ(Widgets::windowScroll(*window), nullptr);
+    auto* list = window->findChild<QTreeWidget*>();
+    ASSERT_NE(list, nullptr);
+    const QHeaderView& header = *list->header();
+    const int columnEnd = header.sectionPosition(1) + header.sectionSize(1);
+    EXPECT_LE(list->viewport()->mapTo(window, QPoint(columnEnd, 0)).x(), window->width())
+        << "the message column runs past the window";
+    const QRect row = list->visualItemRect(list->topLevelItem(0));
+    const QRect needed = list->fontMetrics().boundingRect(QRect(0, 0, header.sectionSize(1) - 8, 100000),
+                                                          Qt::TextWordWrap, text);
+    EXPECT_GT(list->fontMetrics().horizontalAdvance(text), header.sectionSize(1)) << "the notice wraps here";
+    EXPECT_GE(row.height(), needed.height()) << "the row is too low for the notice's lines";
+    window->hide();
 }
 
 }  // namespace

@@ -29,6 +29,7 @@
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "platform/events/timer.h"
+#include "platform/notices/notices.h"
 #include "ui/midi_setup/midi_setup_window.h"
 #include "widgets/controls/panel_painting.h"
 #include "widgets/edit/button_chan.h"
@@ -90,14 +91,27 @@ StatClass* statusCaption(QWidget* bar, const char* name, int left, int width) {
     return caption;
 }
 
-// The MIDI status right of the message while the bar is as wide as the window opens; on a bar
-// narrower than that (the part in view of a window that scrolls) on lines of its own under the
-// message, from the bar's left, so that it shows whole there.
+// The message and the MIDI status keep the bottom bar to two lines at most. While the bar is as wide
+// as the window opens, the MIDI status stands right of the message and each takes two lines; on a
+// bar narrower than that (the part in view of a window that scrolls) each takes one line of the
+// bar's width from its left, the MIDI status under the message, or both lines while there is no
+// message. A message they cannot show whole goes to the notices (noticeWhatIsCut).
+constexpr int kWideLines = 2;
+constexpr int kNarrowLines = 1;
+
+bool wideBar(int barWidth) { return barWidth >= MainLayout::kWidth; }
+
+QRect messagePlace(int barWidth, int height) {
+    if (wideBar(barWidth)) return {289, kCaptionTop, 293, height};
+    return {kStatLeft, kCaptionTop, std::max(0, barWidth - kStatLeft - kCaptionsRight), height};
+}
+
 QRect midiStatusPlace(int barWidth, int messageBottom, int height) {
-    if (barWidth >= MainLayout::kWidth) {
+    if (wideBar(barWidth)) {
         return {kMidiStatusLeft, kCaptionTop, barWidth - kMidiStatusLeft - kCaptionsRight, height};
     }
-    return {kStatLeft, messageBottom + kCaptionBelow, std::max(0, barWidth - kStatLeft - kCaptionsRight), height};
+    const int top = messageBottom > 0 ? messageBottom + kCaptionBelow : kCaptionTop;
+    return {kStatLeft, top, std::max(0, barWidth - kStatLeft - kCaptionsRight), height};
 }
 
 void highlightChannel(ButtonChanClass* button, bool current) {
@@ -354,24 +368,45 @@ void MainWindow::keepTipInside(const QWidget& active) {
     }
 }
 
-// The captions take the lines their texts need at their widths (the MIDI status placed for the
-// bar's width, under the message's lines where it goes under it), and the bar grows to hold the
-// lowest (a bar of one line keeps its own height); the panels above keep their least height.
+// The captions take the lines their texts need at their widths, up to the bar's lines (the MIDI
+// status placed for the bar's width, under the message where it goes under it), and the bar grows to
+// hold the lowest (a bar of one line keeps its own height); the panels above keep their least height.
 void MainWindow::fitBottomBar() {
+    const int barWidth = bottomBar_->width();
+    const int lines = wideBar(barWidth) ? kWideLines : kNarrowLines;
     int needed = MainLayout::kBottomBarHeight;
+    const bool noMessage = statO_->Caption().isEmpty();
     for (StatClass* caption : {statO_, midiStat_}) {
-        if (caption == midiStat_) {
-            const int messageBottom = statO_->geometry().bottom() + 1;
-            midiStat_->setGeometry(midiStatusPlace(bottomBar_->width(), messageBottom, midiStat_->height()));
+        caption->MaxLines = lines;
+        if (caption == statO_) {
+            statO_->setGeometry(messagePlace(barWidth, statO_->height()));
+        } else {
+            // Under the message, or in its place while there is none, with the message's line too.
+            const int messageBottom = noMessage ? 0 : statO_->geometry().bottom() + 1;
+            if (noMessage && !wideBar(barWidth)) midiStat_->MaxLines = kWideLines;
+            midiStat_->setGeometry(midiStatusPlace(barWidth, messageBottom, midiStat_->height()));
         }
         const int height = std::max(kCaptionHeight, caption->neededHeight());
         caption->resize(caption->width(), height);
         needed = std::max(needed, caption->y() + height + kCaptionBelow);
     }
+    noticeWhatIsCut();
     if (needed == panels_.BottomBar.height) return;
     panels_.BottomBar.height = needed;
     ResizeMe();
     if (opened_) makeRoomForBottomBar();
+}
+
+// A message the bar shows cut short is told whole on the notice channel, once for each text, and
+// whole in the caption's tooltip. The MIDI status is not: it changes a few times as the program
+// starts and finds its ports, and its tooltip always holds its whole text.
+void MainWindow::noticeWhatIsCut() {
+    const QString message = statO_->Caption();
+    const bool whole = statO_->ShowsWhole();
+    statO_->setToolTip(whole ? QString() : message);
+    if (whole || message == noticedMessage_) return;
+    noticedMessage_ = message;
+    platform::notices().add(message.toStdString());
 }
 
 QSize MainWindow::leastSize() const {

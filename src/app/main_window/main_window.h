@@ -2,13 +2,13 @@
 // The main window VMAIN: the mode bar along the top, the program and setup bank panels below it
 // (one in view at a time, by the editor mode), the bottom bar with its status captions and the
 // MIDI status, and the channel bar overlay. A message or MIDI status wider than its place in the
-// bottom bar goes on over further lines, and the bar grows to show it whole, below the panels at
-// their least height: the window grows within the screen, and scrolls beyond. While the window
-// scrolls, the bottom bar stays along the bottom of what is in view. Places come from
-// main_window_layout.h; what the window tells the instrument when it opens and becomes active,
-// and the question before it closes, from main_window_events.h. The bottom bar's right end shows
-// the instrument's connection and the MIDI ports in use. The bank panels' contents are built into
-// the two named panels BANKSPRG and SetupBank.
+// bottom bar goes on over a second line, and the bar grows to show it, below the panels at their
+// least height; a message the bar cannot show whole is told whole in Notices, a MIDI status in
+// its tooltip. While the window scrolls, the bottom bar stays along the bottom of what is in view.
+// Places come from main_window_layout.h; what the window tells the instrument when it opens and
+// becomes active, and the question before it closes, from main_window_events.h. The bottom bar's
+// right end shows the instrument's connection and the MIDI ports in use. The bank panels' contents
+// are built into the two named panels BANKSPRG and SetupBank.
 
 #include <QMainWindow>
 
@@ -94,8 +94,9 @@ private:
     void showMidiStatus();
     // Empties the message while it is the no-answer text (an answer came, or the link went).
     void dropStaleNoAnswer();
-    // The bottom bar as high as its message and MIDI status need.
+    // The bottom bar as high as its message and MIDI status need, two lines at most.
     void fitBottomBar();
+    void noticeWhatIsCut();
     // The bottom bar and its MIDI status in the part of the canvas in view.
     void placeBottomBar();
     QRect canvasInView() const;
@@ -134,6 +135,7 @@ private:
     ChannelCon* channelBar_ = nullptr;
     const QObject* followedScroll_ = nullptr;
     QString connection_ = "Not Connected";
+    QString noticedMessage_;  // the last message told on the notice channel
     bool opened_ = false;
     Subscription channelChange_;
     Subscription statusCleared_;  // a window below the application empties the status field

@@ -8,16 +8,23 @@
 #include "platform/notices/notices.h"
 
 #include "platform/notices/front_keeper.h"
+#include "platform/notices/qt_notice_window.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QHeaderView>
+#include <QPainter>
 #include <QPointer>
+#include <QStyle>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 #include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+
+#include <algorithm>
+#include <cmath>
 
 namespace platform {
 
@@ -32,23 +39,73 @@ QString rowText(const std::string& text) {
     return shown;
 }
 
-// Measures a row with its column's width, so that a wrapped text gets the height of all its lines
-// (the tree view itself measures rows as if the text stood on one line).
+// Rows wrap to their column's width: at word boundaries, and a word wider than the column (an
+// address, a path) anywhere in it, so that nothing of a notice runs past the column's right edge.
+// Rows are measured with the column's width (the tree view itself measures rows as if the text
+// stood on one line) and drawn as measured.
 class WrappedRows final : public QStyledItemDelegate {
 public:
     explicit WrappedRows(QTreeWidget& list) : QStyledItemDelegate(&list), list_(list) {}
+
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QStyleOptionViewItem sized = option;
-        sized.rect = QRect(0, 0, list_.header()->sectionSize(index.column()), 1);
-        return QStyledItemDelegate::sizeHint(sized, index);
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const int width = list_.header()->sectionSize(index.column());
+        item.rect = QRect(0, 0, width, 1);
+        QSize size = QStyledItemDelegate::sizeHint(item, index);
+        QTextLayout layout(item.text, item.font);
+        const int height = static_cast<int>(std::ceil(layOut(layout, width - 2 * textMargin(item))));
+        size.setHeight(std::max(size.height(), height + 2 * textMargin(item)));
+        return size;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem item = option;
+        initStyleOption(&item, index);
+        const QString text = item.text;
+        item.text.clear();  // the row's background and selection as the style draws them
+        style(item).drawControl(QStyle::CE_ItemViewItem, &item, painter, item.widget);
+        const int margin = textMargin(item);
+        const QRect place = option.rect.adjusted(margin, 0, -margin, 0);
+        QTextLayout layout(text, item.font);
+        const qreal height = layOut(layout, place.width());
+        const bool selected = (item.state & QStyle::State_Selected) != 0;
+        painter->save();
+        painter->setPen(item.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        layout.draw(painter, QPointF(place.left(), place.top() + std::max(0.0, (place.height() - height) / 2)));
+        painter->restore();
     }
 
 private:
+    static QStyle& style(const QStyleOptionViewItem& item) {
+        return item.widget != nullptr ? *item.widget->style() : *QApplication::style();
+    }
+    static int textMargin(const QStyleOptionViewItem& item) {
+        return style(item).pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, item.widget) + 1;
+    }
+    // Lays the text out in lines of `width`, one under the other; the height they take.
+    static qreal layOut(QTextLayout& layout, int width) {
+        QTextOption wrapping;
+        wrapping.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(wrapping);
+        qreal height = 0;
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(std::max(1, width));
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
+
     QTreeWidget& list_;
 };
 
 class NoticeWindow final : public QWidget {
 public:
+    static constexpr int kLeastColumnWidth = 20;
+
     NoticeWindow() {
         setObjectName(QStringLiteral("noticeWindow"));
         setWindowTitle(QStringLiteral("Notices"));
@@ -56,6 +113,10 @@ public:
         // A notice never takes the keyboard from the window the user works in.
         setAttribute(Qt::WA_ShowWithoutActivating);
         list_ = new QTreeWidget(this);
+        // The message column takes the width the window has, however narrow it is made: a
+        // stretched column keeps at least the size its columns are made at.
+        list_->header()->setMinimumSectionSize(kLeastColumnWidth);
+        list_->header()->setDefaultSectionSize(kLeastColumnWidth);
         list_->setColumnCount(2);
         list_->setHeaderLabels({QStringLiteral("Times"), QStringLiteral("Message")});
         list_->setRootIsDecorated(false);
@@ -133,6 +194,11 @@ private:
 
 class QtNotices final : public Notices {
 public:
+    void whenWindowMade(void (*made)(QWidget&)) {
+        made_ = made;
+        if (window_ != nullptr && made_ != nullptr) made_(*window_);
+    }
+
     void add(const std::string& text) override {
         if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
             fallback_.add(text);
@@ -148,6 +214,7 @@ private:
     NoticeWindow& window() {
         if (!window_) {
             window_ = new NoticeWindow;
+            if (made_ != nullptr) made_(*window_);
             // A QWidget may not outlive the application; a run that quits removes the window first.
             QObject::connect(qApp, &QCoreApplication::aboutToQuit, window_, [this] {
                 delete window_;
@@ -160,16 +227,25 @@ private:
 
     NoticeLog log_;
     NoticeWindow* window_ = nullptr;
+    void (*made_)(QWidget&) = nullptr;
     StderrNotices fallback_;
 };
 
 Notices* installedNotices = nullptr;
 
+QtNotices& qtNotices() {
+    static QtNotices shown;
+    return shown;
+}
+
 }  // namespace
 
 Notices& notices() {
-    static QtNotices qtNotices;
-    return installedNotices ? *installedNotices : qtNotices;
+    return installedNotices ? *installedNotices : qtNotices();
+}
+
+void whenNoticeWindowMade(void (*made)(QWidget& window)) {
+    qtNotices().whenWindowMade(made);
 }
 
 void setNotices(Notices* notices) {

@@ -30,8 +30,15 @@ struct Places {
 // The places as the window opens.
 inline constexpr Places kOpening{};
 
+// A place that would reach past the window's right edge is moved back inside it.
+constexpr void keepInside(platform::Rect& place, int width) {
+    if (place.left + place.width > width) place.left = width - place.width;
+}
+
 // ResizeMe: the places for a window `width` wide. The keyboard is 146 px narrower than the window;
-// the read-outs, SUSTAIN, the chord and the pop-up slider follow its right edge.
+// the read-outs, SUSTAIN, the chord and the pop-up slider follow its right edge, inside the window
+// (the chord's caption and the pop-up slider would reach 4 and 8 px past it), so that the window
+// has nothing to scroll to and keeps the height its parts need.
 constexpr Places ResizeMe(const Places& now, int width) {
     Places places = now;
     places.GrandP.width = width - 146;
@@ -42,6 +49,7 @@ constexpr Places ResizeMe(const Places& now, int width) {
         place->left = r + 6;
     }
     places.Slid.left = r + 54;
+    for (platform::Rect* place : {&places.LabChord, &places.Slid, &places.CTrans}) keepInside(*place, width);
     return places;
 }
 

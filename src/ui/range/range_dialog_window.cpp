@@ -9,6 +9,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "widgets/windows/window_scrolling.h"
+
 namespace RangeDialogs {
 
 namespace {
@@ -81,6 +83,8 @@ RangeDialogWindow::RangeDialogWindow(const WindowLayout& layout) : layout_(layou
     if (StopCom != nullptr) connect(StopCom, &QPushButton::clicked, this, [this] { StopCom_Action(); });
     connect(E_From, &QLineEdit::textEdited, this, [this](const QString& text) { E_From_TextChange(text); });
     connect(E_To, &QLineEdit::textEdited, this, [this](const QString& text) { E_To_TextChange(text); });
+    // On a screen narrower than the dialog the buttons stay in view while the rest scrolls.
+    Widgets::keepInView(*this, {CancelCom, StopCom, StartCom});
 }
 
 void RangeDialogWindow::ShowTitle(const std::string& text) { StatT->setText(QString::fromStdString(text)); }
@@ -101,6 +105,7 @@ void RangeDialogWindow::fitStatus() {
     const QRect& line = layout_.status;
     const int growth = std::max(0, Stat->heightForWidth(line.width()) - line.height());
     if (growth == statusGrowth_) return;
+    const int change = growth - statusGrowth_;
     statusGrowth_ = growth;
     Stat->setGeometry(line.adjusted(0, 0, 0, growth));
     const std::pair<QWidget*, QRect> below[] = {
@@ -111,7 +116,10 @@ void RangeDialogWindow::fitStatus() {
     for (const auto& [widget, place] : below) {
         if (widget != nullptr) widget->setGeometry(place.translated(0, growth));
     }
-    setFixedSize(layout_.size + QSize(0, growth));
+    // By the status's growth from the size the window has (fitted into the screen, grown by a
+    // strip of buttons kept in view).
+    setFixedSize(size() + QSize(0, change));
+    Widgets::scrollWhenCut(*this);  // the buttons kept in view go back under the grown status
 }
 
 void RangeDialogWindow::SetBarMaximum(int maximum) { PBar->setMaximum(std::max(maximum, 0)); }

@@ -13,6 +13,7 @@
 
 #include "codec/object_kinds.h"
 #include "ui/write/write_dialog_common.h"
+#include "widgets/windows/window_scrolling.h"
 
 namespace WriteDialogWidgets {
 
@@ -107,6 +108,8 @@ void DestinationControls::buildButtons(QWidget* parent) {
     CancelB = button(parent, "Cancel", {440, 178, 80, 26});
     WriteB = button(parent, "Write", {527, 178, 80, 26});
     WriteB->setDefault(true);
+    // On a screen narrower than the dialog they stay in view while the rest scrolls.
+    Widgets::keepInView(*parent, {CancelB, WriteB});
 }
 
 void DestinationControls::showDestination(int selectedRow, const std::string& typedId, const std::string& name,

@@ -125,10 +125,28 @@ constexpr int kNarrowestWrap = 80;
 
 QStringList StatClass::ShownLines() const {
     if (!Wrap || width() < kNarrowestWrap) return mCaption.isEmpty() ? QStringList() : QStringList{mCaption};
-    if (wrapped_.width != width() || wrapped_.fontSize != FontSize || wrapped_.caption != mCaption) {
-        wrapped_ = {mCaption, width(), FontSize, Widgets::wrappedLines(mCaption, arial(FontSize, false), width() - kStatLeft)};
+    if (wrapped_.width != width() || wrapped_.fontSize != FontSize || wrapped_.caption != mCaption ||
+        wrapped_.maxLines != MaxLines) {
+        const QFont font = arial(FontSize, false);
+        QStringList lines = Widgets::wrappedLines(mCaption, font, width() - kStatLeft);
+        const bool whole = MaxLines <= 0 || lines.size() <= MaxLines;
+        if (!whole) {
+            // The last line drawn takes the rest of the caption, cut short where the label ends.
+            const QString rest = lines.mid(MaxLines - 1).join(' ');
+            lines = lines.mid(0, MaxLines - 1);
+            lines.append(QFontMetrics(font).elidedText(rest, Qt::ElideRight, width() - kStatLeft));
+        }
+        wrapped_ = {mCaption, width(), FontSize, MaxLines, lines, whole};
     }
     return wrapped_.lines;
+}
+
+bool StatClass::ShowsWhole() const {
+    if (!Wrap || width() < kNarrowestWrap) {
+        return mCaption.isEmpty() || QFontMetrics(arial(FontSize, false)).horizontalAdvance(mCaption) <= width() - kStatLeft;
+    }
+    (void)ShownLines();
+    return wrapped_.whole;
 }
 
 // The first line's baseline where a one-line caption has it, the others a line spacing apart.

@@ -2,8 +2,8 @@
 // Three drawn one-line captions in "Arial":
 // - LabelClass: a label on a colour fill, the LCD picture, a bordered box with cut corners, or a
 //   cleared background, optionally centred, raising Click on a release inside it (edges included);
-// - StatClass: a see-through status caption, text at x = 4, optionally wrapped onto as many lines
-//   as it needs, so that a message wider than its place still reads whole;
+// - StatClass: a see-through status caption, text at x = 4, optionally wrapped onto further lines,
+//   as many as it needs or at most MaxLines, the last of them cut short with an ellipsis;
 // - MixCatClass: the mixer's category caption, centred on the MixCat plate.
 // Text sits at its left x and its baseline (size + 1, or 11 for the mixer caption).
 //
@@ -76,11 +76,15 @@ public:
     int FontSize = 0;
     bool Centered = false;  // kept for the window; the caption always starts at x = 4
     bool Wrap = false;      // a caption wider than the label goes on over further lines
+    int MaxLines = 0;       // with Wrap, the most lines drawn (0: as many as the caption needs)
 
     QString Caption() const { return mCaption; }
     // The lines drawn: the caption as one, or with Wrap broken to the label's width (its line breaks
-    // kept) unless the label is too narrow to hold a few words, none when empty.
+    // kept) unless the label is too narrow to hold a few words, none when empty. Past MaxLines the
+    // last line drawn ends in an ellipsis.
     QStringList ShownLines() const;
+    // Whether the lines drawn hold the whole caption.
+    bool ShowsWhole() const;
     // The height the lines drawn take; the owner makes the label as high.
     int neededHeight() const;
     void setCaption(const QString& text);
@@ -97,7 +101,9 @@ private:
         QString caption;
         int width = -1;
         int fontSize = -1;
+        int maxLines = -1;
         QStringList lines;
+        bool whole = true;
     };
     mutable WrappedCaption wrapped_;
 };

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "platform/notices/qt_notice_window.h"
 #include "widgets/windows/window_scrolling.h"
 
 namespace Widgets {
@@ -186,6 +187,8 @@ void keepEveryWindowOnScreen() {
     if (application == nullptr) return;
     if (application->findChild<QObject*>(EveryWindowOnScreen::kName, Qt::FindDirectChildrenOnly) != nullptr) return;
     new EveryWindowOnScreen(*application);
+    // The notice window's list takes the window's width at any size: it scrolls its rows itself.
+    platform::whenNoticeWindowMade(&reflowsToItsSize);
 }
 
 void keepOnScreen(QWidget& window) {

@@ -24,7 +24,8 @@ void keepOnScreen(QWidget& window);
 // From now on every window of the program (a window or a dialog, not a menu, tooltip or splash)
 // is kept on screen by keepOnScreen() whenever it shows, and kept inside the screen whenever the
 // program sizes it anew while it shows, so that no window opens or grows past an edge of the
-// screen, and scrolls whenever it is smaller than its layout. Installed once on the
+// screen, and scrolls whenever it is smaller than its layout (the notice window, made in platform,
+// lays its list out again at any size, as reflowsToItsSize() says). Installed once on the
 // application; calling it again does nothing. The watch sees a
 // window before its own show event: a window that sets its size there (the main window, the
 // editor pages) calls keepOnScreen() itself once it has.

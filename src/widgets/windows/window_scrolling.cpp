@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <vector>
 
 #include "widgets/windows/window_parts_reach.h"
@@ -25,6 +26,8 @@ constexpr const char* kScrollName = "windowScroll";
 constexpr const char* kContentName = "windowContent";
 constexpr const char* kOwnLeast = "ownLeastSize";
 constexpr const char* kLookPending = "scrollLookPending";
+constexpr const char* kKeptFromRight = "keptInViewFromRight";  // on a part kept in view
+constexpr int kStripMargin = 4;  // above and below the parts kept in view
 
 // The scroll area every cut window gets: no frame, no background of its own, never the focus, and
 // every key goes on to the window, whose keys they are.
@@ -72,7 +75,7 @@ std::vector<QWidget*> looseParts(const QWidget& window, const QWidget* scroll) {
     for (QObject* child : window.children()) {
         if (!child->isWidgetType() || child == scroll) continue;
         auto* part = static_cast<QWidget*>(child);
-        if (!part->isWindow()) parts.push_back(part);
+        if (!part->isWindow() && !part->property(kKeptFromRight).isValid()) parts.push_back(part);
     }
     return parts;
 }
@@ -119,6 +122,33 @@ WindowScroll& scrollMainWindow(QMainWindow& window) {
     return *scroll;
 }
 
+std::vector<QWidget*> keptParts(const QWidget& window) {
+    std::vector<QWidget*> parts;
+    for (QObject* child : window.children()) {
+        if (child->isWidgetType() && child->property(kKeptFromRight).isValid()) parts.push_back(static_cast<QWidget*>(child));
+    }
+    return parts;
+}
+
+// The height of the strip the parts kept in view stand in: none where the window has none.
+int stripHeight(const std::vector<QWidget*>& kept) {
+    int height = 0;
+    for (const QWidget* part : kept) height = std::max(height, part->height());
+    return height > 0 ? height + 2 * kStripMargin : 0;
+}
+
+// The scroll area over the window but the strip, and the parts kept in view in the strip.
+void placeScroll(QWidget& window, WindowScroll& scroll) {
+    const std::vector<QWidget*> kept = keptParts(window);
+    const int strip = stripHeight(kept);
+    scroll.setGeometry(window.rect().adjusted(0, 0, 0, -strip));
+    for (QWidget* part : kept) {
+        const int left = std::max(0, window.width() - part->property(kKeptFromRight).toInt());
+        part->move(left, window.height() - strip + kStripMargin);
+        part->raise();
+    }
+}
+
 WindowScroll& scrollPlainWindow(QWidget& window) {
     auto* scroll = new WindowScroll(window);
     auto* content = new QWidget;
@@ -127,7 +157,13 @@ WindowScroll& scrollPlainWindow(QWidget& window) {
     if (QLayout* layout = window.layout()) content->setLayout(layout);
     moveInto(*content, looseParts(window, scroll));
     scroll->hold(*content);
-    scroll->setGeometry(window.rect());
+    // The strip takes room off the scroll area: the window grows by it where the screen has room
+    // (a window kept on screen is held inside it).
+    if (const int strip = stripHeight(keptParts(window))) {
+        window.setMaximumHeight(std::max(window.maximumHeight(), window.height() + strip));
+        window.resize(window.width(), window.height() + strip);
+    }
+    placeScroll(window, *scroll);
     scroll->show();
     return *scroll;
 }
@@ -198,7 +234,7 @@ void scrollWhenCut(QWidget& window, bool partsPlaced) {
         scroll = main != nullptr ? &scrollMainWindow(*main) : &scrollPlainWindow(window);
     }
     if (qobject_cast<QMainWindow*>(&window) == nullptr) {
-        scroll->setGeometry(window.rect());
+        placeScroll(window, *scroll);
         takeInLooseParts(window, *scroll);
     }
     QWidget* content = scroll->widget();
@@ -221,6 +257,12 @@ void scrollWhenCutLater(QWidget& window) {
 QSize partsRoom(const QWidget& window) {
     const WindowScroll* scroll = scrollOf(window);
     return scroll != nullptr && scroll->widget() != nullptr ? scroll->widget()->size() : window.size();
+}
+
+void keepInView(QWidget& window, std::initializer_list<QWidget*> parts) {
+    for (QWidget* part : parts) {
+        if (part != nullptr && part->parentWidget() == &window) part->setProperty(kKeptFromRight, window.width() - part->x());
+    }
 }
 
 QScrollArea* windowScroll(const QWidget& window) { return scrollOf(window); }

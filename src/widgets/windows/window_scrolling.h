@@ -11,6 +11,8 @@
 // layout's least size, the layout going into the content. The dialogs Qt itself makes (message
 // boxes, file dialogs) are left as they are.
 
+#include <initializer_list>
+
 class QPoint;
 class QScrollArea;
 class QSize;
@@ -52,6 +54,13 @@ void scrollWhenCutLater(QWidget& window);
 // of its content. A window that lays its parts out again at its size lays them out for this room,
 // so that a part stretched over the window's width still holds what stands on it.
 QSize partsRoom(const QWidget& window);
+
+// The parts (a plain window's main buttons, made on it) stay in view while the window scrolls: they
+// do not go into its content but stand in a strip along the window's bottom, under the scroll area,
+// as far from the window's right edge as they stood from it as they were made, so that they show
+// without scrolling. The window grows down by the strip where the screen has room. Called once the
+// parts stand at their places.
+void keepInView(QWidget& window, std::initializer_list<QWidget*> parts);
 
 // The scroll area of a window that scrolls, else null.
 QScrollArea* windowScroll(const QWidget& window);
