@@ -105,6 +105,8 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
         {"the copies counted for a prepare's or last piece's answer may be its save's: they show no more routes", 2,
          {{Taken, kAckA}, {Taken, kPieceA2}, {Taken, kAckA}, {Copy, kPieceA2}, {Copy, kPieceA2}, {Copy, kPieceA2}, {Taken, kAckB},
           {Arrival, kAckB, false}, {Shows, kAckB, true, SendReply::HeldAnswers}}},
+        {"so it is when the copies are another object's: over three routes once both came", 3,
+         {{Taken, kAckB}, {Taken, kAckA}, {Arrival, kAckA, false}, {Shows, kAckB, false}, {Shows, kAckB, true, SendReply::HeldAnswers}}},
         {"over three routes that copy may come on another route than the held one", 3,
          {{Taken, kAckA}, {Taken, kPieceA1}, {Sent, kAckA}, {Arrival, kPieceA1, false}, {Shows, kAckA, false}}},
         {"past an answer that has not come again, over a route that passes all: the arrival is the answer", 2,

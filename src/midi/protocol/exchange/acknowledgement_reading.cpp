@@ -128,7 +128,7 @@ SendReply AcknowledgementReading::objectReply(const ByteBuffer& message, RouteSh
     }
     const ByteBuffer& sent = *inFlight_;
     if (SpoolReplies::AnswersObject(sent, message)) return candidate(message, route, false);
-    if (copyCame(message, true)) return SendReply::Nothing;
+    if (const auto owner = copyCame(message, true)) return heldShownBy(*owner, route);
     if (const auto other = SpoolReplies::OtherObjectAcknowledged(sent, message)) {
         other_ = *other;
         return SendReply::AnotherObject;
@@ -140,8 +140,16 @@ SendReply AcknowledgementReading::objectReply(const ByteBuffer& message, RouteSh
 
 SendReply AcknowledgementReading::takenForCopy(const ByteBuffer& message, RouteShown route) {
     if (mayAnswer(message)) return candidate(message, route, true);
-    (void)copyCame(message, true);
-    return SendReply::Nothing;
+    const auto owner = copyCame(message, true);
+    return owner ? heldShownBy(*owner, route) : SendReply::Nothing;
+}
+
+// A copy of answer `owner` came while an arrival may be held back. Once every copy of an answer
+// taken before the held one's owner came after it, no route had brought that owner's copy yet
+// (each keeps the instrument's order): the held arrival was the answer.
+SendReply AcknowledgementReading::heldShownBy(std::size_t owner, RouteShown route) const {
+    if (!heldBack_ || !heldOwner_ || refused_ || owner >= *heldOwner_) return SendReply::Nothing;
+    return copiesSinceHeld(owner) >= timesOf(route) - 1 ? SendReply::HeldAnswers : SendReply::Nothing;
 }
 
 // `message` answers the message in flight, unless it is the copy of an earlier answer with its

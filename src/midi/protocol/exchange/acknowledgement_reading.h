@@ -25,6 +25,14 @@
 //     answer of this send has come again, it is the answer sooner, once the copies of every answer
 //     taken so far would have come (heldDecidedAt): were it the copy of an earlier one, the route
 //     that brought it would bring theirs after it, in the order the instrument sent them.
+//   - while it is held back, what comes next may show which it was: one more arrival with its bytes
+//     than the route brings of the answers that have them (the held one was the answer), every
+//     copy of an answer taken before its owner coming after it (no route had brought the owner's
+//     copy yet: the held one was the answer), or an arrival that the counts show is no copy (that
+//     one is the answer, the held one a copy).
+// - The copies counted for an object's prepare and last piece may be its save's answer and copies
+//   (which have their bytes on some instruments): they do not show how many times the route
+//   delivers each message.
 // - An acknowledgement with the bytes of an answer taken before that does not answer the message in
 //   flight is that answer's copy, whichever way it came (the router took it for one, or not).
 // - Once refused, the message in flight is answered: an acknowledgement after the refusal is a copy
@@ -140,6 +148,7 @@ private:
     void heldWasCopy();
     bool passesEveryAnswer(RouteShown route, std::size_t end) const;
     int copiesSinceHeld(std::size_t index) const;
+    SendReply heldShownBy(std::size_t owner, RouteShown route) const;
     bool noCopyOf(const platform::ByteBuffer& message, int times, int copyWaitMs);
     bool earlierCameAll(const platform::ByteBuffer& message, int times) const;
     bool earlierCameOnce(const platform::ByteBuffer& message, int times) const;
