@@ -18,6 +18,7 @@
 #include "files/opening/file_manager.h"
 #include "files/opening/file_open_save.h"
 #include "files/records/file_state.h"
+#include "model/core/name_fields.h"
 #include "model/core/shown_name.h"
 #include "model/core/window_openers.h"
 #include "model/core/window_views.h"
@@ -382,7 +383,7 @@ Outcome Model::sendProgram() {
     if (record.SetNo == 0) record.SetNo = 1;
     {
         WriteTarget target(*this);
-        host_.WritePRG_ShowMe(record.SetNo, program.Name(), program.CatM());
+        host_.WritePRG_ShowMe(record.SetNo, MacModule::WithoutFill(program.Name()), program.CatM());
     }
     if (!record.WriteON) return {};
     Arrangement::SendResult sent = Arrangement::SendProgramArr(record, false);
@@ -407,7 +408,7 @@ Outcome Model::sendSetup() {
     record.WriteON = false;
     {
         WriteTarget target(*this);
-        host_.WriteSTP_ShowMe(record.SetNo, record.ObjSet.Name());
+        host_.WriteSTP_ShowMe(record.SetNo, MacModule::WithoutFill(record.ObjSet.Name()));
     }
     if (!record.WriteON) return {};
     return Arrangement::SendSetupArr(record, false).outcome;

@@ -11,7 +11,6 @@
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
 #include "model/core/installed_pointer.h"
-#include "model/core/name_fields.h"
 #include "model/objects/chains_in_edit/chains_in_edit_state.h"
 #include "model/objects/chains_in_edit/effect_rack_store.h"
 #include "model/objects/effect_names/effect_names.h"
@@ -250,7 +249,7 @@ ByteBuffer FXChainClass::BoxSegment(int box) const {
 std::string FXChainClass::ChainName() const {
     if (Chain.size() < ObjectKinds::kNameLength) return {};
     const std::string name = Chain.str(0, ObjectKinds::kNameLength);
-    return MacModule::WithoutPad(name);
+    return name.substr(0, name.find('\0'));
 }
 
 int FXChainClass::NoOfBoxes() const {
