@@ -1,11 +1,14 @@
 #pragma once
 // A JACK server of the benchmark's own, with jackd's defaults (the dummy driver, so that no sound
 // device is needed), started for the object's life; and the helper programs run beside it.
+// The server's name ends in this program's pid, so that benchmarks and tests run side by side
+// never take each other's server.
 
 #include <jack/jack.h>
 #include <jack/midiport.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -49,27 +52,52 @@ inline bool waitForChild(pid_t pid, std::chrono::milliseconds patience) {
     return false;
 }
 
-// Asks the child to end, and ends it after five seconds.
-inline void stopChild(pid_t pid) {
-    if (pid <= 0) return;
+// Asks the child to end, and ends it after five seconds; false when it had to be killed.
+inline bool stopChild(pid_t pid) {
+    if (pid <= 0) return true;
     ::kill(pid, SIGTERM);
     for (int i = 0; i < 50; ++i) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
+    return false;
+}
+
+// Starts jackd with the words given and its standard output thrown away, as a child that is asked
+// to end (SIGTERM, on which jackd ends cleanly) when this program dies, however it dies: a server
+// left running would keep its name and one of jackd1's 8 places. The pid, or 0.
+inline pid_t spawnServer(std::vector<std::string> words) {
+    words.insert(words.begin(), "jackd");
+    std::vector<char*> argv;
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(127);  // died before the request took hold
+        const int quiet = ::open("/dev/null", O_WRONLY);
+        if (quiet >= 0) ::dup2(quiet, STDOUT_FILENO);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    if (pid < 0) std::fprintf(stderr, "bench: jackd did not start\n");
+    return pid > 0 ? pid : 0;
 }
 
 class Server {
 public:
-    explicit Server(std::string name) : name_(std::move(name)) { ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1); }
+    explicit Server(const std::string& name) : name_(name + "-" + std::to_string(::getpid())) {
+        ::setenv("JACK_DEFAULT_SERVER", name_.c_str(), 1);
+    }
     ~Server() {
-        if (client_) jack_client_close(client_);
-        stopChild(pid_);
-        // A server stopped hard leaves its folder behind.
-        std::error_code ignored;
-        std::filesystem::remove_all("/dev/shm/jack-" + std::to_string(::getuid()) + "/" + name_, ignored);
+        if (!stop()) {
+            // A server killed hard keeps its place among jackd1's 8 until one of its name starts
+            // again: start one and stop it.
+            if (launch(jackdWords())) stop();
+        }
     }
     Server(const Server&) = delete;
     Server& operator=(const Server&) = delete;
@@ -82,16 +110,9 @@ public:
             client_ = nullptr;
             return false;
         }
-        serverOptions.insert(serverOptions.begin(), {"-r", "-t", "5000"});
-        serverOptions.insert(serverOptions.end(), {"-d", "dummy"});
-        serverOptions.insert(serverOptions.end(), driverOptions.begin(), driverOptions.end());
-        pid_ = spawnQuietly("jackd", serverOptions);
-        for (int i = 0; i < 100 && pid_ > 0 && !client_; ++i) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-            client_ = open();
-        }
-        if (!client_) std::fprintf(stderr, "bench: the JACK server did not start\n");
-        return client_ != nullptr;
+        const bool answers = launch(jackdWords(std::move(serverOptions), driverOptions));
+        if (!answers) std::fprintf(stderr, "bench: the JACK server did not start\n");
+        return answers;
     }
 
     std::size_t midiBufferBytes() const { return jack_port_type_get_buffer_size(client_, JACK_DEFAULT_MIDI_TYPE); }
@@ -100,7 +121,39 @@ public:
     }
 
 private:
+    // No real-time scheduling and a client time-out of 5 s, then the options given; the dummy driver,
+    // then its options.
+    static std::vector<std::string> jackdWords(std::vector<std::string> serverOptions = {},
+                                               const std::vector<std::string>& driverOptions = {}) {
+        serverOptions.insert(serverOptions.begin(), {"-r", "-t", "5000"});
+        serverOptions.insert(serverOptions.end(), {"-d", "dummy"});
+        serverOptions.insert(serverOptions.end(), driverOptions.begin(), driverOptions.end());
+        return serverOptions;
+    }
+
     jack_client_t* open() const { return jack_client_open("zr5-bench-probe", JackNoStartServer, nullptr); }
+
+    // Starts jackd with the words given; true once it answers.
+    bool launch(const std::vector<std::string>& words) {
+        pid_ = spawnServer(words);
+        for (int i = 0; i < 100 && pid_ > 0 && !client_; ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            client_ = open();
+        }
+        return client_ != nullptr;
+    }
+
+    // Ends the server; false when it had to be killed.
+    bool stop() {
+        if (client_) jack_client_close(client_);
+        client_ = nullptr;
+        const bool asked = stopChild(pid_);
+        pid_ = 0;
+        // A server stopped hard leaves its folder behind.
+        std::error_code ignored;
+        std::filesystem::remove_all("/dev/shm/jack-" + std::to_string(::getuid()) + "/" + name_, ignored);
+        return asked;
+    }
 
     std::string name_;
     pid_t pid_ = 0;
