@@ -8,7 +8,6 @@
 #include <jack/midiport.h>
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/prctl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,39 +51,16 @@ inline bool waitForChild(pid_t pid, std::chrono::milliseconds patience) {
     return false;
 }
 
-// Asks the child to end, and ends it after five seconds; false when it had to be killed.
-inline bool stopChild(pid_t pid) {
-    if (pid <= 0) return true;
+// Asks the child to end, and ends it after five seconds.
+inline void stopChild(pid_t pid) {
+    if (pid <= 0) return;
     ::kill(pid, SIGTERM);
     for (int i = 0; i < 50; ++i) {
-        if (::waitpid(pid, nullptr, WNOHANG) == pid) return true;
+        if (::waitpid(pid, nullptr, WNOHANG) == pid) return;
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     ::kill(pid, SIGKILL);
     ::waitpid(pid, nullptr, 0);
-    return false;
-}
-
-// Starts jackd with the words given and its standard output thrown away, as a child that is asked
-// to end (SIGTERM, on which jackd ends cleanly) when this program dies, however it dies: a server
-// left running would keep its name and one of jackd1's 8 places. The pid, or 0.
-inline pid_t spawnServer(std::vector<std::string> words) {
-    words.insert(words.begin(), "jackd");
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    const pid_t parent = ::getpid();
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
-        if (::getppid() != parent) ::_exit(127);  // died before the request took hold
-        const int quiet = ::open("/dev/null", O_WRONLY);
-        if (quiet >= 0) ::dup2(quiet, STDOUT_FILENO);
-        ::execvp(argv[0], argv.data());
-        ::_exit(127);
-    }
-    if (pid < 0) std::fprintf(stderr, "bench: jackd did not start\n");
-    return pid > 0 ? pid : 0;
 }
 
 class Server {
@@ -133,9 +109,13 @@ private:
 
     jack_client_t* open() const { return jack_client_open("zr5-bench-probe", JackNoStartServer, nullptr); }
 
-    // Starts jackd with the words given; true once it answers.
-    bool launch(const std::vector<std::string>& words) {
-        pid_ = spawnServer(words);
+    // Starts jackd with the words given; true once it answers. jackd runs under timeout, which ends
+    // it cleanly should this program die before it stops the server (a server left running would
+    // keep its name and one of jackd1's 8 places), after longer than the programs' patience; and
+    // kills it 5 s after it was asked to end, for jackd leads a process group of its own.
+    bool launch(std::vector<std::string> words) {
+        words.insert(words.begin(), {"-k", "5", "900", "jackd"});
+        pid_ = spawnQuietly("timeout", words);
         for (int i = 0; i < 100 && pid_ > 0 && !client_; ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
             client_ = open();
@@ -147,12 +127,23 @@ private:
     bool stop() {
         if (client_) jack_client_close(client_);
         client_ = nullptr;
-        const bool asked = stopChild(pid_);
+        int status = 0;
+        if (pid_ > 0) {
+            ::kill(pid_, SIGTERM);
+            bool ended = false;
+            for (int i = 0; i < 100 && !(ended = ::waitpid(pid_, &status, WNOHANG) == pid_); ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (!ended) {
+                ::kill(pid_, SIGKILL);
+                ::waitpid(pid_, &status, 0);
+            }
+        }
         pid_ = 0;
         // A server stopped hard leaves its folder behind.
         std::error_code ignored;
         std::filesystem::remove_all("/dev/shm/jack-" + std::to_string(::getuid()) + "/" + name_, ignored);
-        return asked;
+        // timeout passes on jackd's status: 0 when it ended as asked.
+        return WIFEXITED(status) && WEXITSTATUS(status) == 0;
     }
 
     std::string name_;

@@ -35,7 +35,11 @@ stop() {
 
 # Ends this run's server (jack_pid); one that had to be killed sets server_killed.
 stop_server() {
+    local server
+    server=$(pgrep -P "$jack_pid" -x jackd)
     stop "$jack_pid" || server_killed=yes
+    # jackd leads a process group of its own: one that outlived its timeout is killed by its pid.
+    [ -n "$server" ] && kill -KILL "$server" 2>/dev/null && server_killed=yes
     jack_pid=""
     # A server stopped hard leaves its folder behind.
     rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
