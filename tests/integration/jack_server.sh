@@ -27,7 +27,7 @@ stop() {
         kill -0 "$pid" 2>/dev/null || { asked=1; break; }
         sleep 0.1
     done
-    # timeout leads a process group of its own with jackd: take both.
+    # timeout leads a process group of its own: take what it started there too.
     kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
     [ "$asked" -eq 1 ]

@@ -142,7 +142,7 @@ server_stops_under_the_program() {
         kill -KILL "$(pgrep -P "$jack_pid" -x jackd)"
         wait "$jack_pid" 2>/dev/null
     else
-        stop "$jack_pid" || server_killed=yes
+        stop_server
     fi
     jack_pid=""
     rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
