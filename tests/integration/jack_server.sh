@@ -15,17 +15,41 @@ extra_pids=()
 # a script that kills one sets server_killed, and the clean-up starts and stops one of that name
 # unless the script did.
 server_killed=""
+# The name of this run's server: the script's pid makes it its own, so that runs side by side
+# never take each other's server.
+server_name="zr5-midi-test-$$"
 
+# Ends the process, asking first; false when it had to be killed.
 stop() {
-    local pid=$1
+    local pid=$1 asked=0
     kill -TERM "$pid" 2>/dev/null || return 0
     for _ in $(seq 50); do
-        kill -0 "$pid" 2>/dev/null || break
+        kill -0 "$pid" 2>/dev/null || { asked=1; break; }
         sleep 0.1
     done
-    # timeout leads a process group of its own with jackd: take both.
+    # timeout leads a process group of its own: take what it started there too.
     kill -KILL -- "-$pid" 2>/dev/null || kill -KILL "$pid" 2>/dev/null
     wait "$pid" 2>/dev/null
+    [ "$asked" -eq 1 ]
+}
+
+# Ends this run's server (jack_pid); one that had to be killed sets server_killed.
+stop_server() {
+    local server
+    server=$(pgrep -P "$jack_pid" -x jackd)
+    stop "$jack_pid" || server_killed=yes
+    # jackd leads a process group of its own: one that outlived its timeout is killed by its pid.
+    [ -n "$server" ] && kill -KILL "$server" 2>/dev/null && server_killed=yes
+    jack_pid=""
+    # A server stopped hard leaves its folder behind.
+    rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
+}
+
+# A server killed hard keeps its place until one of its name starts again: start and stop one.
+free_killed_place() {
+    local server_killed=""
+    rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
+    start_jackd && stop_server
 }
 
 cleanup() {
@@ -34,14 +58,10 @@ cleanup() {
     for pid in ${extra_pids[@]+"${extra_pids[@]}"}; do
         [ -n "$pid" ] && stop "$pid"
     done
-    if [ -z "$jack_pid" ] && [ -n "$server_killed" ]; then
-        rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
-        start_jackd
-    fi
-    if [ -n "$jack_pid" ]; then
-        stop "$jack_pid"
-        # A server stopped hard leaves its folder behind.
-        rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
+    [ -n "$jack_pid" ] && stop_server
+    if [ -n "$server_killed" ]; then
+        server_killed=""
+        free_killed_place
     fi
     rm -rf "$work"
     exit "$status"
@@ -73,26 +93,35 @@ start_jackd() {
         if answers && kill -0 "$jack_pid" 2>/dev/null; then return 0; fi
         sleep 0.1
     done
-    stop "$jack_pid"
+    stop "$jack_pid" || server_killed=yes
     jack_pid=""
     return 1
 }
 
-# jackd1 has room for 8 servers on a machine, and a server that dies hard keeps its place until a
-# server of the same name starts again: so the tests use a few fixed names, not a new one per run.
+# jackd1 has room for 8 servers on a machine. A run killed whole (its server with it) leaves its
+# server's folder behind, named with the run's pid: starting and stopping a server of each such
+# name whose run has ended frees the places those runs took.
+free_places_of_ended_runs() {
+    local folder name
+    for folder in "/dev/shm/jack-$(id -u)"/zr5-*-[0-9]*; do
+        [ -d "$folder" ] || continue
+        name=${folder##*/}
+        kill -0 "${name##*-}" 2>/dev/null && continue
+        JACK_DEFAULT_SERVER=$name answers && continue  # its server outlived the run, and ends by itself
+        JACK_DEFAULT_SERVER=$name free_killed_place
+    done
+}
+
 start_private_server() {
     if ! command -v jackd >/dev/null 2>&1; then
         echo "FAILED: jackd is not installed (install the package jackd1)" >&2
         return 1
     fi
-    local name
-    for name in zr5-midi-test-1 zr5-midi-test-2 zr5-midi-test-3 zr5-midi-test-4; do
-        export JACK_DEFAULT_SERVER=$name
-        answers && continue  # in use by another run
-        start_jackd && return 0
-        echo "jackd did not start as $name:" >&2
-        cat "$work/jackd.log" >&2
-    done
+    free_places_of_ended_runs
+    export JACK_DEFAULT_SERVER=$server_name
+    start_jackd && return 0
+    echo "jackd did not start as $server_name:" >&2
+    cat "$work/jackd.log" >&2
     echo "FAILED: no JACK server could be started" >&2
     return 1
 }

@@ -142,7 +142,7 @@ server_stops_under_the_program() {
         kill -KILL "$(pgrep -P "$jack_pid" -x jackd)"
         wait "$jack_pid" 2>/dev/null
     else
-        stop "$jack_pid"
+        stop_server
     fi
     jack_pid=""
     rm -rf "/dev/shm/jack-$(id -u)/$JACK_DEFAULT_SERVER"
@@ -165,8 +165,8 @@ $(sort "$work/program.log" | uniq -c | sort -rn | head -3)"
 }
 
 server_stops_under_the_program KILL
-# Another run may have taken the free name meanwhile (which frees the killed server's place).
-start_jackd || start_private_server || fail "the JACK server did not start again"
+# Under the same name, which frees the killed server's place.
+start_jackd || fail "the JACK server did not start again"
 server_killed=""
 start_device
 server_stops_under_the_program TERM
