@@ -14,7 +14,6 @@
 #include "editing/program/commands/navigation_commands.h"
 #include "loaders/loader_dependency_model.h"
 #include "loaders/loader_object_list_model.h"
-#include "model/core/name_fields.h"
 #include "model/core/window_views.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
@@ -174,7 +173,7 @@ Outcome sendSetup(State& state, const ZR5Class& image, Host& host) {
     if (!state.SAX || !state.SAX->ObjSet.OK()) return {};
     SetupArrangeClass& arrangement = *state.SAX;
     arrangement.WriteON = false;
-    const std::string name = MacModule::WithoutFill(arrangement.ObjSet.Name());
+    const std::string name = arrangement.ObjSet.Name();
     confirmInDialog(state, [&] { host.WriteSetup(arrangement.SetNo, name); });
     if (!arrangement.WriteON) return {};
     const int id = arrangement.SetNo;
@@ -194,7 +193,7 @@ Outcome sendProgram(State& state, const ZR5Class& image, Host& host) {
     ObjProgramClass& program = arrangement.ObjPrg[static_cast<std::size_t>(slot)];
     if (!program.OK()) return {};
     arrangement.WriteON = false;
-    const std::string name = MacModule::WithoutFill(program.Name());
+    const std::string name = program.Name();
     confirmInDialog(state, [&] { host.WriteProgram(arrangement.SetNo, name, program.CatM()); });
     if (!arrangement.WriteON) return {};
     const int id = arrangement.SetNo;

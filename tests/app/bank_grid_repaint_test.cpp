@@ -139,7 +139,7 @@ TEST_F(BankGridRepaint, AFoundListTakesTheProgramsThatCameAtOnce) {
         run();
         clock.advance(RangeReceive::kCloseDelayMs);
         ASSERT_EQ(shown.closed, 1) << shown.lastStatus();
-        ASSERT_EQ(store->Program(1026).Name(), range_dialog_test::padded("Prog 1026")) << "the program came";
+        ASSERT_EQ(store->Program(1026).Name(), "Prog 1026") << "the program came, its name as the instrument sent it";
         QApplication::processEvents();
         EXPECT_EQ(listed(grid), c.listed) << c.inBank;
         panel.model().BOrgClick(c.button);

@@ -174,13 +174,10 @@ bool sameBytes(const platform::ByteBuffer& got, const sim::ProgramMemory& expect
     return false;
 }
 
-// The same for a program the store received: the store fills the name field after the name with
-// blanks where the instrument has zero bytes.
+// The same for a program the store received: the store keeps the name field as the instrument sent it.
 bool sameReceived(const platform::ByteBuffer& got, const sim::ProgramMemory& expected) {
-    platform::ByteBuffer blankFilled = expected.bytes();
-    for (std::size_t i = expected.name().size(); i < sim::kNameLength; ++i) blankFilled.setU8(i, ' ');
-    if (got == blankFilled) return true;
-    printDifference("editor", "a received program's bytes", got, blankFilled);
+    if (got == expected.bytes()) return true;
+    printDifference("editor", "a received program's bytes", got, expected.bytes());
     return false;
 }
 

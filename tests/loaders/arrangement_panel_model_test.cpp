@@ -487,10 +487,9 @@ TEST_F(ArrangementPanelTest, SendingAProgramConfirmsInTheWriteDialogAndRefusesNo
     EXPECT_EQ(program.ButtFunctions(ArrangementPanel::kSend).text(), InstrumentLink::OffLineText());
 }
 
-// An object read from the instrument holds its name filled with blanks to 20 bytes. Each loader
-// proposes the name without that fill (the write dialog keeps 16 characters, so a cut fill would
-// leave a blank behind the name), and sends it as its name field has it: the name, then NUL bytes.
-TEST_F(ArrangementPanelTest, ANameFilledWithBlanksIsProposedAndSentWithoutTheFill) {
+// A name whose field ends in blanks keeps them: each loader proposes the name as its bytes stand and
+// sends its first 16 bytes, then the two NULs of the name field; only the NUL pad is pad.
+TEST_F(ArrangementPanelTest, ANameEndingInBlanksIsProposedAndSentWithItsBlanks) {
     const std::string filled = "Instr Prog 1026     ";
     store->Program(1030).ReName(ByteBuffer::fromString(filled));
     store->Setup(1024).ReName(ByteBuffer::fromString(filled));
@@ -500,8 +499,8 @@ TEST_F(ArrangementPanelTest, ANameFilledWithBlanksIsProposedAndSentWithoutTheFil
         int answer;
         const char* opened;
         int kindLow;  // the object kind's low 7-bit group in the prepare message
-    } cases[] = {{&program, 1030, "Program 1030 Instr Prog 1026 4", 138 & 0x7F},
-                 {&multi, 1024, "Multi 0 Instr Prog 1026", 155 & 0x7F}};
+    } cases[] = {{&program, 1030, "Program 1030 Instr Prog 1026      4", 138 & 0x7F},
+                 {&multi, 1024, "Multi 0 Instr Prog 1026     ", 155 & 0x7F}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.opened);
         host.opened.clear();
@@ -514,10 +513,10 @@ TEST_F(ArrangementPanelTest, ANameFilledWithBlanksIsProposedAndSentWithoutTheFil
         const ByteBuffer& prepare = sent.messages.front();
         ASSERT_EQ(prepare.size(), 33U);
         EXPECT_EQ(prepare.u8(7), c.kindLow);
-        EXPECT_EQ(prepare.str(14, 18), std::string("Instr Prog 1026\0\0\0", 18));
+        EXPECT_EQ(prepare.str(14, 18), std::string("Instr Prog 1026 \0\0", 18));
         test_support::acknowledgeAll(sent);
     }
-    EXPECT_EQ(store->Program(1030).DATA.str(0, 20), std::string("Instr Prog 1026\0\0\0\0\0", 20));
+    EXPECT_EQ(store->Program(1030).DATA.str(0, 20), filled) << "the store keeps the name as it was";
 }
 
 TEST_F(ArrangementPanelTest, AuditionPlaysTheProgramInTheEditBufferAndStoresNothing) {

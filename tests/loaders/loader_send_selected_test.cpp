@@ -164,16 +164,15 @@ TEST_F(LoaderSend, OneProgramGoesToANewIdWithItsDependenciesAndIsSelectedOnceSav
     EXPECT_EQ(store->Program(1100).Name(), "Lead Copy");
 }
 
-// A name filled with blanks to 20 bytes, as an object read from the instrument holds it, is
-// proposed without the fill (the write dialog's cut to 16 would keep a blank of it).
-TEST_F(LoaderSend, ANameFilledWithBlanksIsProposedWithoutTheFill) {
+// A name whose field ends in blanks is proposed with them: they are bytes of the name.
+TEST_F(LoaderSend, ANameEndingInBlanksIsProposedWithItsBlanks) {
     image->Program(1030).ReName(platform::ByteBuffer::fromString("Lead                "));
     image->Setup(1024).ReName(platform::ByteBuffer::fromString("Split               "));
     open(LoaderView::kPrograms, 1030);
     EXPECT_TRUE(press({0}));  // cancelled in the dialog
     open(LoaderView::kMulti, 1024);
     EXPECT_TRUE(press());
-    EXPECT_EQ(host.opened, (std::vector<std::string>{"Program 1030 Lead 4", "Multi 0 Split"}));
+    EXPECT_EQ(host.opened, (std::vector<std::string>{"Program 1030 Lead                 4", "Multi 0 Split               "}));
 }
 
 TEST_F(LoaderSend, AMultiGoesWithItsTickedRowsAndACancelledTransferSelectsNothing) {

@@ -271,7 +271,8 @@ TEST_F(ObjectReceiveEngineTest, AnIntactReplyIsStoredAfterTheName) {
     io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
     io().Receive(info(kSong, 5, 3, "Five\x01"));
     io().Receive(data(kSong, 5, 0, bytes("abc")));
-    EXPECT_EQ(songData(5), bytes("Five                abc"));
+    // The name is kept as its bytes came, the control byte and the NUL pad of the reply included.
+    EXPECT_EQ(songData(5), bytes(std::string("Five\x01", 5) + std::string(15, '\0') + "abc"));
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_TRUE(told().empty());
 }
@@ -361,7 +362,7 @@ TEST_F(ObjectReceiveEngineTest, AnObjectReadInStretchesIsAssembledInOrder) {
     io().Receive(data(kSong, 9, 4096, test_support::tail(body, 4096)));
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 9", "read 112 9 0 2048", "read 112 9 2048 2048",
                                                 "read 112 9 4096 904"}));
-    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, ' ')), body}));
+    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, '\0')), body}));
     const std::string receiving = "Receiving... 0009  Long" + std::string(16, ' ');
     EXPECT_EQ(label.texts, (std::vector<std::string>{receiving, receiving + "-", receiving + "--"}));
 }
@@ -377,7 +378,7 @@ TEST_F(ObjectReceiveEngineTest, AStretchThatComesTwiceIsTakenOnce) {
     for (int twice = 0; twice < 2; ++twice) ZR5_MIDI_Module::RouteInbound(data(kSong, 9, 0, body.mid(0, 2048)));
     EXPECT_TRUE(io().RepeatReq) << "a copy switched off the time-out of the read in flight";
     for (int twice = 0; twice < 2; ++twice) ZR5_MIDI_Module::RouteInbound(data(kSong, 9, 2048, body.mid(2048, 952)));
-    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, ' ')), body}));
+    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, '\0')), body}));
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 9", "read 112 9 0 2048", "read 112 9 2048 952"}));
     clock.advance(RouteCopies::kOwedMs);  // told once every copy of what taught it has come
     EXPECT_EQ(told(), (std::vector<std::string>{
@@ -395,7 +396,7 @@ TEST_F(ObjectReceiveEngineTest, AStaleStretchIsDroppedAndOneOutOfOrderIsRefused)
     io().Receive(data(kSong, 9, 0, body.mid(0, 952)));  // a stale answer of the first offset
     EXPECT_TRUE(io().Receive_ON);
     io().Receive(data(kSong, 9, 2048, body.mid(2048, 952)));
-    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, ' ')), body}));
+    EXPECT_EQ(songData(9), join({bytes("Long" + std::string(16, '\0')), body}));
     EXPECT_TRUE(told().empty());
 
     io().REQUEST_ROM_ONE(kSong, 9, 9, 0, 0);
@@ -430,7 +431,7 @@ TEST_F(ObjectReceiveEngineTest, AnInfoOfAnObjectToldEmptyHasWhatRefusalsDecidedA
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2", "open 112 3", "open 112 4", "open 112 2",
                                                 "read 112 2 0 4"}));
-    EXPECT_EQ(songData(2), bytes("Two" + std::string(17, ' ') + "bcde"));
+    EXPECT_EQ(songData(2), bytes("Two" + std::string(17, '\0') + "bcde"));
     EXPECT_EQ(io().TakenIds(), std::vector<int>{2});
     EXPECT_EQ(io().EmptyIds(), (std::vector<int>{1, 3}));
 }
@@ -480,7 +481,7 @@ TEST_F(ObjectReceiveEngineTest, NoObjectThatShowedItselfIsEmptiedOnOneRefusal) {
         ByteBuffer kept;
     };
     const ByteBuffer mine = bytes("Minemine");
-    const ByteBuffer theirs = bytes("One" + std::string(17, ' ') + "bcde");
+    const ByteBuffer theirs = bytes("One" + std::string(17, '\0') + "bcde");
     const std::vector<Case> cases{
         {"read refused once", {info(kSong, 1, 4, "One"), refusal(3), data(kSong, 1, 0, bytes("bcde"))},
          {"open 112 1", "read 112 1 0 4", "read 112 1 0 4"}, theirs},
@@ -515,7 +516,7 @@ TEST_F(ObjectReceiveEngineTest, AnEarlierLongerObjectLeavesNothingBehind) {
     io().Receive(info(kSong, 2, 4, "Two"));
     io().Receive(data(kSong, 2, 0, bytes("bcde")));
     EXPECT_TRUE(store->Song(1).DATA.empty());
-    EXPECT_EQ(songData(2), bytes("Two" + std::string(17, ' ') + "bcde"));
+    EXPECT_EQ(songData(2), bytes("Two" + std::string(17, '\0') + "bcde"));
 }
 
 TEST_F(ObjectReceiveEngineTest, AnEmptyObjectIsSkippedWithoutARead) {
@@ -569,7 +570,7 @@ TEST_F(ObjectReceiveEngineTest, AShortObjectOfAnyKindLeavesTheLocalCopyAndIsRepo
         for (const ByteBuffer& reply : c.replies) io().Receive(reply);
         EXPECT_FALSE(io().Receive_ON);
         if (c.stored) {
-            EXPECT_EQ(songData(5), bytes("Five                123456789"));
+            EXPECT_EQ(songData(5), bytes("Five" + std::string(16, '\0') + "123456789"));
             EXPECT_TRUE(told().empty());
         } else {
             EXPECT_EQ(songData(5), before);
@@ -618,7 +619,7 @@ TEST_F(ObjectReceiveEngineTest, ANameListingRenamesSongsAndWalksTheRange) {
     io().REQUEST_ROM_BANK_NAME(kSong, 1, 2, 0, 0);
     io().Receive(info(kSong, 1, 4, "New"));
     io().Receive(info(kSong, 2, 4, "Next"));
-    EXPECT_EQ(store->Song(1).Name(), "New                 ");
+    EXPECT_EQ(store->Song(1).Name(), "New");
     EXPECT_EQ(sent(), (std::vector<std::string>{"open 112 1", "open 112 2"}));
     EXPECT_EQ(io().MES, "Done");
     EXPECT_FALSE(io().Receive_ON);
@@ -688,8 +689,8 @@ TEST_F(ObjectReceiveEngineTest, TheAnswerWithdrawsTheQuestionAndTheEndSaysOnceTh
     io().Receive(info(kSong, 5, 2, "T"));
     io().Receive(data(kSong, 5, 0, bytes("uv")));
     EXPECT_FALSE(io().Receive_ON);
-    EXPECT_EQ(songData(4), bytes("S" + std::string(19, ' ') + "xyz"));
-    EXPECT_EQ(songData(5), bytes("T" + std::string(19, ' ') + "uv"));
+    EXPECT_EQ(songData(4), bytes("S" + std::string(19, '\0') + "xyz"));
+    EXPECT_EQ(songData(5), bytes("T" + std::string(19, '\0') + "uv"));
     EXPECT_EQ(told(), std::vector<std::string>{ClockWin::SlowAnswersText(3)});
     EXPECT_FALSE(dialogs.answerStanding(1));
     clock.advance(10 * ClockWin::kTimerRRPeriodMs);

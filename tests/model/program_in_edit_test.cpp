@@ -29,23 +29,25 @@ TEST(ProgramInEdit, NewProgramIsEmpty) {
     EXPECT_FALSE(p.EditChannel().has_value());
 }
 
-TEST(ProgramInEdit, NameIsReadUpToFirstNulAndRenameKeepsItWhole) {
+TEST(ProgramInEdit, NameIsReadWithoutItsNulPadAndRenameKeepsItWhole) {
     ZR5ProgClass p;
     p.CopyFrom_Common(test_seam::key, "", ByteBuffer(133));
     const ByteBuffer common = p.DAT_C;
     const struct {
         std::string stored;
-        std::string shown;
+        std::string name;
     } cases[] = {
-        {std::string("abc\0def", 7), "abc"},
+        {std::string("abc\0def", 7), std::string("abc\0def", 7)},
+        {std::string("abc\0\0", 5), "abc"},
         {"abcdef", "abcdef"},
         {"A name of 24 characters.", "A name of 24 characters."},
-        {std::string("\0x", 2), ""},
+        {std::string("\0x", 2), std::string("\0x", 2)},
+        {std::string(3, '\0'), ""},
     };
     for (const auto& c : cases) {
         p.Rename(c.stored);
         EXPECT_EQ(p.pName, c.stored) << "stored unchanged, neither cut nor filled";
-        EXPECT_EQ(p.ProgramName(), c.shown);
+        EXPECT_EQ(p.ProgramName(), c.name);
         EXPECT_EQ(p.DAT_C, common);
     }
 }

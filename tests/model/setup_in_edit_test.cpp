@@ -150,8 +150,11 @@ TEST_F(SetupInEditTest, BaseAndEffectsRoundTripThroughTheirPayloads) {
     EXPECT_EQ(other.PackBase(), base);
 }
 
-TEST_F(SetupInEditTest, NamesAreCutAtNulOnTheWayInAndFixedToTwentyBytesOnTheWayOut) {
-    ASSERT_TRUE(editState().ZR5SET.Set_Base(std::string("abc") + std::string(1, '\0') + std::string(16, 'd'), baseBlock(0, 1)));
+TEST_F(SetupInEditTest, NamesLoseOnlyTheirNulPadOnTheWayInAndAreFixedToTwentyBytesOnTheWayOut) {
+    const std::string inner = std::string("abc") + std::string(1, '\0') + std::string(16, 'd');
+    ASSERT_TRUE(editState().ZR5SET.Set_Base(inner, baseBlock(0, 1)));
+    EXPECT_EQ(editState().ZR5SET.pName, inner) << "a NUL with bytes after it is a byte of the name";
+    ASSERT_TRUE(editState().ZR5SET.Set_Base(std::string("abc\0\0", 5), baseBlock(0, 1)));
     EXPECT_EQ(editState().ZR5SET.pName, "abc");
     ASSERT_TRUE(editState().ZR5SET.Set_Base("Strings and Pad     ", baseBlock(0, 1)));
     EXPECT_EQ(editState().ZR5SET.pName, "Strings and Pad     ") << "trailing blanks kept";

@@ -33,9 +33,10 @@ ByteBuffer pattern(std::size_t size, int seed) {
     return body;
 }
 
-std::string padded(const std::string& name) { return name + std::string(20 - name.size(), ' '); }
+std::string padded(const std::string& name) { return name + std::string(20 - name.size(), '\0'); }
 
-// An object's data as the store holds it: the name padded with blanks, then the body.
+// An object's data as the store holds it: the name as the info reply carried it (NUL padded), then
+// the body.
 ByteBuffer stored(const std::string& name, const ByteBuffer& body) {
     return test_support::join({bytes(padded(name)), body});
 }
@@ -89,7 +90,7 @@ TEST_F(ObjectMessageReadTest, ARangeOfSongsIsReadIntoTheStore) {
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_EQ(bar.maximums, std::vector<int>{2});
     EXPECT_EQ(bar.values, (std::vector<int>{0, 1, 2}));
-    EXPECT_EQ(label.last(), "Receiving... 0003  " + padded("Chorus") + "--");
+    EXPECT_EQ(label.last(), "Receiving... 0003  Chorus" + std::string(14, ' ') + "--");
 }
 
 TEST_F(ObjectMessageReadTest, OneKeyMapAtABankEdgeIsRead) {
@@ -106,7 +107,7 @@ TEST_F(ObjectMessageReadTest, OneKeyMapAtABankEdgeIsRead) {
 }
 
 // A name listing walks the range by opens and info replies alone: no data is read, the stored
-// songs take the instrument's names (a control byte shows as a blank), the progress follows the
+// songs take the instrument's names as their bytes came (a control byte too), the progress follows the
 // ids, and the transfer ends past the last id.
 TEST_F(ObjectMessageReadTest, ANameListingRenamesTheStoredSongsWithProgress) {
     keep(kSong, 1, "Intro", pattern(40, 1));
@@ -118,14 +119,14 @@ TEST_F(ObjectMessageReadTest, ANameListingRenamesTheStoredSongsWithProgress) {
     run();
 
     EXPECT_EQ(store->Song(1).DATA, stored("Intro", bytes("body")));
-    EXPECT_EQ(store->Song(2).Name(), padded("Bridge"));
-    EXPECT_EQ(store->Song(3).Name(), padded("Coda"));
+    EXPECT_EQ(store->Song(2).Name(), "Bridge\x01");
+    EXPECT_EQ(store->Song(3).Name(), "Coda");
     for (const sim::Bytes& m : instrument().received) EXPECT_EQ(sim::at(m, 5), sim::kOpOpen);
     EXPECT_EQ(instrument().received.size(), 3u);
     // The last info reply opens past the range, which ends the transfer and detaches the controls
     // before its progress is shown: the window closes instead.
     EXPECT_EQ(bar.values, (std::vector<int>{0, 1}));
-    EXPECT_EQ(label.last(), "Receiving... 0002  " + padded("Bridge"));
+    EXPECT_EQ(label.last(), "Receiving... 0002  Bridge" + std::string(14, ' '));
     EXPECT_EQ(done->fired, 1);
     EXPECT_FALSE(io().Receive_ON);
     EXPECT_TRUE(notices.log.notices().empty());
@@ -143,7 +144,7 @@ TEST_F(ObjectMessageReadTest, ALongObjectIsReadInStretchesOfTheSetSize) {
     for (const sim::Bytes& m : instrument().received)
         if (sim::at(m, 5) == sim::kOpRead) reads.emplace_back(sim::getGroups(m, 11, 3), sim::getGroups(m, 14, 3));
     EXPECT_EQ(reads, (std::vector<std::pair<int, int>>{{0, 2048}, {2048, 2048}, {4096, 904}}));
-    EXPECT_EQ(label.last(), "Receiving... 0009  " + padded("Long") + "--");
+    EXPECT_EQ(label.last(), "Receiving... 0009  Long" + std::string(16, ' ') + "--");
     EXPECT_EQ(done->fired, 1);
 }
 

@@ -22,7 +22,6 @@ platform::Outcome RenameStoredProgram(int id, const std::string& name) { return 
 platform::Outcome RenameStoredSetup(int id, const std::string& name) { return Write_Module::Change_SetupNameRom(id, name); }
 
 std::string TypedName(const std::string& utf8) { return WriteChecks::TypedName(utf8); }
-std::string PrintableName(const std::string& name) { return WriteChecks::PrintableName(name); }
 
 bool ConfirmWrite(const std::string& question) {
     constexpr int kWrite = 1;  // the second button

@@ -30,10 +30,8 @@ void RenameSetupInEdit(const std::string& name);
 platform::Outcome RenameStoredProgram(int id, const std::string& name);
 platform::Outcome RenameStoredSetup(int id, const std::string& name);
 
-// The name as typed, in the instrument's characters; a name with every unprintable character made
-// printable.
+// The name as typed, in the instrument's characters (WriteChecks::TypedName).
 [[nodiscard]] std::string TypedName(const std::string& utf8);
-[[nodiscard]] std::string PrintableName(const std::string& name);
 
 // Asks `question` with the buttons "Cancel" and "Write"; true when the user writes.
 [[nodiscard]] bool ConfirmWrite(const std::string& question);

@@ -6,6 +6,7 @@
 
 #include "editing/core/views/object_write_dialog.h"
 #include "editors/patterns/step_pattern_model.h"
+#include "model/core/name_fields.h"
 
 namespace StepPattern {
 
@@ -50,8 +51,8 @@ std::vector<platform::MenuItem> chordMenu() {
     return items;
 }
 
-// The name the write dialog proposes: the 20-byte form up to its first NUL byte.
-std::string proposedName(const std::string& name) { return name.substr(0, name.find('\0')); }
+// The name the write dialog proposes: the 20-byte form without its NUL pad.
+std::string proposedName(const std::string& name) { return MacModule::WithoutPad(name); }
 
 int cell(const Steps& steps, int step) { return steps[static_cast<std::size_t>(step)]; }
 

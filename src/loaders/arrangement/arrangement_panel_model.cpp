@@ -18,7 +18,6 @@
 #include "files/opening/file_manager.h"
 #include "files/opening/file_open_save.h"
 #include "files/records/file_state.h"
-#include "model/core/name_fields.h"
 #include "model/core/shown_name.h"
 #include "model/core/window_openers.h"
 #include "model/core/window_views.h"
@@ -383,7 +382,7 @@ Outcome Model::sendProgram() {
     if (record.SetNo == 0) record.SetNo = 1;
     {
         WriteTarget target(*this);
-        host_.WritePRG_ShowMe(record.SetNo, MacModule::WithoutFill(program.Name()), program.CatM());
+        host_.WritePRG_ShowMe(record.SetNo, program.Name(), program.CatM());
     }
     if (!record.WriteON) return {};
     Arrangement::SendResult sent = Arrangement::SendProgramArr(record, false);
@@ -408,7 +407,7 @@ Outcome Model::sendSetup() {
     record.WriteON = false;
     {
         WriteTarget target(*this);
-        host_.WriteSTP_ShowMe(record.SetNo, MacModule::WithoutFill(record.ObjSet.Name()));
+        host_.WriteSTP_ShowMe(record.SetNo, record.ObjSet.Name());
     }
     if (!record.WriteON) return {};
     return Arrangement::SendSetupArr(record, false).outcome;

@@ -22,8 +22,17 @@ std::string FixName(const std::string& name) {
     return fixed;
 }
 
-std::string WithoutFill(const std::string& name) {
-    return name.substr(0, name.find_last_not_of(std::string(" \0", 2)) + 1);  // npos + 1 is 0: all fill
+std::string WithoutPad(const std::string& name) {
+    return name.substr(0, name.find_last_not_of('\0') + 1);  // npos + 1 is 0: all pad
+}
+
+std::string SendableName(const std::string& name) {
+    std::string sendable = name;
+    for (char& c : sendable) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte != 0 && (byte < 0x20 || byte > 0x7E)) c = '?';
+    }
+    return sendable;
 }
 
 void MidStr(std::string& text, int start, int count, const std::string& replacement) {

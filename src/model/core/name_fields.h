@@ -13,10 +13,12 @@ void NameStrN(std::string& name, int n);
 void NameStr(std::string& name, int n);
 // The name cut to its first 16 bytes, then padded with NUL bytes to 18 bytes.
 std::string FixName(const std::string& name);
-// The name without the blanks and NUL bytes that fill its field after it: an object read from the
-// instrument holds its name filled with blanks to 20 bytes, and a name proposed for a write is cut
-// to 16, which would keep part of that fill as a blank behind the name.
-std::string WithoutFill(const std::string& name);
+// The name without the NUL bytes that pad its field after it. Only the trailing NULs are pad: a NUL
+// with a byte after it, and every blank, is a byte of the name and stays.
+std::string WithoutPad(const std::string& name);
+// The name as it travels in SysEx: printable ASCII and NUL bytes as they are, any other byte (a
+// control byte, DEL, or one from 128 on, which a data byte cannot carry) "?".
+std::string SendableName(const std::string& name);
 // Replaces the `count` bytes of text from position `start` by the first `count` bytes of
 // replacement (all of it when shorter); the text grows when the span runs past its end. Text
 // shorter than replacement or than start, a start below 1 and a negative count leave it as it is.

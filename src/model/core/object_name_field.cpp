@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "codec/object_kinds.h"
+#include "model/core/name_fields.h"
 
 namespace ObjectNameField {
 
 std::string read(const platform::ByteBuffer& data) {
     if (data.size() < ObjectKinds::kNameLength) return {};
-    std::size_t count = 0;
-    while (count < ObjectKinds::kNameLength && data.u8(count) != 0) ++count;
-    return data.str(0, count == 0 ? ObjectKinds::kNameLength : count);
+    const std::string field = data.str(0, ObjectKinds::kNameLength);
+    return field.front() == '\0' ? field : MacModule::WithoutPad(field);
 }
 
 void write(platform::ByteBuffer& data, const platform::ByteBuffer& name) {

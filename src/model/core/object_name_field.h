@@ -8,8 +8,9 @@
 
 namespace ObjectNameField {
 
-// The name: the bytes before the first NUL among bytes 0 to 19; all 20 bytes as they stand when
-// byte 0 is NUL; the empty text when the data holds fewer than 20 bytes.
+// The name: bytes 0 to 19 without the NUL bytes that pad them at the end (a NUL with a byte of the
+// name after it stays); all 20 bytes as they stand when byte 0 is NUL; the empty text when the data
+// holds fewer than 20 bytes.
 std::string read(const platform::ByteBuffer& data);
 
 // Writes the name into bytes 0 to 19: byte i of the name where it has one, else 0; a longer name is

@@ -36,7 +36,7 @@ bool readsBack(const std::string& data, ZR5ProgClass& program) {
 
 std::string Patch_Obj::Name() const {
     const std::string head = Data.substr(0, std::min<std::size_t>(Data.size(), ObjectKinds::kNameLength));
-    return head.substr(0, head.find('\0'));
+    return MacModule::WithoutPad(head);
 }
 
 int Patch_Obj::Cat() const { return Data.size() > ObjectKinds::kNameLength ? static_cast<unsigned char>(Data[ObjectKinds::kNameLength]) : 0; }

@@ -76,7 +76,7 @@ platform::Outcome ZR5SetupClass::Unpack_Zone(int zone, const ByteBuffer& payload
 
 Taken ZR5SetupClass::Set_Base(const std::string& name, ByteBuffer block) {
     if (platform::Outcome taken = acceptBase(block); !taken) return Taken::refused(taken);
-    pName = name.substr(0, name.find('\0'));
+    pName = MacModule::WithoutPad(name);
     CatM = block.u8(kCategoryByte);
     const int named = block.u8(kZoneCountByte);
     NoOfZones = std::min(named, ObjectKinds::kZones);

@@ -13,6 +13,7 @@
 #include "editing/core/views/pattern_editor_views.h"
 #include "editing/files/stored_object_sending.h"
 #include "model/core/change_hub.h"
+#include "model/core/name_fields.h"
 #include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
@@ -130,16 +131,7 @@ const KindRow* FindKind(int code) {
 std::string Title(const std::string& caption) { return "Save " + caption + " to the ZR5"; }
 
 std::string ObjectName(const std::string& text) {
-    std::string name;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte & 0xC0) == 0x80) continue;  // the rest of a character already counted
-        name += byte < 0x80 ? c : '?';
-    }
-    name = ObjectSaves::PrintableName(name);
-    for (char& c : name) {
-        if (c == '\0') c = '?';
-    }
+    std::string name = ObjectSaves::TypedName(text);
     if (name.size() > static_cast<std::size_t>(ObjectKinds::kNameLength)) name.resize(ObjectKinds::kNameLength);
     return name;
 }

@@ -39,8 +39,8 @@ struct KindRow {
 const KindRow* FindKind(int code);
 // "Save " caption " to the ZR5".
 std::string Title(const std::string& caption);
-// The name as it goes into the object: each character of the (UTF-8) text becomes one byte,
-// printable ASCII as it is and "?" for any other, cut to 20 bytes.
+// The name as it goes into the object: the typed (UTF-8) text as ObjectSaves::TypedName makes it,
+// one byte per character, cut to 20 bytes.
 std::string ObjectName(const std::string& text);
 
 // The dialog's window: shows the state after each change, and closes.

@@ -22,16 +22,8 @@ using ObjectMessages::appendThreeGroups;
 using ObjectMessages::appendTwoGroups;
 using ObjectMessages::head;
 
-// The 18-byte name field: the name's first 16 bytes, NUL padded, any byte that is neither NUL
-// nor printable ASCII replaced by "?".
-std::string nameField(const std::string& name) {
-    std::string field = MacModule::FixName(name);
-    for (char& c : field) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte != 0 && (byte < 0x20 || byte > 0x7E)) c = '?';
-    }
-    return field;
-}
+// The 18-byte name field: the name's first 16 bytes, NUL padded, as they may travel in SysEx.
+std::string nameField(const std::string& name) { return MacModule::SendableName(MacModule::FixName(name)); }
 
 }  // namespace
 

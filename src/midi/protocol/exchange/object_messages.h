@@ -159,7 +159,11 @@ public:
     int Range_Lo = 0;
     int Action_Type = 0;
     long RQ_Len = 0;
-    std::map<int, std::string> oName;  // names from info replies, by object id
+    std::map<int, std::string> oName;  // names from info replies, by object id, cleaned for the status line
+    // The name fields of info replies as their bytes came, by object id: what the store keeps, so
+    // that a received name is written back as it came (a blank, a NUL and a control byte inside it
+    // are bytes of the name).
+    std::map<int, std::string> oNameBytes;
     bool Receive_ON = false;
     ProgressBar* PBar = nullptr;
     StatusLabel* StatLab = nullptr;
@@ -196,6 +200,8 @@ public:
 
     // The name kept for an id ("" when none came).
     std::string Name(int id) const;
+    // The name field of the id's info reply as it came ("" when none came).
+    std::string NameBytes(int id) const;
 
     // One complete received object message (byte 4 = 5A or 5B), routed by its op.
     void Receive(const platform::ByteBuffer& message);

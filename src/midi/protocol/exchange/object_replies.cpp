@@ -59,6 +59,7 @@ void IOClass::Resp_Info(const ByteBuffer& message) {
     Ob_ID = static_cast<int>(OM::readGroups(message, OM::kIdByte, 2));
     Ob_Len = OM::readGroups(message, OM::kOffsetByte, 3);
     ByteBuffer nameBlock = message.mid(OM::kInfoNameByte, ObjectKinds::kNameLength);
+    oNameBytes[Ob_ID] = nameBlock.toString();
     oName[Ob_ID] = Opcode_Module::TrimSpaceName(nameBlock);
     const int answered = Ob_ID;
 
@@ -77,7 +78,7 @@ void IOClass::Resp_Info(const ByteBuffer& message) {
         }
         break;
     case OM::kActionListNames:
-        if (Ob_Type == OM::kKindSong) renameSong(Ob_ID, Name(Ob_ID));
+        if (Ob_Type == OM::kKindSong) renameSong(Ob_ID, NameBytes(Ob_ID));
         openNext(nextId(Ob_ID));
         break;
     case OM::kActionDelete:
@@ -175,7 +176,7 @@ void IOClass::objectComplete(const ByteBuffer& data, long shortfall) {
 }
 
 bool IOClass::storeObject(const ByteBuffer& data, long shortfall) {
-    const ByteBuffer name = ByteBuffer::fromString(Name(Ob_ID));
+    const ByteBuffer name = ByteBuffer::fromString(NameBytes(Ob_ID));
     const ByteBuffer none;
     if (shortfall >= kRefusedShortfall) return false;
     const std::optional<ObjectKinds::Kind> kind = ObjectKinds::kindOfObjectCode(Ob_Type);

@@ -63,6 +63,11 @@ std::string IOClass::Name(int id) const {
     return found == oName.end() ? std::string() : found->second;
 }
 
+std::string IOClass::NameBytes(int id) const {
+    const auto found = oNameBytes.find(id);
+    return found == oNameBytes.end() ? std::string() : found->second;
+}
+
 void IOClass::owe(int op, int kind, int id, bool again, long offset) {
     ArrivalReading& arrivals = protocolState().arrivals;
     if (!again) requestSerial_ = arrivals.nextSerial();

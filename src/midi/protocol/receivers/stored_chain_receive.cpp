@@ -8,6 +8,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/receive_hooks.h"
 #include "midi/protocol/receivers/fifo_receivers.h"
+#include "model/core/name_fields.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_effect_chain.h"
@@ -22,11 +23,11 @@ bool storedChainId(int id) {
     return editState().ZR5OBJ != nullptr && id >= 1 && id <= ZR5Class::lastIdOf(ObjectKinds::Kind::FXChain);
 }
 
-// The name a chain base reply carries: its first 20 section bytes up to the first NUL.
+// The name a chain base reply carries: its first 20 section bytes without their NUL pad.
 std::string receivedName(const ByteBuffer& data) {
     if (data.size() <= ObjectKinds::kNameLength) return {};
     const std::string field = data.str(0, ObjectKinds::kNameLength);
-    return field.substr(0, field.find('\0'));
+    return MacModule::WithoutPad(field);
 }
 
 std::string storedName(int id) { return editState().ZR5OBJ->FXXChain(id).Name(); }

@@ -9,6 +9,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/transfer/objects/write_checks.h"
 #include "midi/transfer/spool/send_spool.h"
+#include "model/core/name_fields.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/store/stored_effect_chain.h"
 
@@ -41,7 +42,7 @@ bool packedWithEnd(const ByteBuffer& segment, std::size_t from) {
 
 // The base segment with its name made printable.
 ByteBuffer printableBase(const ByteBuffer& base) {
-    const std::string name = WriteChecks::PrintableName(base.str(0, ObjectKinds::kNameLength));
+    const std::string name = MacModule::SendableName(base.str(0, ObjectKinds::kNameLength));
     ByteBuffer sent = ByteBuffer::fromString(name);
     sent.append(base.mid(ObjectKinds::kNameLength, base.size() - ObjectKinds::kNameLength));
     return sent;

@@ -38,14 +38,14 @@ Object* storedObject(ObjectArray<Object> ZR5Class::*array, int id) {
     return object.OK() ? &object : nullptr;
 }
 
-ByteBuffer nameBytes(const std::string& name) { return ByteBuffer::fromString(WriteChecks::PrintableName(name)); }
+ByteBuffer nameBytes(const std::string& name) { return ByteBuffer::fromString(MacModule::SendableName(name)); }
 
 }  // namespace
 
 void Change_ProgNameEdit(int channel, const std::string& name) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
-    program->pName = WriteChecks::PrintableName(MacModule::FixName(name));
+    program->pName = MacModule::SendableName(MacModule::FixName(name));
     // The section is packed from the model itself, so the model never refuses it.
     (void)Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);
 }
@@ -62,13 +62,13 @@ platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::st
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass* target = program->LAY_X[static_cast<std::size_t>(layer)].get();
-    if (target == nullptr || !target->RenameLayer(WriteChecks::PrintableName(name))) return {};
+    if (target == nullptr || !target->RenameLayer(MacModule::SendableName(name))) return {};
     return Sent_Module::Send_Edit_Layer(channel, layer, {}, DumpFrame::kStatusEdit);
 }
 
 void Change_SetupNameEdit(const std::string& name) {
     ZR5SetupClass& setup = editState().ZR5SET;
-    setup.pName = WriteChecks::PrintableName(name);
+    setup.pName = MacModule::SendableName(name);
     editState().SetupHasChanged = 1;
     const ByteBuffer payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send

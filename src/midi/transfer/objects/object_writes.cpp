@@ -51,7 +51,7 @@ void storeLayerAlgorithm(int channel, int layer, int id) {
 
 // The store-command payload: the name cut to 16 bytes and padded with NUL to 18, then F7.
 platform::ByteBuffer storePayload(const std::string& name) {
-    platform::ByteBuffer payload = platform::ByteBuffer::fromString(WriteChecks::PrintableName(MacModule::FixName(name)));
+    platform::ByteBuffer payload = platform::ByteBuffer::fromString(MacModule::SendableName(MacModule::FixName(name)));
     payload.append(0xF7);
     return payload;
 }
@@ -66,7 +66,7 @@ platform::Outcome Write_ProgCom(int id, const platform::ByteBuffer& data, bool /
     if (data.empty()) return {};
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted) return accepted;
     if (!MIDI_Module::OnLine()) return {};
-    writeStored(id, kTypeProgram, DumpFrame::kSegmentProgramCommon, WriteChecks::WithPrintableName(data, ObjectKinds::kNameLength), DumpFrame::kStatusEdit);
+    writeStored(id, kTypeProgram, DumpFrame::kSegmentProgramCommon, WriteChecks::WithSendableName(data, ObjectKinds::kNameLength), DumpFrame::kStatusEdit);
     return {};
 }
 

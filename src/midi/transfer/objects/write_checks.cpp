@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "midi/transfer/objects/object_writes.h"
+#include "model/core/name_fields.h"
 
 namespace WriteChecks {
 
@@ -11,15 +12,6 @@ platform::Outcome IdAccepted(int id, int lastId) {
     if (id < 1) return platform::Outcome::failed(Write_Module::kIdZeroText);
     if (id > lastId) return platform::Outcome::failed("Cannot save object with ID# " + std::to_string(id) + "!");
     return {};
-}
-
-std::string PrintableName(const std::string& name) {
-    std::string printable = name;
-    for (char& c : printable) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte != 0 && (byte < 0x20 || byte > 0x7E)) c = '?';
-    }
-    return printable;
 }
 
 namespace {
@@ -56,10 +48,10 @@ std::string TypedName(const std::string& utf8) {
     return name;
 }
 
-platform::ByteBuffer WithPrintableName(const platform::ByteBuffer& payload, std::size_t length) {
+platform::ByteBuffer WithSendableName(const platform::ByteBuffer& payload, std::size_t length) {
     platform::ByteBuffer out = payload;
     const std::size_t n = std::min(length, out.size());
-    const std::string name = PrintableName(out.str(0, n));
+    const std::string name = MacModule::SendableName(out.str(0, n));
     for (std::size_t i = 0; i < n; ++i) out.setU8(i, static_cast<std::uint8_t>(name[i]));
     return out;
 }

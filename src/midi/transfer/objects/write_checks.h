@@ -14,13 +14,12 @@ namespace WriteChecks {
 // ID# " id "!"; the caller tells the user.
 platform::Outcome IdAccepted(int id, int lastId);
 
-// The name as it may travel in SysEx: NUL bytes and printable ASCII stay, any other byte becomes "?".
-std::string PrintableName(const std::string& name);
 // A name the user typed (UTF-8) as the instrument keeps it: one byte per character, printable ASCII
-// as it is, any other character (or a byte that is no valid UTF-8) one "?". Cutting the result to a
-// field's length then never splits a character.
+// as it is, any other character (or a byte that is no valid UTF-8) one "?".
+// Cutting the result to a field's length then never splits a character.
 std::string TypedName(const std::string& utf8);
-// The payload with its first `length` bytes (a name field) made printable as above; the rest as it is.
-platform::ByteBuffer WithPrintableName(const platform::ByteBuffer& payload, std::size_t length);
+// The payload with its first `length` bytes (a name field) made sendable (MacModule::SendableName);
+// the rest as it is.
+platform::ByteBuffer WithSendableName(const platform::ByteBuffer& payload, std::size_t length);
 
 }  // namespace WriteChecks

@@ -65,7 +65,7 @@ void Queue::ZeroedOrgan() {
 }
 
 void Queue::Common(const platform::ByteBuffer& payload) {
-    spool_.Add(frame(DumpFrame::kSegmentProgramCommon, 0, WriteChecks::WithPrintableName(payload, ObjectKinds::kNameLength), DumpFrame::kStatusEdit),
+    spool_.Add(frame(DumpFrame::kSegmentProgramCommon, 0, WriteChecks::WithSendableName(payload, ObjectKinds::kNameLength), DumpFrame::kStatusEdit),
                caption(" " + name_ + " Common ", "Common"), kItemCommon);
 }
 

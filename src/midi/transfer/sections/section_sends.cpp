@@ -138,7 +138,7 @@ platform::Outcome Write_Prog_Info(ObjProgramClass& program, int id, const ByteBu
 platform::Outcome Send_Edit_ProgCom(const ObjProgramClass& program, int channel, int op, bool echo) {
     ZR5ProgClass* edit = editProgram(channel);
     if (!program.OK() || edit == nullptr) return {};
-    const ByteBuffer common = WriteChecks::WithPrintableName(program.EXPORT_Common(), ObjectKinds::kNameLength);
+    const ByteBuffer common = WriteChecks::WithSendableName(program.EXPORT_Common(), ObjectKinds::kNameLength);
     if (MIDI_Module::OnLine()) return Sent_Module::Send_Edit_ProgCom(channel, common, op, echo);
     if (echo && protocolState().FIFO) return protocolState().FIFO->Receive_Edit_Prog_Comm(channel, common);
     return edit->Unpack_Common(value_writers::ProgramSectionSends::key(), common);

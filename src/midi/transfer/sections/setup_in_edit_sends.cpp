@@ -23,7 +23,7 @@ using ObjectKinds::kEditBuffer;
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
 // The base payload with its name bytes made printable.
-ByteBuffer basePayload() { return WriteChecks::WithPrintableName(setup().PackBase(), ObjectKinds::kNameLength); }
+ByteBuffer basePayload() { return WriteChecks::WithSendableName(setup().PackBase(), ObjectKinds::kNameLength); }
 
 ByteBuffer frame(int id, int section, int zone, const ByteBuffer& payload, int status) {
     return Model_Module::Dump_Print(id, DumpFrame::kDomainSetup, SectionSpooling::ModeFor(id, 0), section, zone, payload,

@@ -11,6 +11,7 @@
 #include "codec/object_kinds.h"
 #include "model/core/change_hub.h"
 #include "model/core/installed_pointer.h"
+#include "model/core/name_fields.h"
 #include "model/objects/chains_in_edit/chains_in_edit_state.h"
 #include "model/objects/chains_in_edit/effect_rack_store.h"
 #include "model/objects/effect_names/effect_names.h"
@@ -249,7 +250,7 @@ ByteBuffer FXChainClass::BoxSegment(int box) const {
 std::string FXChainClass::ChainName() const {
     if (Chain.size() < ObjectKinds::kNameLength) return {};
     const std::string name = Chain.str(0, ObjectKinds::kNameLength);
-    return name.substr(0, name.find('\0'));
+    return MacModule::WithoutPad(name);
 }
 
 int FXChainClass::NoOfBoxes() const {

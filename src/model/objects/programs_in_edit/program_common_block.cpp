@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "codec/object_kinds.h"
+#include "model/core/name_fields.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/lfo_rate_coding.h"
 #include "model/parameters/organ_parameter_description.h"
@@ -200,7 +201,7 @@ void ZR5ProgClass::CopyFrom_Common(ProgramInEditKey, const std::string& name, co
 }
 
 void ZR5ProgClass::takeCommon(const std::string& name, const ByteBuffer& block) {
-    pName = name.substr(0, name.find('\0'));
+    pName = MacModule::WithoutPad(name);
     commonBlock_ = block;
     SetCommonEXP();
 }
@@ -226,7 +227,7 @@ platform::Outcome ZR5ProgClass::Unpack_Common(ProgramBlocksKey, const ByteBuffer
     if (platform::Outcome taken = LongEnough(block, kCommonBlockLength, "program common section"); !taken) {
         return taken;
     }
-    std::string name = field.substr(0, field.find('\0'));
+    std::string name = MacModule::WithoutPad(field);
     if (awaitingInstrumentCommon_ && (name != pName || block != commonBlock_)) layerBlockCame_ = {};
     awaitingInstrumentCommon_ = false;
     pName = std::move(name);
@@ -237,11 +238,7 @@ platform::Outcome ZR5ProgClass::Unpack_Common(ProgramBlocksKey, const ByteBuffer
 
 ByteBuffer ZR5ProgClass::PackCommon() const {
     using namespace ProgramSections;
-    std::string field = pName.substr(0, std::min<std::size_t>(pName.size(), ObjectKinds::kNameCharacters));
-    // The name travels as plain bytes inside SysEx: printable ASCII and NUL padding only.
-    for (char& ch : field) {
-        if (ch != '\0' && (ch < 0x20 || ch > 0x7E)) ch = '?';
-    }
+    std::string field = MacModule::SendableName(MacModule::FixName(pName));
     field.resize(ObjectKinds::kNameLength, '\0');
     ByteBuffer payload = ByteBuffer::fromString(field);
     payload.append(PackPayload(DAT_C));

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "model/core/name_fields.h"
 #include "model/objects/programs_in_edit/layer_object.h"
 
 ZR5ProgClass::ZR5ProgClass() = default;
@@ -54,7 +55,7 @@ void ZR5ProgClass::AwaitInstrumentCommon() { awaitingInstrumentCommon_ = true; }
 
 void ZR5ProgClass::layerBlockTaken(int layer) { layerBlockCame_[static_cast<std::size_t>(layer)] = true; }
 
-std::string ZR5ProgClass::ProgramName() const { return pName.substr(0, pName.find('\0')); }
+std::string ZR5ProgClass::ProgramName() const { return MacModule::WithoutPad(pName); }
 
 void ZR5ProgClass::Rename(const std::string& name) { pName = name; }
 
