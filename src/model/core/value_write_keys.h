@@ -9,7 +9,8 @@
 // check (scripts/check-layers.sh) refuses it, by the file named beside each holder below.
 // An edit goes through the parameter store (parameterStore().set or take).
 
-class ZR5ProgClass;  // model/objects/programs_in_edit/program_in_edit.h: the program in edit's own methods
+class ZR5ProgClass;  // model/objects/programs_in_edit/program_in_edit.h: the program in edit's own methods,
+                    // defined in the files of (model/program/) and (model/objects/programs_in_edit/)
 
 namespace value_writers {
 class LayerDescription;      // editing/layer/layer_dispatch.cpp: a layer value stored
@@ -58,7 +59,13 @@ namespace value_write_keys {
 // PRG_LAY, PRG_COM and PRG_QH7: their setters (PRG_LAY_SET, PRG_LAY_SHOW, PRG_COM_SET,
 // PRG_QH7_SET) and ProgramValueWrites.
 class ProgramValues {
-    ProgramValues() = default;
+    ProgramValues();
+
+public:
+    ProgramValues(const ProgramValues&) noexcept {}
+    ProgramValues& operator=(const ProgramValues&) = delete;
+
+private:
     friend class value_writers::LayerDescription;
     friend class value_writers::LayerPage;
     friend class value_writers::DspDescription;
@@ -72,7 +79,13 @@ class ProgramValues {
 
 // MST_PAR's cells beside the parameter store: MasterValueWrites.
 class MasterValues {
-    MasterValues() = default;
+    MasterValues();
+
+public:
+    MasterValues(const MasterValues&) noexcept {}
+    MasterValues& operator=(const MasterValues&) = delete;
+
+private:
     friend class value_writers::MasterDecoders;
     friend class value_writers::MasterDescription;
     friend class value_writers::MasterEffectsCells;
@@ -81,7 +94,13 @@ class MasterValues {
 
 // STP_PAR's cells beside the parameter store: SetupValueTable::keep and decoded.
 class SetupValues {
-    SetupValues() = default;
+    SetupValues();
+
+public:
+    SetupValues(const SetupValues&) noexcept {}
+    SetupValues& operator=(const SetupValues&) = delete;
+
+private:
     friend class value_writers::MasterDecoders;
     friend class value_writers::SetupDecoders;
     friend class value_writers::SetupZoneDecoders;
@@ -94,7 +113,13 @@ class SetupValues {
 // The DSP block tables of the layers (editState().DspTables): the writable ModToVP_module::Row and
 // LayerIntClass::DspRow and Set_MODS of a channel's row.
 class DspRows {
-    DspRows() = default;
+    DspRows();
+
+public:
+    DspRows(const DspRows&) noexcept {}
+    DspRows& operator=(const DspRows&) = delete;
+
+private:
     friend class value_writers::DspTableWrites;
     friend class value_writers::LayerObject;
     friend class value_writers::DspDescription;
@@ -104,7 +129,13 @@ class DspRows {
 // A program's common values and blocks: its common value and organ value setters (SetCommonElement,
 // SetQH7), its block copies (CopyFrom_Common, CopyFrom_QH7) and, beside them, ProgramInEditWrites.
 class ProgramInEdit {
-    ProgramInEdit() = default;
+    ProgramInEdit();
+
+public:
+    ProgramInEdit(const ProgramInEdit&) noexcept {}
+    ProgramInEdit& operator=(const ProgramInEdit&) = delete;
+
+private:
     friend class value_writers::CommonDescription;
     friend class value_writers::OrganDescription;
     friend class value_writers::StoredProgramCopy;
@@ -117,7 +148,13 @@ class ProgramInEdit {
 // StoreEffectValue, MasterClass::StoreEffectValue), a zone block itself (DAT_Z's write) and the
 // setup in edit renewed whole (ZR5SetupClass::Renew).
 class SetupBlocks {
-    SetupBlocks() = default;
+    SetupBlocks();
+
+public:
+    SetupBlocks(const SetupBlocks&) noexcept {}
+    SetupBlocks& operator=(const SetupBlocks&) = delete;
+
+private:
     friend class value_writers::SetupZoneDescription;
     friend class value_writers::SetupBaseDescription;
     friend class value_writers::MasterObjectEffects;
@@ -129,7 +166,13 @@ class SetupBlocks {
 // write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
 // block is LayerIntClass::Decoded.
 class LayerValues {
-    LayerValues() = default;
+    LayerValues();
+
+public:
+    LayerValues(const LayerValues&) noexcept {}
+    LayerValues& operator=(const LayerValues&) = delete;
+
+private:
     friend class ::ZR5ProgClass;
     friend class value_writers::LayerValueCells;
     friend class value_writers::LayerDeletion;
@@ -141,7 +184,13 @@ class LayerValues {
 // Unpack_QH7, CopyFrom_ZR5ProgClass, U_Format_PRG, SetAlgData, the Change_* of its effect and
 // algorithm ids, and CopyFrom_Info and Unpack_Info of its info pages (DAT_I). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
 class ProgramBlocks {
-    ProgramBlocks() = default;
+    ProgramBlocks();
+
+public:
+    ProgramBlocks(const ProgramBlocks&) noexcept {}
+    ProgramBlocks& operator=(const ProgramBlocks&) = delete;
+
+private:
     friend class ::ZR5ProgClass;
     friend class value_writers::ProgramSectionReceivers;
     friend class value_writers::ProgramSectionSends;
@@ -160,7 +209,13 @@ class ProgramBlocks {
 
 // The user's choice of a modulation source in the modulation window (ModToVP_module::ChangeModValue).
 class ModulationChoice {
-    ModulationChoice() = default;
+    ModulationChoice();
+
+public:
+    ModulationChoice(const ModulationChoice&) noexcept {}
+    ModulationChoice& operator=(const ModulationChoice&) = delete;
+
+private:
     friend class value_writers::ModulationWindow;
     friend class value_writers::TestSeam;
 };
