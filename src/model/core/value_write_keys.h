@@ -5,8 +5,11 @@
 // of what the instrument sends, and the tests' seam (tests/support/write_seam.h), which gives a
 // restored or test state. Each holder is a class defined in its one source file, so any other
 // code, a window above all, has no way to a key, and its call of a writer does not compile. A
-// second definition of a holder elsewhere would break the one-definition rule unseen: the layer
-// check (scripts/check-layers.sh) refuses it, by the file named beside each holder below.
+// second definition of a holder elsewhere would break the one-definition rule unseen, so a key is
+// made only by its constructor, defined out of line in value_write_keys.cpp: the link check
+// (scripts/check-link-keys.sh) refuses an object file that refers to it and holds no home named
+// beside the key's holders below, and the layer check (scripts/check-layers.sh) refuses a second
+// definition spelled on one line.
 // An edit goes through the parameter store (parameterStore().set or take).
 
 class ZR5ProgClass;  // model/objects/programs_in_edit/program_in_edit.h: the program in edit's own methods,
