@@ -34,7 +34,7 @@ class DspTableWrites;        // model/objects/programs_in_edit/dsp_modulation_ta
                              // a source chosen
 class LayerObject;           // model/objects/programs_in_edit/layer_object.cpp: a layer's values decoded and collected
 class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp: a stored program into
-                             // the program in edit
+                             // the program in edit, its layers' blocks with it
 class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
 class MasterObjectEffects;   // editing/setup/master/master_dispatch.cpp: an effects value of a master not in edit
 class CompositionRoot;       // app/composition/composition_root.cpp: the run's start values
@@ -184,8 +184,10 @@ private:
 };
 
 // The program in edit's blocks taken whole beside the parameter store: ZR5ProgClass::Unpack_Common,
-// Unpack_QH7, CopyFrom_ZR5ProgClass, U_Format_PRG, SetAlgData, the Change_* of its effect and
-// algorithm ids, and CopyFrom_Info and Unpack_Info of its info pages (DAT_I). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
+// Unpack_QH7, CopyFrom_ZR5ProgClass, CopyFrom_Obj, U_Format_PRG, SetAlgData and the write of
+// Alg_Data, the Change_* of its effect and algorithm ids, CopyFrom_Info and Unpack_Info of its info
+// pages (DAT_I), its layers' blocks (Set_Layer, CopyFrom_Layer, Unpack_Layer) and its table,
+// arpeggiator and pad blocks (CopyFrom_VPS, Unpack_VPTB, CopyFrom_ARP, CopyFrom_PAD). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
 class ProgramBlocks {
     ProgramBlocks();
 
@@ -200,6 +202,7 @@ private:
     friend class value_writers::EditBufferSends;
     friend class value_writers::ProgramDisplay;
     friend class value_writers::ProgramPageMenus;
+    friend class value_writers::StoredProgramCopy;
     friend class value_writers::LayerDeletion;
     friend class value_writers::AlgorithmReceive;
     friend class value_writers::LibrarianProgramRecord;

@@ -70,7 +70,7 @@ Outcome FIFOReceivers::Receive_Edit_Layer(int channel, int layer, const ByteBuff
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (layer < 0 || layer >= ObjectKinds::kLayers) return Outcome::failed(RequestTransaction::OutOfRangeText("layer", layer));
-    if (Outcome taken = program->Unpack_Layer(layer, text); !taken) return taken;
+    if (Outcome taken = program->Unpack_Layer(value_writers::ProgramSectionReceivers::key(), layer, text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_Layer(channel, layer);
     return {};
 }
@@ -94,7 +94,7 @@ Outcome FIFOReceivers::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& tex
 Outcome FIFOReceivers::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    if (Outcome taken = program->Unpack_VPTB(text); !taken) return taken;
+    if (Outcome taken = program->Unpack_VPTB(value_writers::ProgramSectionReceivers::key(), text); !taken) return taken;
     auto& display = ReceiveHooks::receiveDisplay();
     display.Decode_VP(channel, program->DAT_VPS);
     display.Display_VPT(channel);
