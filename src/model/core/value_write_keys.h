@@ -12,6 +12,8 @@
 // definition spelled on one line.
 // An edit goes through the parameter store (parameterStore().set or take).
 
+class ZR5SetupClass;  // model/setup/setup_in_edit.h: the setup in edit's own methods, defined in
+                     // the files of (model/setup/)
 class ZR5ProgClass;  // model/objects/programs_in_edit/program_in_edit.h: the program in edit's own methods,
                     // defined in the files of (model/program/) and (model/objects/programs_in_edit/)
 
@@ -54,6 +56,10 @@ class VirtualParameterEntries;  // editing/program/organ/virtual_parameter_entri
                              // an entry's page changed
 class InfoWindow;            // editors/program/info/info_window_model.cpp: the info sections the window takes
                              // itself while open
+class StoredSetupCopy;      // model/setup_fields/stored_setup_editing.cpp: a stored setup into the setup in edit
+class ZonePaste;            // editing/setup/zone/zone_paste.cpp: a zone pasted
+class ZoneEditMenu;         // editing/setup/zone/zone_edit_menu.cpp: a zone initialized
+class ZoneCopyDialog;       // editing/setup/zone/zone_copy_dialog.cpp: the zone a copy previews
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -149,7 +155,8 @@ private:
 // The blocks of the setup in edit and of a master object beside the parameter store: a zone, base
 // or effects value put into its block (ZR5SetupClass::StoreZoneValue, StoreBaseValue,
 // StoreEffectValue, MasterClass::StoreEffectValue), a zone block itself (DAT_Z's write) and the
-// setup in edit renewed whole (ZR5SetupClass::Renew).
+// setup in edit renewed whole (ZR5SetupClass::Renew); a zone block or section taken whole
+// (ZR5SetupClass::Set_Zone, Copy_Zones, Unpack_Zone).
 class SetupBlocks {
     SetupBlocks();
 
@@ -158,10 +165,16 @@ public:
     SetupBlocks& operator=(const SetupBlocks&) = delete;
 
 private:
+    friend class ::ZR5SetupClass;
     friend class value_writers::SetupZoneDescription;
     friend class value_writers::SetupBaseDescription;
     friend class value_writers::MasterObjectEffects;
     friend class value_writers::CompositionRoot;
+    friend class value_writers::ProgramSectionReceivers;
+    friend class value_writers::StoredSetupCopy;
+    friend class value_writers::ZonePaste;
+    friend class value_writers::ZoneEditMenu;
+    friend class value_writers::ZoneCopyDialog;
     friend class value_writers::TestSeam;
 };
 

@@ -26,6 +26,7 @@ using platform::Outcome;
 class value_writers::ProgramSectionReceivers {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
+    static value_write_keys::SetupBlocks setupKey() { return {}; }
 };
 
 namespace {
@@ -112,7 +113,7 @@ Outcome FIFOReceivers::Receive_Edit_Setup_Base(const ByteBuffer& text) {
 
 Outcome FIFOReceivers::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
-    if (Outcome taken = editState().ZR5SET.Unpack_Zone(zone, text); !taken) return taken;
+    if (Outcome taken = editState().ZR5SET.Unpack_Zone(value_writers::ProgramSectionReceivers::setupKey(), zone, text); !taken) return taken;
     editState().ZR5SET.Display_Zone(zone);
     return {};
 }
