@@ -60,6 +60,7 @@ class StoredSetupCopy;      // model/setup_fields/stored_setup_editing.cpp: a st
 class ZonePaste;            // editing/setup/zone/zone_paste.cpp: a zone pasted
 class ZoneEditMenu;         // editing/setup/zone/zone_edit_menu.cpp: a zone initialized
 class ZoneCopyDialog;       // editing/setup/zone/zone_copy_dialog.cpp: the zone a copy previews
+class ProgramBanks;         // model/objects/programs_in_edit/program_banks.cpp: the programs in edit emptied
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -178,8 +179,8 @@ private:
     friend class value_writers::TestSeam;
 };
 
-// A layer object's values and block beside the parameter store: LayerIntClass::SETLayer and the
-// write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
+// A layer object's values and block beside the parameter store: LayerIntClass::SETLayer, Clear and
+// the write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
 // block is LayerIntClass::Decoded.
 class LayerValues {
     LayerValues();
@@ -199,7 +200,7 @@ private:
 // The program in edit's blocks taken whole beside the parameter store: ZR5ProgClass::Unpack_Common,
 // Unpack_QH7, CopyFrom_ZR5ProgClass, CopyFrom_Obj, U_Format_PRG, SetAlgData and the write of
 // Alg_Data, the Change_* of its effect and algorithm ids, CopyFrom_Info and Unpack_Info of its info
-// pages (DAT_I), its layers' blocks (Set_Layer, CopyFrom_Layer, Unpack_Layer) and its table,
+// pages (DAT_I), the program emptied (Clear), its layers' blocks (Set_Layer, CopyFrom_Layer, Unpack_Layer) and its table,
 // arpeggiator and pad blocks (CopyFrom_VPS, Unpack_VPTB, CopyFrom_ARP, CopyFrom_PAD). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
 class ProgramBlocks {
     ProgramBlocks();
@@ -216,6 +217,7 @@ private:
     friend class value_writers::ProgramDisplay;
     friend class value_writers::ProgramPageMenus;
     friend class value_writers::StoredProgramCopy;
+    friend class value_writers::ProgramBanks;
     friend class value_writers::LayerDeletion;
     friend class value_writers::AlgorithmReceive;
     friend class value_writers::LibrarianProgramRecord;

@@ -9,7 +9,7 @@ ZR5ProgClass::ZR5ProgClass() = default;
 
 ZR5ProgClass::~ZR5ProgClass() = default;
 
-void ZR5ProgClass::Clear() {
+void ZR5ProgClass::Clear(ProgramBlocksKey) {
     // Every member but the layer objects and the channel, as the constructor leaves it.
     Notes.clear();
     ProgramLayerNo = 0;
@@ -34,7 +34,7 @@ void ZR5ProgClass::Clear() {
     P_VersionMj = 0;
     P_VersionMn = 0;
     pName.clear();
-    LAY_X.clearMade();
+    LAY_X.clearMade(value_write_keys::LayerValues{});
     layerBlockCame_ = {};
     awaitingInstrumentCommon_ = false;
     DAT_VPS = {};

@@ -44,8 +44,9 @@ public:
     ZR5ProgClass& operator=(const ZR5ProgClass&) = delete;
 
     // Back to an empty program as a new one is, keeping its layer objects (each cleared) and its
-    // channel: cheaper than making a new one, whose 33 layers are each a new object.
-    void Clear();
+    // channel: cheaper than making a new one, whose 33 layers are each a new object. With the key
+    // of the program's blocks.
+    void Clear(ProgramBlocksKey);
 
     // --- properties ---------------------------------------------------------------------------
     std::string Notes;
