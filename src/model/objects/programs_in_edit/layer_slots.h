@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "codec/object_kinds.h"
+#include "model/core/value_write_keys.h"
 
 class LayerIntClass;
 
