@@ -66,7 +66,7 @@ protected:
         editState().MSC_channel = 12;
         ObjProgramClass target;
         target.CopyFrom(programBytes(9, 3, "Target"));
-        ASSERT_TRUE(program().CopyFrom_Obj(target));
+        ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, target));
         instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(9, 3));
         SetupDisplay::Install();
         const std::vector<ByteBuffer> zones{zoneOf(1, 1, 3), zoneOf(2, 2, 4), zoneOf(3, 3, 5)};

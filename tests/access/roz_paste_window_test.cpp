@@ -37,6 +37,7 @@
 #include "support/layer_summary_bytes.h"
 #include "support/window_clicks.h"
 #include "widgets/windows/answer_status_label.h"
+#include "support/write_seam.h"
 
 namespace roz_paste_window_test {
 namespace {
@@ -70,7 +71,7 @@ protected:
         editState().ZR5OBJ = &store;
         ObjProgramClass target;
         target.CopyFrom(programBytes(9, 2, "Target"));
-        (void)program().CopyFrom_Obj(target);
+        (void)program().CopyFrom_Obj(test_seam::key, target);
         instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(9, 2));
         store.Program[5].CopyFrom(programBytes(5, 3, "Zebra"));
         store.Program[300].CopyFrom(programBytes(6, 2, "Alpha"));

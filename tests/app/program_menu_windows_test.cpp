@@ -28,6 +28,7 @@
 #include "recording_status_line.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ TEST_F(ProgramMenuWindowsTest, TheAddButtonAddsALayerAndOpensTheImportDialogOnIt
     ObjProgramClass stored;
     stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(5, 2)).bytes());
     ZR5ProgClass& program = *editState().ZR5EDIT[1];
-    ASSERT_TRUE(program.CopyFrom_Obj(stored));
+    ASSERT_TRUE(program.CopyFrom_Obj(test_seam::key, stored));
     commands().HandlerPopUpOne(1, 0, Layer_Menu_Module::kAddLayer);
     EXPECT_EQ(program.ProgramLayerNo, 3);
     EXPECT_EQ(windows.calls, Calls{"WinCopyLayer A 1 2"});

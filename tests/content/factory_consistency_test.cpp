@@ -44,7 +44,7 @@ protected:
             if (!store->Program[id].OK()) continue;
             SCOPED_TRACE("program " + std::to_string(id));
             ZR5ProgClass program;
-            ASSERT_TRUE(program.CopyFrom_Obj(store->Program[id]));
+            ASSERT_TRUE(program.CopyFrom_Obj(test_seam::key, store->Program[id]));
             visit(id, program);
         }
     }

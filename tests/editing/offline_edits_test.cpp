@@ -73,7 +73,7 @@ protected:
         setup_in_edit_fixture::fill(editState().ZR5SET, "Split", {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2)});
         master = std::make_unique<MasterClass>();
         program = storedProgram(3, 2);
-        (void)editState().ZR5EDIT[3]->CopyFrom_Obj(storedProgram(40, 3));
+        (void)editState().ZR5EDIT[3]->CopyFrom_Obj(test_seam::key, storedProgram(40, 3));
     }
     // The instrument acknowledges each spooled section as it arrives; a message that waits for
     // another kind of answer (a whole stored object) is left waiting.
@@ -141,7 +141,7 @@ TEST_F(OfflineEditsTest, AnEditOffLineChangesTheLocalCopyAndSendsNothing) {
         {"program in edit sent to channel 3",
          [&] {
              ZR5ProgClass pasted;
-             (void)pasted.CopyFrom_Obj(program);
+             (void)pasted.CopyFrom_Obj(test_seam::key, program);
              return bool(ProgramInEditSends::Send(pasted, 3, 0, true));
          },
          [&] { return channel3().ProgramName() == program.Name() && channel3().ProgramLayerNo == 2; }},

@@ -10,6 +10,7 @@
 #include "files/data_folder/algorithm_files.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -117,7 +118,7 @@ TEST_F(AlgorithmFiles, LayerRecordReadsBackItsPackedSection) {
     ByteBuffer block(318);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i * 31));
     ZR5ProgClass program;
-    ASSERT_TRUE(program.Unpack_Layer(3, MIDI_codec_Module::Data_Pack(block)));
+    ASSERT_TRUE(program.Unpack_Layer(test_seam::key, 3, MIDI_codec_Module::Data_Pack(block)));
     ASSERT_TRUE(Files::Save_Single_Layer(program, 3, false, path("l.5ly")).done);
     const std::string text = read("l.5ly");
     EXPECT_EQ(text.substr(0, 13), "Layer*Dat>003");

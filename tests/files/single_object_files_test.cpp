@@ -99,7 +99,7 @@ TEST_F(SingleObjectFiles, ProgramsAreOfferedAsOrganOrPlainProgramFilesByTheirFla
 // pages than they hold, are refused when read) is refused with words, and no dialog opens.
 TEST_F(SingleObjectFiles, AProgramThatWouldReadBackCutIsRefused) {
     ZR5ProgClass program;
-    ASSERT_TRUE(program.CopyFrom_Obj(stored_program_fixtures::programOf(stored_program_fixtures::wholeProgram())));
+    ASSERT_TRUE(program.CopyFrom_Obj(test_seam::key, stored_program_fixtures::programOf(stored_program_fixtures::wholeProgram())));
     ASSERT_TRUE(program.RecordReadsBack());
     program.CopyFrom_Info(test_seam::key, ByteBuffer{0, 0, 0, 9});
     ASSERT_FALSE(program.RecordReadsBack());

@@ -7,6 +7,7 @@
 #include "file_seeds.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 
 namespace fuzz {
 
@@ -24,7 +25,7 @@ std::string programBlockForm(const ObjProgramClass& program) {
 
 std::string programInEditBlockForm(const ObjProgramClass& program) {
     ZR5ProgClass edit;
-    if (!edit.CopyFrom_Obj(program)) throw std::runtime_error("the program in edit refused a stored program");
+    if (!edit.CopyFrom_Obj(test_seam::key, program)) throw std::runtime_error("the program in edit refused a stored program");
     const std::string record = edit.Format_PRG(1);
     return std::string(RecordText::insideRecord(record, RecordTags::kProgram.start, RecordTags::kProgram.end));
 }

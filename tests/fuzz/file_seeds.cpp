@@ -25,6 +25,7 @@
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "record_forms.h"
+#include "support/write_seam.h"
 
 namespace fuzz {
 
@@ -169,7 +170,7 @@ std::string algorithmFile() {
 
 std::string layerFile() {
     ZR5ProgClass program;
-    if (!program.Set_Layer(0, stored_program_fixtures::layerBlock(3)).ok()) return {};
+    if (!program.Set_Layer(test_seam::key, 0, stored_program_fixtures::layerBlock(3)).ok()) return {};
     return Files::S_Format_ZR5_Layer(program, 0);
 }
 

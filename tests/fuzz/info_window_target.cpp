@@ -116,7 +116,7 @@ void checkRepacked(const ZR5ProgClass& program) {
     ZR5ProgClass again;
     fuzz::check(again.Unpack_Info(test_seam::key, program.Pack_Info()).ok() && again.DAT_I == program.DAT_I,
                 "the info pages taken do not survive their own section");
-    fuzz::check(again.Unpack_VPTB(program.Pack_VPS()).ok() && again.DAT_VPS == program.DAT_VPS,
+    fuzz::check(again.Unpack_VPTB(test_seam::key, program.Pack_VPS()).ok() && again.DAT_VPS == program.DAT_VPS,
                 "the table taken does not survive its own section");
     if (program.DAT_C.empty()) return;
     fuzz::check(again.Unpack_Common(test_seam::key, program.PackCommon()).ok() && again.DAT_C == program.DAT_C,

@@ -160,7 +160,7 @@ void replySeeds(const fs::path& out) {
     const ByteBuffer table = ask(DumpReq_Module::ASK_PROGRAM_VPT(kShownProgram, 0));
 
     ZR5ProgClass program;
-    if (!program.Unpack_Info(test_seam::key, info) || !program.Unpack_VPTB(table)) throw std::runtime_error("a section was refused");
+    if (!program.Unpack_Info(test_seam::key, info) || !program.Unpack_VPTB(test_seam::key, table)) throw std::runtime_error("a section was refused");
     const fs::path blocks = out / "info_blocks";
     writeSeed(blocks, "program-pages", std::string(1, 0) + program.DAT_I.toString());
     writeSeed(blocks, "chain-pages", std::string(1, 1) + program.DAT_I.toString());

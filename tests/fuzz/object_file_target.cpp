@@ -34,6 +34,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "platform/dialogs/dialogs.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -88,8 +89,8 @@ ByteBuffer layerBlockOf(const std::string& text) {
 void readLayer(Session& s, const std::string& text) {
     const ByteBuffer block = layerBlockOf(text);
     if (block.empty()) return;
-    s.program.Clear();
-    fuzz::check(s.program.Set_Layer(0, block).ok(), "a layer block the load takes was refused by a program");
+    s.program.Clear(test_seam::key);
+    fuzz::check(s.program.Set_Layer(test_seam::key, 0, block).ok(), "a layer block the load takes was refused by a program");
     fuzz::check(layerBlockOf(Files::S_Format_ZR5_Layer(s.program, 0)) == block,
                 "a written layer file reads back another layer block");
 }

@@ -85,8 +85,8 @@ ByteBuffer writeValues(fuzz::Input& input, ZR5ProgClass& program, VP_Module::VPT
 void checkRefused(const ZR5ProgClass& program) {
     ZR5ProgClass other;
     const ByteBuffer kept{1, 2, 3, 4};
-    other.CopyFrom_VPS(kept);
-    const platform::Outcome taken = other.Unpack_VPTB(program.Pack_VPS());
+    other.CopyFrom_VPS(test_seam::key, kept);
+    const platform::Outcome taken = other.Unpack_VPTB(test_seam::key, program.Pack_VPS());
     fuzz::check(!taken.ok() && !taken.text().empty(), "a table its entries do not fill was taken or refused without words");
     fuzz::check(other.DAT_VPS == kept, "a refused table changed the program's table");
 }
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Input input(data, size);
     const Table table = tableOf(input);
     ZR5ProgClass program;
-    program.CopyFrom_VPS(table.block);
+    program.CopyFrom_VPS(test_seam::key, table.block);
     auto holder = std::make_unique<VP_Module::VPTClass>();
     holder->Constructor();
     (void)holder->Decode_VP(table.block);  // what it could not decode the count tells
@@ -121,7 +121,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     ZR5ProgClass other;
-    const platform::Outcome taken = other.Unpack_VPTB(program.Pack_VPS());
+    const platform::Outcome taken = other.Unpack_VPTB(test_seam::key, program.Pack_VPS());
     fuzz::check(taken.ok(), "a whole table was refused: " + taken.text());
     fuzz::check(other.DAT_VPS == expected, "a table taken again is not the table the values made");
     checkRecord(program, expected);

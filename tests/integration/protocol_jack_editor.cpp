@@ -69,7 +69,7 @@ bool sendAndReadBack(Session& session) {
     ZR5ProgClass& edit = editProgram(kSendChannel);
     edit.CopyFrom_Common(test_seam::key, program.name(), program.common());
     for (int k = 0; k < program.layerCount(); ++k) {
-        if (!edit.Set_Layer(k, program.layer(k))) {
+        if (!edit.Set_Layer(test_seam::key, k, program.layer(k))) {
             return check(false, "the program in edit takes the layers to send");
         }
     }

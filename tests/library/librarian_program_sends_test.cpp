@@ -23,6 +23,7 @@
 #include "support/program_browser_fixture.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace librarian_program_sends_test {
 
@@ -50,7 +51,7 @@ protected:
     }
     static Patch_Obj recordOf(const ObjProgramClass& stored) {
         ZR5ProgClass program;
-        EXPECT_TRUE(program.CopyFrom_Obj(stored));
+        EXPECT_TRUE(program.CopyFrom_Obj(test_seam::key, stored));
         Patch_Obj record;
         EXPECT_TRUE(record.Render(program));
         return record;

@@ -10,6 +10,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/object_store.h"
 #include "receive_fixture.h"
+#include "support/write_seam.h"
 
 namespace receive_test {
 namespace {
@@ -50,7 +51,7 @@ protected:
         editState().ZR5OBJ = store.get();
         viewsOpen = Listen(views);
         for (int channel : {0, 3}) {
-            for (int layer : {0, 1, 2}) editState().ZR5EDIT[static_cast<std::size_t>(channel)]->LAY_X[static_cast<std::size_t>(layer)]->Clear();
+            for (int layer : {0, 1, 2}) editState().ZR5EDIT[static_cast<std::size_t>(channel)]->LAY_X[static_cast<std::size_t>(layer)]->Clear(test_seam::key);
         }
     }
     void TearDown() override {

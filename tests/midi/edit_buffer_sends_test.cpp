@@ -46,8 +46,8 @@ protected:
         editState().ZR5MASTER = &master;
         ZR5ProgClass& p = program();
         p.CopyFrom_Common(test_seam::key, "Warm Pad", commonBlock(2));
-        ASSERT_TRUE(p.Set_Layer(0, layerBlock(1)));
-        ASSERT_TRUE(p.Set_Layer(1, layerBlock(2)));
+        ASSERT_TRUE(p.Set_Layer(test_seam::key, 0, layerBlock(1)));
+        ASSERT_TRUE(p.Set_Layer(test_seam::key, 1, layerBlock(2)));
     }
     void TearDown() override {
         ReceiveTest::TearDown();

@@ -50,7 +50,7 @@ protected:
         SpoolTest::SetUp();
         platform::setNotices(&notices);
         editState().offline = false;  // off line
-        ASSERT_TRUE(target().CopyFrom_Obj(sampleStored(40, 3)));
+        ASSERT_TRUE(target().CopyFrom_Obj(test_seam::key, sampleStored(40, 3)));
     }
     void TearDown() override {
         platform::setNotices(nullptr);
@@ -78,11 +78,11 @@ TEST_F(OfflineProgramPasteTest, TheChannelHoldsThePastedProgramInEverySection) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(target().CopyFrom_Obj(sampleStored(40, 3)));
+        ASSERT_TRUE(target().CopyFrom_Obj(test_seam::key, sampleStored(40, 3)));
         const sim::ProgramParts parts = sim::sampleProgram(c.seed, c.layers, c.organ);
         const ObjProgramClass stored = sampleStored(c.seed, c.layers, c.organ);
         ZR5ProgClass pasted;
-        ASSERT_TRUE(pasted.CopyFrom_Obj(stored));
+        ASSERT_TRUE(pasted.CopyFrom_Obj(test_seam::key, stored));
         ASSERT_NE(target().DAT_I, pasted.DAT_I);
         ASSERT_NE(target().DAT_VPS, pasted.DAT_VPS);
 
@@ -101,7 +101,7 @@ TEST_F(OfflineProgramPasteTest, TheChannelHoldsThePastedProgramInEverySection) {
 // says why, and still takes every other section.
 TEST_F(OfflineProgramPasteTest, DamagedInfoPagesAreRefusedAndTheRestIsTaken) {
     ZR5ProgClass pasted;
-    ASSERT_TRUE(pasted.CopyFrom_Obj(sampleStored(3, 2)));
+    ASSERT_TRUE(pasted.CopyFrom_Obj(test_seam::key, sampleStored(3, 2)));
     pasted.CopyFrom_Info(test_seam::key, bytes({0x01, 0x02, 0x00, 0x05, 0x00}));  // counts five entries, holds none
     const ByteBuffer infoBefore = target().DAT_I;
 
@@ -119,7 +119,7 @@ TEST_F(OfflineProgramPasteTest, DamagedInfoPagesAreRefusedAndTheRestIsTaken) {
 TEST_F(OfflineProgramPasteTest, OnLineTheAcknowledgementLeavesInfoAndTableAlone) {
     editState().offline = true;  // on line
     ZR5ProgClass pasted;
-    ASSERT_TRUE(pasted.CopyFrom_Obj(sampleStored(3, 2)));
+    ASSERT_TRUE(pasted.CopyFrom_Obj(test_seam::key, sampleStored(3, 2)));
     const ByteBuffer infoBefore = target().DAT_I;
     const ByteBuffer tableBefore = target().DAT_VPS;
 

@@ -23,7 +23,7 @@ namespace {
 void load(ZR5ProgClass& program, int seed, int layers, bool organ = false) {
     ObjProgramClass stored;
     stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers, organ)).bytes());
-    ASSERT_TRUE(program.CopyFrom_Obj(stored));
+    ASSERT_TRUE(program.CopyFrom_Obj(test_seam::key, stored));
     program.Rename("Warm Pad");
 }
 
@@ -115,7 +115,7 @@ TEST_F(ProgramInEditSendsTest, AProgramThatCannotTravelWholeIsRefusedWithNothing
         {"id beyond the store", 5121, 0, [](ZR5ProgClass&) {}, "Cannot save object with ID# 5121!"},
         {"no common block", 0, 1, [](ZR5ProgClass& p) { ProgramInEditWrites::putCommonBlock(test_seam::key, p, ByteBuffer()); },
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 2: its common block has not been received."},
-        {"a counted layer missing", 12, 0, [](ZR5ProgClass& p) { (void)p.Set_Layer(1, ByteBuffer()); },
+        {"a counted layer missing", 12, 0, [](ZR5ProgClass& p) { (void)p.Set_Layer(test_seam::key, 1, ByteBuffer()); },
          "Program \"Warm Pad\" was not sent to ID# 12: its layer 2 has not been received."},
         {"layer count above 32", 0, 0, [](ZR5ProgClass& p) { p.ProgramLayerNo = 40; },
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 1: it counts 40 layers (at most 32)."},

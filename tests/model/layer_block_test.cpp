@@ -381,7 +381,7 @@ TEST_F(LayerBlock, CopiesCarryTheDspRowButNotTheChannel) {
 
     LayerIntClass other;
     other.SetChannel(5);
-    other = copy;
+    test_seam::copy(other, copy);
     EXPECT_EQ(other.Channel(), 5);
     EXPECT_EQ(ModToVP_module::Mod_D_Box(5, 1, 0), 1);
     EXPECT_EQ(other.MLbL, bound.MLbL);

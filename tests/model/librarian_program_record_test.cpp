@@ -8,6 +8,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/program/librarian_program_record.h"
 #include "stored_program_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ Patch_Obj recordOf(const std::string& name, int category) {
     ByteBuffer data = wholeProgram({.name = name});
     data.setU8(30, static_cast<std::uint8_t>(category));
     ZR5ProgClass program;
-    EXPECT_TRUE(program.CopyFrom_Obj(programOf(data)).taken);
+    EXPECT_TRUE(program.CopyFrom_Obj(test_seam::key, programOf(data)).taken);
     Patch_Obj record;
     EXPECT_TRUE(record.Render(program));
     return record;

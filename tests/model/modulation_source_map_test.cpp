@@ -51,7 +51,7 @@ protected:
     void SetUp() override { Program_Banks_Module::MakeEditPrograms(); }
     // The layer of the channel's program in edit takes the block.
     static void install(int channel, int layer, const ByteBuffer& block) {
-        ASSERT_TRUE(editState().ZR5EDIT[static_cast<std::size_t>(channel)]->Set_Layer(layer, block).ok());
+        ASSERT_TRUE(editState().ZR5EDIT[static_cast<std::size_t>(channel)]->Set_Layer(test_seam::key, layer, block).ok());
     }
 };
 

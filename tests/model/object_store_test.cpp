@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -104,6 +105,23 @@ TEST(ObjectStore, ClearingACellPutsAFreshEmptyObject) {
     EXPECT_FALSE(store.Program[1024].OK());
     EXPECT_FALSE(store.Program[1024].ROM);
     EXPECT_FALSE(store.Program[1024].mDATA.has_value());
+}
+
+// Every store's never-written cells read one empty object of the kind, which nothing can write: a
+// write through a cast of a read's constness stops at the write, so no store's unwritten cells come
+// to read as a program no one stored.
+TEST(ObjectStoreDeathTest, TheEmptyObjectOfUnwrittenCellsCannotBeWritten) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const ZR5Class store;
+    const ZR5Class other;
+    ASSERT_EQ(&store.Program[5], &other.Program[6]);
+    EXPECT_DEATH(
+        {
+            const_cast<ObjProgramClass&>(store.Program[5]).DATA = ByteBuffer(700);
+            if (other.Program[6].DATA.size() == 700) std::_Exit(0);
+        },
+        "");
+    EXPECT_FALSE(other.Program[6].OK());
 }
 
 // Clearing the whole array empties every cell written since the array was made or last cleared,

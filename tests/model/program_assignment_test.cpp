@@ -17,7 +17,7 @@ class ProgramAssignment : public ::testing::Test {
 protected:
     void SetUp() override {
         program.CopyFrom_Common(test_seam::key, "Assign", test_support::repeated(133, 0x55));
-        for (int n : {0, 2}) ASSERT_TRUE(program.Set_Layer(n, test_support::repeated(318, 0x33)));
+        for (int n : {0, 2}) ASSERT_TRUE(program.Set_Layer(test_seam::key, n, test_support::repeated(318, 0x33)));
     }
     ZR5ProgClass program;
 };

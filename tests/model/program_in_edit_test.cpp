@@ -64,14 +64,14 @@ TEST(ProgramInEdit, BlockSettersStoreACopyAndChangeNothingElse) {
 
     const ByteBuffer info{0, 1, 0, 0}, table{0, 1, 0, 1, 9, 9, 9, 9}, arp(34), pad(22);
     p.CopyFrom_Info(test_seam::key, info);
-    p.CopyFrom_VPS(table);
-    p.CopyFrom_ARP(arp);
-    p.CopyFrom_PAD(pad);
+    p.CopyFrom_VPS(test_seam::key, table);
+    p.CopyFrom_ARP(test_seam::key, arp);
+    p.CopyFrom_PAD(test_seam::key, pad);
     EXPECT_EQ(p.DAT_I, info);
     EXPECT_EQ(p.DAT_VPS, table);
     EXPECT_EQ(p.DAT_ARP, arp);
     EXPECT_EQ(p.DAT_PAD, pad);
-    p.CopyFrom_PAD(ByteBuffer{1, 2, 3});
+    p.CopyFrom_PAD(test_seam::key, ByteBuffer{1, 2, 3});
     EXPECT_EQ(p.DAT_PAD.size(), 3u) << "any length is stored as given";
     EXPECT_TRUE(p.DAT_C.empty());
 }
@@ -105,14 +105,14 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     program.CopyFrom_Common(test_seam::key, "Full", common);
     ByteBuffer block(318);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(1 + i % 90));
-    ASSERT_TRUE(program.Set_Layer(2, block));
+    ASSERT_TRUE(program.Set_Layer(test_seam::key, 2, block));
     program.LAY_X[2]->ClearChannel();
     program.Notes = "notes";
     program.QH7on = true;
     program.QH7_Data = ByteBuffer(92);
     program.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
     program.CopyFrom_Info(test_seam::key, ByteBuffer(8));
-    program.CopyFrom_ARP(ByteBuffer(34));
+    program.CopyFrom_ARP(test_seam::key, ByteBuffer(34));
     program.SetAlgData(test_seam::key, 2, ByteBuffer(24));
     program.Change_Insert(test_seam::key, 77);
     const ZR5ProgClass fresh;

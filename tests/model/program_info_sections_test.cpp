@@ -50,7 +50,7 @@ TEST(ProgramInfoSections, EveryFormReadsBackEqual) {
     for (int entries : {0, 2, 70}) {
         ZR5ProgClass from, to;
         from.DAT_VPS = tableBlock(entries);
-        ASSERT_TRUE(to.Unpack_VPTB(from.Pack_VPS())) << entries;
+        ASSERT_TRUE(to.Unpack_VPTB(test_seam::key, from.Pack_VPS())) << entries;
         EXPECT_EQ(to.DAT_VPS, from.DAT_VPS);
     }
 }
@@ -86,7 +86,7 @@ TEST(ProgramInfoSections, DamagedSectionIsRefusedAndTheBlockKept) {
         ZR5ProgClass program;
         program.CopyFrom_Info(test_seam::key, infoBlock({"kept"}));
         program.DAT_VPS = tableBlock(1);
-        const platform::Outcome taken = c.table ? program.Unpack_VPTB(c.section) : program.Unpack_Info(test_seam::key, c.section);
+        const platform::Outcome taken = c.table ? program.Unpack_VPTB(test_seam::key, c.section) : program.Unpack_Info(test_seam::key, c.section);
         ASSERT_FALSE(taken);
         EXPECT_NE(taken.text().find(c.table ? "virtual parameter table" : "info pages"), std::string::npos)
             << taken.text();

@@ -11,6 +11,7 @@
 #include "model/objects/store/object_store.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -52,7 +53,7 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
     const ByteBuffer section = packedLayer(b);
     ASSERT_EQ(section.size(), 365u);
 
-    ASSERT_TRUE(p.Unpack_Layer(5, section));
+    ASSERT_TRUE(p.Unpack_Layer(test_seam::key, 5, section));
     EXPECT_EQ(p.LAY_X[5]->MLbL, b);
     EXPECT_EQ(p.LAY_X[5]->Layer_Name, "Piano");
     EXPECT_EQ(p.LayerCatM[5], 9);
@@ -65,26 +66,26 @@ TEST_F(ProgramLayersTest, ReceivedLayerBecomesBlockAndSummary) {
 
 TEST_F(ProgramLayersTest, PackingGivesBackTheReceivedSection) {
     const ByteBuffer section = packedLayer(layerBlock());
-    ASSERT_TRUE(p.Unpack_Layer(0, section));
+    ASSERT_TRUE(p.Unpack_Layer(test_seam::key, 0, section));
     const platform::ByteBuffer first = p.PackLayer(0);
     EXPECT_EQ(first, section);
     EXPECT_EQ(p.PackLayer(0), first) << "a second pack gives the same bytes";
     EXPECT_EQ(p.LAY_X[0]->MLbL, layerBlock());
 
     ZR5ProgClass other;
-    ASSERT_TRUE(other.Unpack_Layer(31, first));
+    ASSERT_TRUE(other.Unpack_Layer(test_seam::key, 31, first));
     EXPECT_EQ(other.LAY_X[31]->MLbL, layerBlock());
 }
 
 TEST_F(ProgramLayersTest, PlainBlockSettersStoreACopy) {
     ByteBuffer b = layerBlock("Strings");
-    ASSERT_TRUE(p.Set_Layer(2, b));
-    ASSERT_TRUE(p.CopyFrom_Layer(3, b));
+    ASSERT_TRUE(p.Set_Layer(test_seam::key, 2, b));
+    ASSERT_TRUE(p.CopyFrom_Layer(test_seam::key, 3, b));
     b.setU8(16, 99);
     EXPECT_EQ(p.LAY_X[2]->MLbL, layerBlock("Strings"));
     EXPECT_EQ(p.LAY_X[3]->Layer_Name, "Strings");
 
-    ASSERT_TRUE(p.Set_Layer(2, ByteBuffer()));
+    ASSERT_TRUE(p.Set_Layer(test_seam::key, 2, ByteBuffer()));
     EXPECT_TRUE(p.LAY_X[2]->MLbL.empty());
     EXPECT_EQ(p.LAY_X[2]->Layer_Name, "");
     EXPECT_EQ(p.LayerCatM[2], 0);
@@ -92,25 +93,25 @@ TEST_F(ProgramLayersTest, PlainBlockSettersStoreACopy) {
 }
 
 TEST_F(ProgramLayersTest, ShortLayerIsRefusedAndChangesNothing) {
-    ASSERT_TRUE(p.Set_Layer(1, layerBlock("Kept")));
+    ASSERT_TRUE(p.Set_Layer(test_seam::key, 1, layerBlock("Kept")));
     const ByteBuffer full = packedLayer(layerBlock("Other"));
     const ByteBuffer sections[] = {ByteBuffer(), join({full.mid(0, 300), bytes({0xF7})}),
                                    join({full.mid(0, 100), bytes({0xF7}), tail(full, 100)})};
     for (const ByteBuffer& section : sections) {
-        EXPECT_NE(p.Unpack_Layer(1, section).text().find("The layer section received holds"), std::string::npos);
+        EXPECT_NE(p.Unpack_Layer(test_seam::key, 1, section).text().find("The layer section received holds"), std::string::npos);
     }
-    EXPECT_EQ(p.Set_Layer(1, layerBlock("Other").mid(0, 300)).text(),
+    EXPECT_EQ(p.Set_Layer(test_seam::key, 1, layerBlock("Other").mid(0, 300)).text(),
               "The layer block received holds 300 bytes instead of 318. It was not taken; the program is unchanged.");
-    EXPECT_FALSE(p.CopyFrom_Layer(1, layerBlock("Other").mid(0, 10)));
+    EXPECT_FALSE(p.CopyFrom_Layer(test_seam::key, 1, layerBlock("Other").mid(0, 10)));
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
     EXPECT_EQ(p.LAY_X[1]->MLbL, layerBlock("Kept"));
     EXPECT_EQ(p.LAY_X[1]->Layer_Name, "Kept");
 }
 
 TEST_F(ProgramLayersTest, LayerIndexOutsideTheProgramIsRefused) {
-    EXPECT_EQ(p.Unpack_Layer(33, packedLayer(layerBlock())).text(),
+    EXPECT_EQ(p.Unpack_Layer(test_seam::key, 33, packedLayer(layerBlock())).text(),
               "Layer 34 does not exist in a program. Nothing was changed.");
-    EXPECT_FALSE(p.Set_Layer(-1, layerBlock()));
+    EXPECT_FALSE(p.Set_Layer(test_seam::key, -1, layerBlock()));
     EXPECT_TRUE(dialogs.messages.empty());
     EXPECT_TRUE(p.PackLayer(40).empty());
     EXPECT_TRUE(p.PackLayer(-1).empty());
@@ -148,14 +149,14 @@ TEST_F(ProgramLayersTest, LayerName) {
         ByteBuffer b = layerBlock("");
         b.setStr(290, c.nameBytes);
         b.setU16(142, static_cast<std::uint16_t>(c.keyMapId));
-        ASSERT_TRUE(p.Set_Layer(0, b)) << c.what;
+        ASSERT_TRUE(p.Set_Layer(test_seam::key, 0, b)) << c.what;
         EXPECT_EQ(p.LAY_X[0]->Layer_Name, c.expected) << c.what;
     }
 
     editState().ZR5OBJ = nullptr;
     ByteBuffer b = layerBlock("");
     b.setStr(290, std::string(20, ' '));
-    ASSERT_TRUE(p.Set_Layer(0, b));
+    ASSERT_TRUE(p.Set_Layer(test_seam::key, 0, b));
     EXPECT_EQ(p.LAY_X[0]->Layer_Name, "") << "no store, no key map name";
 }
 

@@ -29,7 +29,7 @@ protected:
 
 TEST_F(ProgramRecord, RecordCarriesEveryBlockOfTheStoredForm) {
     ZR5ProgClass source;
-    ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Arp and Pad", .layers = 2, .seed = 21}))));
+    ASSERT_TRUE(source.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Arp and Pad", .layers = 2, .seed = 21}))));
 
     ZR5ProgClass read;
     ASSERT_TRUE(read.U_Format_PRG(test_seam::key, body(source.Format_PRG(42), 42)));
@@ -46,7 +46,7 @@ TEST_F(ProgramRecord, BytesThatSpellTagsReadBackWhole) {
     for (const char* name : {"Pad**Data>", "x<VirParTab", "<Prog*Comm"}) {
         SCOPED_TRACE(name);
         ZR5ProgClass source;
-        ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Tags", .layers = 2, .seed = 24}))));
+        ASSERT_TRUE(source.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Tags", .layers = 2, .seed = 24}))));
         source.Rename(name);
         const std::string record = body(source.Format_PRG(3), 3);
         ZR5ProgClass read;
@@ -68,7 +68,7 @@ TEST_F(ProgramRecord, BytesThatSpellTagsReadBackWhole) {
 // stamp put into the info head), as the stored form rendered from the program holds them.
 TEST_F(ProgramRecord, AProgramWithoutInfoPagesOrTableIsTakenByAStoredProgram) {
     ZR5ProgClass source;
-    ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Bare", .layers = 1, .seed = 25}))));
+    ASSERT_TRUE(source.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Bare", .layers = 1, .seed = 25}))));
     source.CopyFrom_Info(test_seam::key, {});
     source.DAT_VPS.clear();
     ObjProgramClass stored;
@@ -82,14 +82,14 @@ TEST_F(ProgramRecord, AProgramWithoutInfoPagesOrTableIsTakenByAStoredProgram) {
 // program has one layer and none of those blocks, and none of the old program's bytes remain.
 TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {
     ZR5ProgClass small;
-    ASSERT_TRUE(small.CopyFrom_Obj(programOf(wholeProgram({.name = "Small", .layers = 1, .seed = 22}))));
+    ASSERT_TRUE(small.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Small", .layers = 1, .seed = 22}))));
     small.CopyFrom_QH7(test_seam::key, {});
     small.DAT_ARP.clear();
     small.DAT_PAD.clear();
     const std::string record = body(small.Format_PRG(9), 9);
 
     ZR5ProgClass edit;
-    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Big Organ", .layers = 3, .organFlag = 120, .seed = 23}))));
+    ASSERT_TRUE(edit.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Big Organ", .layers = 3, .organFlag = 120, .seed = 23}))));
     ASSERT_TRUE(edit.U_Format_PRG(test_seam::key, record));
     EXPECT_EQ(edit.ProgramName(), "Small");
     EXPECT_EQ(edit.ProgramLayerNo, 1);
@@ -106,7 +106,7 @@ TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {
 // words and left out while the other sections still load.
 TEST_F(ProgramRecord, APackedByteWithBitSevenIsRefusedInWords) {
     ZR5ProgClass source;
-    ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Bit Seven", .layers = 2, .organFlag = 120, .seed = 26}))));
+    ASSERT_TRUE(source.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Bit Seven", .layers = 2, .organFlag = 120, .seed = 26}))));
     const std::string record = body(source.Format_PRG(5), 5);
     struct Case {
         std::string tag;
@@ -137,9 +137,9 @@ TEST_F(ProgramRecord, APackedByteWithBitSevenIsRefusedInWords) {
 
 TEST_F(ProgramRecord, CopyOfAnotherProgramInEditTakesItsLayersOnly) {
     ZR5ProgClass source;
-    ASSERT_TRUE(source.CopyFrom_Obj(programOf(wholeProgram({.name = "Three", .layers = 3, .organFlag = 120, .seed = 24}))));
+    ASSERT_TRUE(source.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Three", .layers = 3, .organFlag = 120, .seed = 24}))));
     ZR5ProgClass copy;
-    ASSERT_TRUE(copy.CopyFrom_Obj(programOf(wholeProgram({.name = "Five", .layers = 5, .seed = 25}))));
+    ASSERT_TRUE(copy.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Five", .layers = 5, .seed = 25}))));
     const ByteBuffer fifth = copy.LAY_X[4]->MLbL;
 
     copy.CopyFrom_ZR5ProgClass(test_seam::key, source);

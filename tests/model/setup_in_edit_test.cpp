@@ -12,6 +12,7 @@
 #include "codec/midi_codec.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 using platform::ByteBuffer;
 
@@ -69,8 +70,8 @@ protected:
     void fillSetup() {
         ASSERT_TRUE(editState().ZR5SET.Set_Base("Piano Split", baseBlock(4, 2)));
         ASSERT_TRUE(editState().ZR5SET.Copy_FX(patternedBlock(319, 5)));
-        ASSERT_TRUE(editState().ZR5SET.Set_Zone(0, allTypeZeroZone(300)));
-        ASSERT_TRUE(editState().ZR5SET.Set_Zone(1, editedZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 2053)));
+        ASSERT_TRUE(editState().ZR5SET.Set_Zone(test_seam::key, 0, allTypeZeroZone(300)));
+        ASSERT_TRUE(editState().ZR5SET.Set_Zone(test_seam::key, 1, editedZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 2053)));
         dialogs.messages.clear();
     }
 
@@ -110,7 +111,7 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.padTotal);
         const ByteBuffer block = editedZone(c.types, c.padTotal, 1000 + zone);
-        ASSERT_TRUE(editState().ZR5SET.Set_Zone(zone, block));
+        ASSERT_TRUE(editState().ZR5SET.Set_Zone(test_seam::key, zone, block));
         EXPECT_EQ(editState().ZR5SET.x_Len_Zn_Pad(zone), c.padTotal);
         EXPECT_EQ(editState().ZR5SET.x_Len_Zone(zone), 1136 + c.padTotal);
         EXPECT_EQ(editState().ZR5SET.x_Of_Zone_Program(zone), 1128 + c.padTotal);
@@ -121,7 +122,7 @@ TEST_F(SetupInEditTest, ZoneLengthFollowsThePadTypesAndPacksBackUnchanged) {
         const platform::ByteBuffer payload = editState().ZR5SET.PackZone(zone);
         EXPECT_EQ(editState().ZR5SET.PackZone(zone), payload) << "packing changes nothing";
         ZR5SetupClass other;
-        ASSERT_TRUE(other.Unpack_Zone(zone, payload));
+        ASSERT_TRUE(other.Unpack_Zone(test_seam::key, zone, payload));
         EXPECT_EQ(other.DAT_Z[static_cast<std::size_t>(zone)], block);
         zone += 3;  // spread the cases over the zone buffers, up to zone 15
     }
@@ -219,12 +220,12 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
         {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
         {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patternedBlock(318, 1))); }},
         {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(patternedBlock(100, 1)); }},
-        {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(0, packed(allTypeZeroZone(1).mid(0, 1215))); }},
-        {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(1, packed(shortPadZone)); }},
-        {"Set_Zone empty", [] { return editState().ZR5SET.Set_Zone(0, ByteBuffer()); }},
-        {"zone index 16", [] { return editState().ZR5SET.Unpack_Zone(16, packed(allTypeZeroZone(1))); }},
-        {"zone index -1", [] { return editState().ZR5SET.Unpack_Zone(-1, packed(allTypeZeroZone(1))); }},
-        {"Copy_Zones index 99", [] { return editState().ZR5SET.Copy_Zones(99, allTypeZeroZone(1)); }},
+        {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(test_seam::key, 0, packed(allTypeZeroZone(1).mid(0, 1215))); }},
+        {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(test_seam::key, 1, packed(shortPadZone)); }},
+        {"Set_Zone empty", [] { return editState().ZR5SET.Set_Zone(test_seam::key, 0, ByteBuffer()); }},
+        {"zone index 16", [] { return editState().ZR5SET.Unpack_Zone(test_seam::key, 16, packed(allTypeZeroZone(1))); }},
+        {"zone index -1", [] { return editState().ZR5SET.Unpack_Zone(test_seam::key, -1, packed(allTypeZeroZone(1))); }},
+        {"Copy_Zones index 99", [] { return editState().ZR5SET.Copy_Zones(test_seam::key, 99, allTypeZeroZone(1)); }},
     };
     const auto before = setupSnapshot(editState().ZR5SET);
     for (const Case& c : cases) {
@@ -241,7 +242,7 @@ TEST_F(SetupInEditTest, KeepsCopiesOfTheCallersBlocks) {
     ByteBuffer effects = patternedBlock(319, 2);
     ByteBuffer zone = allTypeZeroZone(77);
     ASSERT_TRUE(editState().ZR5SET.Copy_FX(effects));
-    ASSERT_TRUE(editState().ZR5SET.Copy_Zones(15, zone));
+    ASSERT_TRUE(editState().ZR5SET.Copy_Zones(test_seam::key, 15, zone));
     effects.setU8(0, 0xEE);
     zone.setU8(0, 0xEE);
     EXPECT_NE(editState().ZR5SET.DAT_F.u8(0), 0xEE);

@@ -58,7 +58,7 @@ TEST_F(StoredProgramCrossForm, StoredRecordThroughTheProgramInEditAndBack) {
     ObjProgramClass stored;
     ASSERT_TRUE(stored.U_Format_PRG(recordBody(original.Format_PRG(1500), 1500)));
     ZR5ProgClass edit;
-    ASSERT_TRUE(edit.CopyFrom_Obj(stored));
+    ASSERT_TRUE(edit.CopyFrom_Obj(test_seam::key, stored));
     EXPECT_EQ(edit.ProgramName(), "Cross Form");
     EXPECT_EQ(edit.ProgramLayerNo, 3);
     EXPECT_EQ(edit.DAT_ARP, arpBlock(11));
@@ -77,7 +77,7 @@ TEST_F(StoredProgramCrossForm, StoredRecordThroughTheProgramInEditAndBack) {
 TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack) {
     ZR5ProgClass edit;
     const ProgramSpec spec{.name = "Edit Side", .layers = 2, .organFlag = 120, .seed = 12};
-    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram(spec))));
+    ASSERT_TRUE(edit.CopyFrom_Obj(test_seam::key, programOf(wholeProgram(spec))));
     edit.Rename("Renamed");
 
     ObjProgramClass stored;
@@ -96,7 +96,7 @@ TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack
 // they carry an effect id; no other byte of the block changes.
 TEST_F(StoredProgramCrossForm, ACommonValueTheProgramTakesIsInItsBlockAndBothForms) {
     ZR5ProgClass edit;
-    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Edited", .layers = 1, .seed = 14}))));
+    ASSERT_TRUE(edit.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Edited", .layers = 1, .seed = 14}))));
     ByteBuffer expected = edit.DAT_C;
     constexpr int kPortamentoRate = 38;
     constexpr int kAux2Fx = 108;
@@ -119,7 +119,7 @@ TEST_F(StoredProgramCrossForm, ACommonValueTheProgramTakesIsInItsBlockAndBothFor
 // block's.
 TEST_F(StoredProgramCrossForm, AnOrganBlockKeptFromAnEarlierProgramDoesNotMarkTheRecordOrganMode) {
     ZR5ProgClass edit;
-    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Standard", .layers = 1, .seed = 15}))));
+    ASSERT_TRUE(edit.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Standard", .layers = 1, .seed = 15}))));
     ASSERT_FALSE(edit.QH7on);
     ByteBuffer organ = edit.DAT_K;
     organ.setU8(0, 120);  // as the organ block of the organ-mode program before it
@@ -134,7 +134,7 @@ TEST_F(StoredProgramCrossForm, AnOrganBlockKeptFromAnEarlierProgramDoesNotMarkTh
 // refused like any damaged section.
 TEST_F(StoredProgramCrossForm, ArpeggiatorAndPadPartsReachTheStoredProgram) {
     ZR5ProgClass edit;
-    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Arp And Pad", .layers = 1, .seed = 14}))));
+    ASSERT_TRUE(edit.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Arp And Pad", .layers = 1, .seed = 14}))));
     const std::string record = recordBody(edit.Format_PRG(7), 7).toString();
 
     ObjProgramClass stored;
@@ -148,7 +148,7 @@ TEST_F(StoredProgramCrossForm, ArpeggiatorAndPadPartsReachTheStoredProgram) {
     EXPECT_EQ(older.GET_PAD(), padBlock(30));
     EXPECT_EQ(older.GET_Layer(0), edit.LAY_X[0]->MLbL);
 
-    edit.CopyFrom_PAD(padBlock(14).mid(0, 10));
+    edit.CopyFrom_PAD(test_seam::key, padBlock(14).mid(0, 10));
     ObjProgramClass damaged;
     EXPECT_FALSE(damaged.U_Format_PRG(recordBody(edit.Format_PRG(7), 7).toString()));
     EXPECT_FALSE(damaged.OK());
@@ -158,7 +158,7 @@ TEST_F(StoredProgramCrossForm, ArpeggiatorAndPadPartsReachTheStoredProgram) {
 // refusal comes back to the caller instead of being shown.
 TEST_F(StoredProgramCrossForm, RefusedLayerSectionOfARecordIsAnswered) {
     ZR5ProgClass edit;
-    ASSERT_TRUE(edit.CopyFrom_Obj(programOf(wholeProgram({.name = "Two Layers", .layers = 2, .seed = 13}))));
+    ASSERT_TRUE(edit.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Two Layers", .layers = 2, .seed = 13}))));
     std::string body = recordBody(edit.Format_PRG(7), 7).toString();
     const std::size_t from = body.find("Layer*Dat>001") + 13;
     body.replace(from, body.find("<Layer*Dat001") - from, "\x01\xF7");
@@ -190,11 +190,11 @@ TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
     EXPECT_EQ(rendered.GET_PAD(), ByteBuffer(22));
 
     EXPECT_EQ(edit.Pack_Info(), (ByteBuffer{0, 0, 0, 0, 0, 0xF7})) << "an empty block packs its header alone";
-    EXPECT_FALSE(edit.Unpack_VPTB(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0xF7}));
+    EXPECT_FALSE(edit.Unpack_VPTB(test_seam::key, ByteBuffer{0x01, 0x02, 0x03, 0x04, 0xF7}));
     EXPECT_TRUE(edit.DAT_VPS.empty()) << "a section of fewer than 4 bytes";
 
     ZR5ProgClass unchanged;
-    EXPECT_FALSE(unchanged.CopyFrom_Obj(ObjProgramClass()));
+    EXPECT_FALSE(unchanged.CopyFrom_Obj(test_seam::key, ObjProgramClass()));
     EXPECT_FALSE(unchanged.U_Format_PRG(test_seam::key, "no common section here"));
     EXPECT_FALSE(unchanged.U_Format_PRG_no("Prog*Dat*>0001<Prog*Dat*0001", 2));
     EXPECT_TRUE(unchanged.DAT_C.empty());

@@ -11,6 +11,7 @@
 #include "model/setup/setup_zone_layout.h"
 #include "model/stored_setup_fixture.h"
 #include "support/instrument_codec.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST(StoredSetupLayout, PadWalkAgreesWithTheSetupInEdit) {
     for (int z = 0; z < static_cast<int>(kZones.size()); ++z) {
         SCOPED_TRACE(z);
         const ByteBuffer zone = setup.GET_ZONE(z);
-        ASSERT_TRUE(edit.Set_Zone(0, zone));
+        ASSERT_TRUE(edit.Set_Zone(test_seam::key, 0, zone));
         const std::size_t o = setup.OF_Zone(z);
         EXPECT_EQ(setup.Len_Zn_Pad(z, o + 1050), edit.x_Len_Zn_Pad(0));
         EXPECT_EQ(setup.Of_Zone_Program(z) - o, static_cast<std::size_t>(edit.x_Of_Zone_Program(0)));

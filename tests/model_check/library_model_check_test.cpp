@@ -77,7 +77,6 @@ protected:
         platform::setFileDialogs(&files);
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        emptyAgain();
         app::AttachProcessViews();
         app::modelCode();
         app::objectMessageEngine();
@@ -102,15 +101,6 @@ protected:
         dialogs.menuAnswers = {model_check::kFirstLibrarianBank + 1};
         Librarian::Prg_LIB_Existing()->ButBankF_Click();
         dialogs.menuAnswers.clear();
-    }
-    // A cell never written reads as the one empty program all stores share: a write beside the
-    // store through it (a fault the check is there to find) would reach every run after it, so each
-    // run starts with it empty again.
-    void emptyAgain() {
-        const int id = store->Program.lastId();
-        ASSERT_FALSE(store->Program.made(id));
-        const ObjProgramClass& shared = std::as_const(store->Program)[id];
-        if (shared.OK()) const_cast<ObjProgramClass&>(shared) = ObjProgramClass();
     }
     static void writeAutosave() {
         Lib_Prg_Module::ProgramLibrary seeded;

@@ -37,6 +37,7 @@
 #include "model/objects/store/stored_object_changes.h"
 #include "model/program/program_library.h"
 #include "model_check/library_world.h"
+#include "model_check/painted_grid.h"
 #include "widgets/grid/sts_grid_control.h"
 
 namespace model_check {
@@ -55,65 +56,10 @@ std::uint64_t libraryFingerprint(const ObjProgramClass& program) {
 }  // namespace
 }  // namespace library_views
 
-// A grid's row as it was painted: the value it stood for and its texts.
-struct LibrarianPaintedRow {
-    int value = -1;
-    std::array<std::string, library_views::kShownColumns> texts;
-};
-
-// The rows of a grid as painted, by row index, read as the grid's canvas paints them: a paint
-// event's region that covers a row's whole slot paints the texts its host gives then.
-class LibrarianPaintedGrid final : public QObject {
-public:
-    QPointer<Widgets::StsGridControl> grid;
-    std::map<int, LibrarianPaintedRow> rows;
-
-    // The row indices the grid shows now: the slots from its top row down to its height.
-    std::vector<int> visibleRows() const {
-        const Widgets::GridModel& m = grid->model();
-        std::vector<int> out;
-        for (int slot = 0; slot <= m.lastSlot(m.Height - 1) && m.indexTop() + slot < m.getRows() &&
-                            m.HeadHeight + slot * m.RowHeight < m.Height;
-             ++slot)
-            out.push_back(m.indexTop() + slot);
-        return out;
-    }
-    void follow(Widgets::StsGridControl& shown) {
-        if (grid != nullptr) grid->removeEventFilter(this);
-        grid = &shown;
-        rows.clear();
-        shown.installEventFilter(this);
-        shown.update();
-    }
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == grid && event->type() == QEvent::Paint) painted(static_cast<QPaintEvent&>(*event).region());
-        return false;
-    }
-
-private:
-    void painted(const QRegion& region) {
-        const Widgets::GridModel& m = grid->model();
-        for (int row : visibleRows()) {
-            const int slot = row - m.indexTop();
-            const QRect place(0, m.HeadHeight + slot * m.RowHeight, std::max(m.Width - Widgets::GridModel::kStripRight, 1),
-                              m.RowHeight);
-            const QRect shownPart = place.intersected(grid->rect());  // the last slot may be cut
-            if (shownPart.isEmpty()) continue;
-            if (region.intersected(shownPart) != QRegion(shownPart)) continue;
-            const int value = m.rowValue(row);
-            LibrarianPaintedRow read{value, {}};
-            for (int column = 0; column < library_views::kShownColumns; ++column)
-                read.texts[static_cast<std::size_t>(column)] = grid->host()->GetCaption(value, column).toStdString();
-            rows[row] = read;
-        }
-    }
-};
-
 struct LibraryShown {
     Librarian::Prg_LIB* window = nullptr;
-    LibrarianPaintedGrid bank;
-    LibrarianPaintedGrid library;
+    PaintedGrid bank{library_views::kShownColumns};
+    PaintedGrid library{library_views::kShownColumns};
     // By program id: its fingerprint and shown name as the store last announced it.
     std::map<int, std::pair<std::uint64_t, std::string>> stored;
     Subscription heard;
@@ -147,7 +93,7 @@ using Disagreement = std::optional<std::string>;
 using Librarian::ProgramLibrarianModel;
 
 // The texts a grid shows now of the rows it painted, against what its host gives now.
-Disagreement paintedRows(const LibrarianPaintedGrid& painted, const char* grid, const char* holder) {
+Disagreement paintedRows(const PaintedGrid& painted, const char* grid, const char* holder) {
     for (int row : painted.visibleRows()) {
         const auto at = painted.rows.find(row);
         const int value = painted.grid->model().rowValue(row);

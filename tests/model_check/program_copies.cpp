@@ -297,9 +297,22 @@ std::optional<std::string> savedProgramDiffers(int channel, const ZR5ProgClass& 
     return std::nullopt;
 }
 
-// The modulation window's layer list (Edit Mod Sources) names, for each destination of each layer of
-// the program, the source the store holds for the layer's key (a DSP block source under its DSP
-// key), whichever window or message set it; a layer whose block has not come names none.
+std::string modulationSourceHeld(int channel, int layer, int destination) {
+    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
+    if (program == nullptr || layer >= std::min(program->ProgramLayerNo, ZR5ProgClass::kLayerSlots) ||
+        program->LAY_X[static_cast<std::size_t>(layer)]->MLbL.empty())
+        return {};
+    const bool box = layer_parameters::dspPlaceOf(destination, ModToVP_module::kBoxSlots).exists();
+    const parameter_store::Key key = box ? parameter_keys::dspKey(channel, layer, destination)
+                                         : parameter_keys::layerKey(channel, layer, destination);
+    const std::optional<int> value = parameterStore().value(key);
+    return value ? ModToVP_module::GetMIDIContr(*value) : std::string();
+}
+
+// The layers' modulation-source map, which the modulation window and the layer page read, names for
+// each destination of each layer of the program the source the store holds for the layer's key (a
+// DSP block source under its DSP key), whichever window or message set it; a layer whose block has
+// not come names none.
 Disagreement modulationSources(int channel, const ZR5ProgClass& program) {
     const int layers = std::min(program.ProgramLayerNo, ZR5ProgClass::kLayerSlots);
     for (int layer = 0; layer < layers; ++layer) {
@@ -309,12 +322,12 @@ Disagreement modulationSources(int channel, const ZR5ProgClass& program) {
             const parameter_store::Key key = box ? parameter_keys::dspKey(channel, layer, d.number)
                                                  : parameter_keys::layerKey(channel, layer, d.number);
             const std::optional<int> value = parameterStore().value(key);
-            const std::string holds = held && value ? ModToVP_module::GetMIDIContr(*value) : std::string();
-            const std::string shown = ModToVP_module::Get_ModAssignedValue(channel, d.number, layer);
+            const std::string holds = modulationSourceHeld(channel, layer, d.number);
+            const std::string mapped = ModToVP_module::Get_ModAssignedValue(channel, d.number, layer);
             const bool sameSource = !held || !value || ModToVP_module::Mod_L_Src(channel, layer, d.number) == *value;
-            if (shown != holds || !sameSource)
+            if (mapped != holds || !sameSource)
                 return at(channel, "layer " + std::to_string(layer) + ", " + d.name + " (" + std::to_string(d.number) +
-                                       "): the modulation window shows \"" + shown + "\" (source " +
+                                       "): the modulation-source map names \"" + mapped + "\" (source " +
                                        std::to_string(ModToVP_module::Mod_L_Src(channel, layer, d.number)) + ") against \"" + holds +
                                        "\" (source " + (value ? std::to_string(*value) : std::string("none")) +
                                        ") the layer holds");
@@ -340,7 +353,8 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
              bench.savedDisagreement->reset();
              return told;
          }},
-        {"the modulation window shows the source each layer holds", [] { return overPrograms(modulationSources); }},
+        {"the layers' modulation-source map names the source each layer holds", [] { return overPrograms(modulationSources); }},
+        modulationWindowAgreement(bench),
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };

@@ -81,11 +81,17 @@ protected:
     }
     Checker checker() {
         const model_check::ProgramBench shared = bench();  // the steps and the agreements share its record
-        return Checker(model_check::programSteps(shared), model_check::programAgreements(shared), [this, shared] {
+        return checker(model_check::programSteps(shared), shared);
+    }
+    // The steps, made from `shared`, with the agreements of the same bench.
+    Checker checker(std::vector<model_check::StepKind> steps, const model_check::ProgramBench& shared) {
+        return Checker(std::move(steps), model_check::programAgreements(shared), [this, shared] {
+            model_check::closeModulationWindow(*shared.modulation);
             again();
             shared.savedDisagreement->reset();
             shared.lastEdit->reset();
             model_check::followFromNow(*shared.shown);
+            model_check::openModulationWindow(*shared.modulation);
         });
     }
 
@@ -156,6 +162,23 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
          "channel 0 receives the common block of program 0\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
+}
+
+// A mutation the check must catch on its default run: the modulation window's layer list keeps what
+// it painted (it is not painted anew when a source changes, as a list keeping its captions would
+// show them), so that a source chosen in another window stays stale in it. The agreement reads the
+// painted list, not the layers' map, and names the window.
+TEST_F(ProgramModelCheck, AModulationWindowThatKeepsItsCaptionsFailsTheCheck) {
+    const model_check::ProgramBench shared = bench();
+    std::vector<model_check::StepKind> kinds = model_check::programSteps(shared);
+    kinds.push_back({"modulation window keeps its captions", 4, [shared](const Action&) {
+        model_check::stopModulationWindowPainting(*shared.modulation);
+        return std::string("the modulation window keeps what it painted\n");
+    }});
+    const std::vector<std::string> failures = model_check::randomRunFailures(checker(std::move(kinds), shared));
+    ASSERT_FALSE(failures.empty()) << "the check passed over a modulation window that keeps its captions";
+    EXPECT_NE(failures.front().find("the modulation window shows the source each layer holds"), std::string::npos)
+        << failures.front();
 }
 
 }  // namespace

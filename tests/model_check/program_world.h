@@ -41,6 +41,26 @@ std::shared_ptr<ShownCopies> makeShownCopies();
 // Reads every value afresh and follows the hub from now on (a run's fresh start).
 void followFromNow(ShownCopies& shown);
 
+// The modulation window as a user keeps it open (program_window_views.cpp): the real overlay, on
+// the current channel, a destination chosen in its left list, and its layer list as it last
+// painted each row.
+struct ModulationShown;
+std::shared_ptr<ModulationShown> makeModulationShown();
+// Opens the window afresh (a run's fresh start), its first destination chosen.
+void openModulationWindow(ModulationShown& shown);
+// Closes it, before the run's state is brought back to its start.
+void closeModulationWindow(ModulationShown& shown);
+// A destination chosen in the window's left list, then (for a layer of 0 or more) that layer's row
+// of its layer list, whose menu the dialogs answer.
+void chooseInModulationWindow(ModulationShown& shown, int destination, int layer);
+// The window's layer list stops painting itself anew (a fault the check must find).
+void stopModulationWindowPainting(ModulationShown& shown);
+
+// The source a layer of a channel's program in edit holds for a modulation destination, as the
+// modulation window names it (program_copies.cpp): the store's value of the layer's key (its DSP key
+// for a block source) named, or nothing for a layer whose block has not come or a key with no value.
+std::string modulationSourceHeld(int channel, int layer, int destination);
+
 // What the steps need of the test that runs them.
 struct ProgramBench {
     std::function<void()> deliver;                     // every message and answer arrives
@@ -54,6 +74,7 @@ struct ProgramBench {
     // The last edit a step made, which the agreement "an edit is the value the store holds" takes.
     std::shared_ptr<std::optional<ProgramEdit>> lastEdit = std::make_shared<std::optional<ProgramEdit>>();
     std::shared_ptr<ShownCopies> shown = makeShownCopies();
+    std::shared_ptr<ModulationShown> modulation = makeModulationShown();
 };
 
 // Where a program read back from the file a program in edit was saved to differs from the
@@ -82,5 +103,8 @@ std::vector<Agreement> programViewAgreements(const ProgramBench& bench);
 // that follow other values, the layers' values and the blocks derived from them, the organ values
 // and the organ block; and the instrument's copy of the values it models, which the edits sent it.
 std::vector<Agreement> programAgreements(const ProgramBench& bench);
+// The modulation window's layer list, as it painted it, names the source each layer holds for the
+// destination chosen (program_window_views.cpp).
+Agreement modulationWindowAgreement(const ProgramBench& bench);
 
 }  // namespace model_check

@@ -140,10 +140,10 @@ std::string algorithmFile(const ProgramBench& bench, const Action& a) {
            (loaded.done ? "" : " (" + loaded.outcome.text() + ")");
 }
 
-// A control source chosen for a modulation destination of a layer of the current channel, as the
-// modulation window's cell offers it: its menu opens and the step answers it. The window then shows
-// the source from the layer's modulation-source map, which the agreement "the modulation window
-// shows the source each layer holds" reads.
+// A control source chosen for a modulation destination of a layer of the current channel in the
+// modulation window: the destination chosen in its left list, the layer's row of its layer list,
+// whose menu opens and the step answers. The agreement "the modulation window shows the source each
+// layer holds" reads what the window painted then.
 std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
     const int channel = editState().CUR_CHANNEL;
     const ZR5ProgClass* program = programOn(channel);
@@ -153,7 +153,7 @@ std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
     const int destination = ModToVP_module::kModDestinations[chosen].number;
     const int answer = a.n[2] % 256;
     bench.dialogs().menuAnswers.push_back(answer);
-    ModToVP_module::ChangeModValue(test_seam::key, destination, channel, layer, 0, 0);
+    chooseInModulationWindow(*bench.modulation, destination, layer);
     bench.dialogs().menuAnswers.clear();
     bench.deliver();
     return on(channel) + " layer " + std::to_string(layer) + " destination " + std::to_string(destination) +

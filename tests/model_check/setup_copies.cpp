@@ -115,7 +115,7 @@ Disagreement sentSectionsReadBack() {
         if (const Taken taken = read.Unpack_Base(base); !taken) refused += "base: " + taken.problems.text() + " ";
         if (platform::Outcome taken = read.Unpack_FX(effects); !taken) refused += "effects: " + taken.text() + " ";
         for (std::size_t zone = 0; zone < zones.size(); ++zone) {
-            if (platform::Outcome taken = read.Unpack_Zone(static_cast<int>(zone), zones[zone]); !taken)
+            if (platform::Outcome taken = read.Unpack_Zone(test_seam::key, static_cast<int>(zone), zones[zone]); !taken)
                 refused += "zone " + std::to_string(zone) + ": " + taken.text() + " ";
         }
         decodeBlocks(read);

@@ -26,7 +26,7 @@ protected:
         ZR5ProgClass& edit = editProgram(channel);
         edit.CopyFrom_Common(test_seam::key, program.name(), program.common());
         for (int k = 0; k < program.layerCount(); ++k) {
-            ASSERT_TRUE(edit.Set_Layer(k, program.layer(k)));
+            ASSERT_TRUE(edit.Set_Layer(test_seam::key, k, program.layer(k)));
         }
     }
 

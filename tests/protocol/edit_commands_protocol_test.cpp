@@ -21,6 +21,7 @@
 #include "protocol_fixture.h"
 #include "support/fakes/bank_grids.h"
 #include "support/fakes/spool_progress.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -163,7 +164,7 @@ TEST_F(EditCommandsProtocolTest, AStoredSetupIsCopiedAndPastedOverAnotherId) {
 
 // Copy on channel 5's program page, paste on channel 2's: channel 2's edit buffer gets the program.
 TEST_F(EditCommandsProtocolTest, AProgramCopiedOnOneChannelIsPastedOnAnother) {
-    ASSERT_TRUE(editProgram(5).CopyFrom_Obj(store->Program(20)));
+    ASSERT_TRUE(editProgram(5).CopyFrom_Obj(test_seam::key, store->Program(20)));
     editState().CUR_CHANNEL = 5;
     ASSERT_EQ(FRM_Function(kContextProgramPage, "c").text(), "");
     ASSERT_EQ(editingState().Copy_Program.size(), 1u);

@@ -119,7 +119,7 @@ TEST_F(FaultProtocolTest, WhileASpoolRunsItIsToldOfEachAcknowledgementAndEachErr
     test_support::Installed<ReceiveHooks::AcknowledgementHandlers> openAcknowledgementHandlers(ReceiveHooks::installAcknowledgementHandlers, spool);
     instrument().faults.set(MessageKind::SectionData, Fault{FaultAction::Refuse, 5, -1, 1});
     ZR5ProgClass& edit = editProgram(kChannel);
-    ASSERT_TRUE(edit.Set_Layer(0, instrument().store.editPrograms[kChannel].layer(0)));
+    ASSERT_TRUE(edit.Set_Layer(test_seam::key, 0, instrument().store.editPrograms[kChannel].layer(0)));
     Model_Module::Dump_Send(0, 2, kChannel, 1, 0, edit.PackLayer(0), 1);
     Model_Module::Dump_Send(0, 2, kChannel, 1, 1, edit.PackLayer(0), 3);
     deliver();

@@ -30,7 +30,7 @@ protected:
     void loadEditProgram(int channel, const sim::ProgramMemory& program) {
         ZR5ProgClass& edit = editProgram(channel);
         edit.CopyFrom_Common(test_seam::key, program.name(), program.common());
-        for (int k = 0; k < program.layerCount(); ++k) ASSERT_TRUE(edit.Set_Layer(k, program.layer(k)));
+        for (int k = 0; k < program.layerCount(); ++k) ASSERT_TRUE(edit.Set_Layer(test_seam::key, k, program.layer(k)));
         edit.CopyFrom_QH7(test_seam::key, program.organ());
     }
 

@@ -12,6 +12,7 @@
 #include "model/objects/store/stored_program.h"
 #include "protocol_fixture.h"
 #include "support/fakes/spool_progress.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -47,8 +48,8 @@ protected:
 TEST_F(ProgramTransferTest, APastedProgramReachesTheEditBufferAndTheChannelFollows) {
     const sim::ProgramMemory program(sim::sampleProgram(21, 3));
     ZR5ProgClass pasted;
-    ASSERT_TRUE(pasted.CopyFrom_Obj(stored(program)));
-    (void)editProgram(2).CopyFrom_Obj(stored(sim::ProgramMemory(sim::sampleProgram(50, 5))));
+    ASSERT_TRUE(pasted.CopyFrom_Obj(test_seam::key, stored(program)));
+    (void)editProgram(2).CopyFrom_Obj(test_seam::key, stored(sim::ProgramMemory(sim::sampleProgram(50, 5))));
 
     ASSERT_TRUE(ProgramInEditSends::Send(pasted, 2, 0, true));
     deliver();
@@ -99,14 +100,14 @@ TEST_F(ProgramTransferTest, AStoredProgramIsWrittenUnderItsId) {
 
 TEST_F(ProgramTransferTest, ARefusedTransferEndsSaysWhyAndLeavesTheChannelAsItWas) {
     const sim::ProgramMemory program(sim::sampleProgram(24, 3));
-    (void)editProgram(4).CopyFrom_Obj(stored(sim::ProgramMemory(sim::sampleProgram(51, 2))));
+    (void)editProgram(4).CopyFrom_Obj(test_seam::key, stored(sim::ProgramMemory(sim::sampleProgram(51, 2))));
     const ByteBuffer commonBefore = editProgram(4).DAT_C;
     const ByteBuffer layerBefore = layerBlock(editProgram(4), 0);
     // The instrument refuses the first layer (after the info pages, table and zeroed organ block).
     instrument().faults.set(sim::MessageKind::SectionData, {sim::FaultAction::Refuse, sim::kErrorBadSection, -1, 3, 1});
 
     ZR5ProgClass pasted;
-    ASSERT_TRUE(pasted.CopyFrom_Obj(stored(program)));
+    ASSERT_TRUE(pasted.CopyFrom_Obj(test_seam::key, stored(program)));
     ASSERT_TRUE(ProgramInEditSends::Send(pasted, 4, 0, true));
     deliver();
     clock.advance(60000);
@@ -125,7 +126,7 @@ TEST_F(ProgramTransferTest, OffLineNothingReachesTheInstrumentAndTheChannelTakes
     editState().offline = false;
     const sim::ProgramMemory program(sim::sampleProgram(25, 2));
     ZR5ProgClass pasted;
-    ASSERT_TRUE(pasted.CopyFrom_Obj(stored(program)));
+    ASSERT_TRUE(pasted.CopyFrom_Obj(test_seam::key, stored(program)));
     ASSERT_TRUE(ProgramInEditSends::Send(pasted, 1, 0, true));
     deliver();
 

@@ -27,6 +27,7 @@
 #include "model/program/librarian_program_record.h"
 #include "protocol_fixture.h"
 #include "support/fakes/spool_progress.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -145,7 +146,7 @@ TEST_F(SendsAgainTest, AProgramSentIntoAnEditBufferCarriesItsOwnLayerCount) {
         {"librarian record to the edit buffer",
          [&] {
              ZR5ProgClass program;
-             EXPECT_TRUE(program.CopyFrom_Obj(two));
+             EXPECT_TRUE(program.CopyFrom_Obj(test_seam::key, two));
              Patch_Obj record;
              EXPECT_TRUE(record.Render(program));
              return LibrarianProgramSends::LibSend_Edit_Patch(record, false).outcome;
@@ -153,7 +154,7 @@ TEST_F(SendsAgainTest, AProgramSentIntoAnEditBufferCarriesItsOwnLayerCount) {
         {"paste of a program in edit",
          [&] {
              ZR5ProgClass program;
-             EXPECT_TRUE(program.CopyFrom_Obj(two));
+             EXPECT_TRUE(program.CopyFrom_Obj(test_seam::key, two));
              return ProgramInEditSends::Send(program, kChannel, 0, true);
          }},
     };

@@ -20,6 +20,7 @@
 #include "widgets/edit/lay_button.h"
 #include "widgets/edit/layer_summary_tile.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
         store.Program[130].CopyFrom(sim::ProgramMemory(sim::sampleProgram(4, 18)).bytes());
         ObjProgramClass target;
         target.CopyFrom(sim::ProgramMemory(sim::sampleProgram(8, 2)).bytes());
-        ASSERT_TRUE(editState().ZR5EDIT[kChannel]->CopyFrom_Obj(target));
+        ASSERT_TRUE(editState().ZR5EDIT[kChannel]->CopyFrom_Obj(test_seam::key, target));
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;

@@ -214,9 +214,9 @@ void buildProgram(ZR5ProgClass& program, const ProgramPlan& plan) {
     if (plan.organ) buildOrganBlock(program);
     for (std::size_t n = 0; n < plan.layers.size(); ++n) buildLayer(program, static_cast<int>(n), plan.layers[n]);
     program.CopyFrom_Info(value_writers::ContentPrograms::blockKey(), ByteBuffer(kInfoHead));
-    program.CopyFrom_VPS(ByteBuffer(kInfoHead));
-    program.CopyFrom_ARP(ByteBuffer(kArpLength));
-    program.CopyFrom_PAD(ByteBuffer(kPadLength));
+    program.CopyFrom_VPS(value_writers::ContentPrograms::blockKey(), ByteBuffer(kInfoHead));
+    program.CopyFrom_ARP(value_writers::ContentPrograms::blockKey(), ByteBuffer(kArpLength));
+    program.CopyFrom_PAD(value_writers::ContentPrograms::blockKey(), ByteBuffer(kPadLength));
 }
 
 ObjProgramClass storedProgram(const ProgramPlan& plan) {
@@ -235,7 +235,7 @@ std::string programFile(int id, std::string_view name) {
     ProgramPlan plan = planOf(id);
     plan.name = name;
     ZR5ProgClass program;
-    if (!program.CopyFrom_Obj(storedProgram(plan))) throw std::logic_error("program refused: " + std::string(name));
+    if (!program.CopyFrom_Obj(value_writers::ContentPrograms::blockKey(), storedProgram(plan))) throw std::logic_error("program refused: " + std::string(name));
     return program.Format_PRG(0);
 }
 

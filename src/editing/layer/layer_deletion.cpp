@@ -98,11 +98,11 @@ platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5Prog
     const auto changed = repairReferences(scratch, count, removed);
     platform::Outcome outcome;
     for (int j = 0; j < count; ++j) {
-        if (changed[at(j)]) outcome += result.Set_Layer(j, scratch[at(j)].Collect_Layer(j));
+        if (changed[at(j)]) outcome += result.Set_Layer(value_writers::LayerDeletion::blockKey(), j, scratch[at(j)].Collect_Layer(j));
     }
     for (int i = removed; i < count - 1; ++i) {
         const platform::ByteBuffer next = result.LayerBlock(i + 1);
-        outcome += result.Set_Layer(i, next);
+        outcome += result.Set_Layer(value_writers::LayerDeletion::blockKey(), i, next);
     }
     result.ProgramLayerNo = count - 1;
     result.CollectCommon();

@@ -5,11 +5,17 @@
 // of what the instrument sends, and the tests' seam (tests/support/write_seam.h), which gives a
 // restored or test state. Each holder is a class defined in its one source file, so any other
 // code, a window above all, has no way to a key, and its call of a writer does not compile. A
-// second definition of a holder elsewhere would break the one-definition rule unseen: the layer
-// check (scripts/check-layers.sh) refuses it, by the file named beside each holder below.
+// second definition of a holder elsewhere would break the one-definition rule unseen, so a key is
+// made only by its constructor, defined out of line in value_write_keys.cpp: the link check
+// (scripts/check-link-keys.sh) refuses an object file that refers to it and holds no home named
+// beside the key's holders below, and the layer check (scripts/check-layers.sh) refuses a second
+// definition spelled on one line.
 // An edit goes through the parameter store (parameterStore().set or take).
 
-class ZR5ProgClass;  // model/objects/programs_in_edit/program_in_edit.h: the program in edit's own methods
+class ZR5SetupClass;  // model/setup/setup_in_edit.h: the setup in edit's own methods, defined in
+                     // the files of (model/setup/)
+class ZR5ProgClass;  // model/objects/programs_in_edit/program_in_edit.h: the program in edit's own methods,
+                    // defined in the files of (model/program/) and (model/objects/programs_in_edit/)
 
 namespace value_writers {
 class LayerDescription;      // editing/layer/layer_dispatch.cpp: a layer value stored
@@ -30,7 +36,7 @@ class DspTableWrites;        // model/objects/programs_in_edit/dsp_modulation_ta
                              // a source chosen
 class LayerObject;           // model/objects/programs_in_edit/layer_object.cpp: a layer's values decoded and collected
 class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp: a stored program into
-                             // the program in edit
+                             // the program in edit, its layers' blocks with it
 class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
 class MasterObjectEffects;   // editing/setup/master/master_dispatch.cpp: an effects value of a master not in edit
 class CompositionRoot;       // app/composition/composition_root.cpp: the run's start values
@@ -50,6 +56,11 @@ class VirtualParameterEntries;  // editing/program/organ/virtual_parameter_entri
                              // an entry's page changed
 class InfoWindow;            // editors/program/info/info_window_model.cpp: the info sections the window takes
                              // itself while open
+class StoredSetupCopy;      // model/setup_fields/stored_setup_editing.cpp: a stored setup into the setup in edit
+class ZonePaste;            // editing/setup/zone/zone_paste.cpp: a zone pasted
+class ZoneEditMenu;         // editing/setup/zone/zone_edit_menu.cpp: a zone initialized
+class ZoneCopyDialog;       // editing/setup/zone/zone_copy_dialog.cpp: the zone a copy previews
+class ProgramBanks;         // model/objects/programs_in_edit/program_banks.cpp: the programs in edit emptied
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -58,7 +69,13 @@ namespace value_write_keys {
 // PRG_LAY, PRG_COM and PRG_QH7: their setters (PRG_LAY_SET, PRG_LAY_SHOW, PRG_COM_SET,
 // PRG_QH7_SET) and ProgramValueWrites.
 class ProgramValues {
-    ProgramValues() = default;
+    ProgramValues();
+
+public:
+    ProgramValues(const ProgramValues&) noexcept {}
+    ProgramValues& operator=(const ProgramValues&) = delete;
+
+private:
     friend class value_writers::LayerDescription;
     friend class value_writers::LayerPage;
     friend class value_writers::DspDescription;
@@ -72,7 +89,13 @@ class ProgramValues {
 
 // MST_PAR's cells beside the parameter store: MasterValueWrites.
 class MasterValues {
-    MasterValues() = default;
+    MasterValues();
+
+public:
+    MasterValues(const MasterValues&) noexcept {}
+    MasterValues& operator=(const MasterValues&) = delete;
+
+private:
     friend class value_writers::MasterDecoders;
     friend class value_writers::MasterDescription;
     friend class value_writers::MasterEffectsCells;
@@ -81,7 +104,13 @@ class MasterValues {
 
 // STP_PAR's cells beside the parameter store: SetupValueTable::keep and decoded.
 class SetupValues {
-    SetupValues() = default;
+    SetupValues();
+
+public:
+    SetupValues(const SetupValues&) noexcept {}
+    SetupValues& operator=(const SetupValues&) = delete;
+
+private:
     friend class value_writers::MasterDecoders;
     friend class value_writers::SetupDecoders;
     friend class value_writers::SetupZoneDecoders;
@@ -94,7 +123,13 @@ class SetupValues {
 // The DSP block tables of the layers (editState().DspTables): the writable ModToVP_module::Row and
 // LayerIntClass::DspRow and Set_MODS of a channel's row.
 class DspRows {
-    DspRows() = default;
+    DspRows();
+
+public:
+    DspRows(const DspRows&) noexcept {}
+    DspRows& operator=(const DspRows&) = delete;
+
+private:
     friend class value_writers::DspTableWrites;
     friend class value_writers::LayerObject;
     friend class value_writers::DspDescription;
@@ -104,7 +139,13 @@ class DspRows {
 // A program's common values and blocks: its common value and organ value setters (SetCommonElement,
 // SetQH7), its block copies (CopyFrom_Common, CopyFrom_QH7) and, beside them, ProgramInEditWrites.
 class ProgramInEdit {
-    ProgramInEdit() = default;
+    ProgramInEdit();
+
+public:
+    ProgramInEdit(const ProgramInEdit&) noexcept {}
+    ProgramInEdit& operator=(const ProgramInEdit&) = delete;
+
+private:
     friend class value_writers::CommonDescription;
     friend class value_writers::OrganDescription;
     friend class value_writers::StoredProgramCopy;
@@ -115,21 +156,40 @@ class ProgramInEdit {
 // The blocks of the setup in edit and of a master object beside the parameter store: a zone, base
 // or effects value put into its block (ZR5SetupClass::StoreZoneValue, StoreBaseValue,
 // StoreEffectValue, MasterClass::StoreEffectValue), a zone block itself (DAT_Z's write) and the
-// setup in edit renewed whole (ZR5SetupClass::Renew).
+// setup in edit renewed whole (ZR5SetupClass::Renew); a zone block or section taken whole
+// (ZR5SetupClass::Set_Zone, Copy_Zones, Unpack_Zone).
 class SetupBlocks {
-    SetupBlocks() = default;
+    SetupBlocks();
+
+public:
+    SetupBlocks(const SetupBlocks&) noexcept {}
+    SetupBlocks& operator=(const SetupBlocks&) = delete;
+
+private:
+    friend class ::ZR5SetupClass;
     friend class value_writers::SetupZoneDescription;
     friend class value_writers::SetupBaseDescription;
     friend class value_writers::MasterObjectEffects;
     friend class value_writers::CompositionRoot;
+    friend class value_writers::ProgramSectionReceivers;
+    friend class value_writers::StoredSetupCopy;
+    friend class value_writers::ZonePaste;
+    friend class value_writers::ZoneEditMenu;
+    friend class value_writers::ZoneCopyDialog;
     friend class value_writers::TestSeam;
 };
 
-// A layer object's values and block beside the parameter store: LayerIntClass::SETLayer and the
-// write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
+// A layer object's values and block beside the parameter store: LayerIntClass::SETLayer, Clear and
+// the write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
 // block is LayerIntClass::Decoded.
 class LayerValues {
-    LayerValues() = default;
+    LayerValues();
+
+public:
+    LayerValues(const LayerValues&) noexcept {}
+    LayerValues& operator=(const LayerValues&) = delete;
+
+private:
     friend class ::ZR5ProgClass;
     friend class value_writers::LayerValueCells;
     friend class value_writers::LayerDeletion;
@@ -138,16 +198,26 @@ class LayerValues {
 };
 
 // The program in edit's blocks taken whole beside the parameter store: ZR5ProgClass::Unpack_Common,
-// Unpack_QH7, CopyFrom_ZR5ProgClass, U_Format_PRG, SetAlgData, the Change_* of its effect and
-// algorithm ids, and CopyFrom_Info and Unpack_Info of its info pages (DAT_I). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
+// Unpack_QH7, CopyFrom_ZR5ProgClass, CopyFrom_Obj, U_Format_PRG, SetAlgData and the write of
+// Alg_Data, the Change_* of its effect and algorithm ids, CopyFrom_Info and Unpack_Info of its info
+// pages (DAT_I), the program emptied (Clear), its layers' blocks (Set_Layer, CopyFrom_Layer, Unpack_Layer) and its table,
+// arpeggiator and pad blocks (CopyFrom_VPS, Unpack_VPTB, CopyFrom_ARP, CopyFrom_PAD). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
 class ProgramBlocks {
-    ProgramBlocks() = default;
+    ProgramBlocks();
+
+public:
+    ProgramBlocks(const ProgramBlocks&) noexcept {}
+    ProgramBlocks& operator=(const ProgramBlocks&) = delete;
+
+private:
     friend class ::ZR5ProgClass;
     friend class value_writers::ProgramSectionReceivers;
     friend class value_writers::ProgramSectionSends;
     friend class value_writers::EditBufferSends;
     friend class value_writers::ProgramDisplay;
     friend class value_writers::ProgramPageMenus;
+    friend class value_writers::StoredProgramCopy;
+    friend class value_writers::ProgramBanks;
     friend class value_writers::LayerDeletion;
     friend class value_writers::AlgorithmReceive;
     friend class value_writers::LibrarianProgramRecord;
@@ -160,7 +230,13 @@ class ProgramBlocks {
 
 // The user's choice of a modulation source in the modulation window (ModToVP_module::ChangeModValue).
 class ModulationChoice {
-    ModulationChoice() = default;
+    ModulationChoice();
+
+public:
+    ModulationChoice(const ModulationChoice&) noexcept {}
+    ModulationChoice& operator=(const ModulationChoice&) = delete;
+
+private:
     friend class value_writers::ModulationWindow;
     friend class value_writers::TestSeam;
 };

@@ -69,7 +69,7 @@ void ZR5ProgClass::Change_LayInsert(ProgramBlocksKey, int layer, int id) {
 }
 
 void ZR5ProgClass::SetAlgData(ProgramBlocksKey, int layer, const ByteBuffer& data) {
-    if (existingLayer(layer)) Alg_Data[static_cast<std::size_t>(layer)] = data;
+    if (existingLayer(layer)) Alg_Data.write({})[static_cast<std::size_t>(layer)] = data;
 }
 
 void ZR5ProgClass::Get_Mod_Source() {}

@@ -88,7 +88,7 @@ Outcome ZR5ProgClass::Unpack_Info(ProgramBlocksKey, const ByteBuffer& section) {
     return {};
 }
 
-Outcome ZR5ProgClass::Unpack_VPTB(const ByteBuffer& section) {
+Outcome ZR5ProgClass::Unpack_VPTB(ProgramBlocksKey, const ByteBuffer& section) {
     ByteBuffer block;
     if (Outcome checked = blockOf(section, kTableWhat, tableEntriesFill, block); !checked) return checked;
     DAT_VPS = block;

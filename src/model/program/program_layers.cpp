@@ -64,7 +64,7 @@ ByteBuffer ZR5ProgClass::LayerBlock(int layer) const {
     return LAY_X[static_cast<std::size_t>(layer)]->Block(layer);
 }
 
-platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
+platform::Outcome ZR5ProgClass::Set_Layer(ProgramBlocksKey, int layer, const ByteBuffer& block) {
     if (platform::Outcome valid = validLayer(layer); !valid) return valid;
     if (!block.empty()) {
         platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer block");
@@ -76,9 +76,9 @@ platform::Outcome ZR5ProgClass::Set_Layer(int layer, const ByteBuffer& block) {
     return {};
 }
 
-platform::Outcome ZR5ProgClass::CopyFrom_Layer(int layer, const ByteBuffer& block) { return Set_Layer(layer, block); }
+platform::Outcome ZR5ProgClass::CopyFrom_Layer(ProgramBlocksKey, int layer, const ByteBuffer& block) { return Set_Layer(ProgramBlocksKey{}, layer, block); }
 
-platform::Outcome ZR5ProgClass::Unpack_Layer(int layer, const ByteBuffer& section) {
+platform::Outcome ZR5ProgClass::Unpack_Layer(ProgramBlocksKey, int layer, const ByteBuffer& section) {
     if (platform::Outcome valid = validLayer(layer); !valid) return valid;
     const ByteBuffer block = ProgramSections::UnpackPayload(section);
     platform::Outcome taken = ProgramSections::LongEnough(block, ProgramSections::kLayerBlockLength, "layer section");

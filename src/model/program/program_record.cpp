@@ -74,18 +74,18 @@ ByteBuffer packedBlock(const std::string& part, const std::string& what, platfor
 
 }  // namespace
 
-Taken ZR5ProgClass::CopyFrom_Obj(const ObjProgramClass& stored) {
+Taken ZR5ProgClass::CopyFrom_Obj(ProgramBlocksKey, const ObjProgramClass& stored) {
     if (!stored.OK()) return Taken::refused();
     const ByteBuffer exported = stored.EXPORT_Common();
     takeCommon(exported.str(0, std::min<std::size_t>(exported.size(), ObjectKinds::kNameLength)), stored.GET_Common());
     organBlock_ = stored.GET_QH7();
     // A layer block that is refused is answered; the other sections are still copied.
     platform::Outcome refused;
-    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) refused += CopyFrom_Layer(n, stored.GET_Layer(n));
+    for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) refused += CopyFrom_Layer(ProgramBlocksKey{}, n, stored.GET_Layer(n));
     info_ = stored.GET_Info();
-    CopyFrom_VPS(stored.GET_VPS());
-    CopyFrom_ARP(stored.GET_ARP());
-    CopyFrom_PAD(stored.GET_PAD());
+    CopyFrom_VPS(ProgramBlocksKey{}, stored.GET_VPS());
+    CopyFrom_ARP(ProgramBlocksKey{}, stored.GET_ARP());
+    CopyFrom_PAD(ProgramBlocksKey{}, stored.GET_PAD());
     return Taken::accepted(refused);
 }
 
@@ -165,10 +165,10 @@ Taken ZR5ProgClass::U_Format_PRG(ProgramBlocksKey, const std::string& record) {
         platform::Outcome taken;
         if (!layer.empty()) {
             taken = sevenBit(layer, 0, "section of layer " + std::to_string(n + 1));
-            if (taken) taken = Unpack_Layer(n, ByteBuffer::fromString(layer));
+            if (taken) taken = Unpack_Layer(ProgramBlocksKey{}, n, ByteBuffer::fromString(layer));
             refused += taken;
         }
-        if (layer.empty() || !taken) (void)Set_Layer(n, {});  // emptying a layer of the program cannot be refused
+        if (layer.empty() || !taken) (void)Set_Layer(ProgramBlocksKey{}, n, {});  // emptying a layer of the program cannot be refused
     }
     const std::string info = sections.section(RecordTags::kProgramInfo);
     const std::string table = sections.section(RecordTags::kProgramTable);
@@ -180,7 +180,7 @@ Taken ZR5ProgClass::U_Format_PRG(ProgramBlocksKey, const std::string& record) {
     }
     if (!table.empty()) {
         const platform::Outcome whole = sevenBit(table, 0, "parameter table section");
-        refused += whole ? Unpack_VPTB(ByteBuffer::fromString(table)) : whole;
+        refused += whole ? Unpack_VPTB(ProgramBlocksKey{}, ByteBuffer::fromString(table)) : whole;
     }
     DAT_ARP = packedBlock(sections.section(RecordTags::kProgramArp), "arpeggiator section", refused);
     DAT_PAD = packedBlock(sections.section(RecordTags::kProgramPad), "pad section", refused);
@@ -193,12 +193,12 @@ void ZR5ProgClass::CopyFrom_ZR5ProgClass(ProgramBlocksKey, const ZR5ProgClass& s
     organBlock_ = source.DAT_K;
     for (int n = 0; n < carriedLayers(ProgramLayerNo); ++n) {
         // The source's layer blocks were taken by the same checks, so none is refused here.
-        (void)CopyFrom_Layer(n, source.LayerBlock(n));
+        (void)CopyFrom_Layer(ProgramBlocksKey{}, n, source.LayerBlock(n));
     }
     info_ = source.DAT_I;
-    CopyFrom_VPS(source.DAT_VPS);
-    CopyFrom_ARP(source.DAT_ARP);
-    CopyFrom_PAD(source.DAT_PAD);
+    CopyFrom_VPS(ProgramBlocksKey{}, source.DAT_VPS);
+    CopyFrom_ARP(ProgramBlocksKey{}, source.DAT_ARP);
+    CopyFrom_PAD(ProgramBlocksKey{}, source.DAT_PAD);
 }
 
 Taken ZR5ProgClass::U_Format_PRG_no(const std::string& file, int id) {

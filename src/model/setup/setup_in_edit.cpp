@@ -67,7 +67,7 @@ Taken ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
 
 platform::Outcome ZR5SetupClass::Unpack_FX(const ByteBuffer& payload) { return Copy_FX(unpacked(payload)); }
 
-platform::Outcome ZR5SetupClass::Unpack_Zone(int zone, const ByteBuffer& payload) {
+platform::Outcome ZR5SetupClass::Unpack_Zone(value_write_keys::SetupBlocks, int zone, const ByteBuffer& payload) {
     ByteBuffer block = unpacked(payload);
     if (platform::Outcome taken = acceptZone(zone, block); !taken) return taken;
     zones()[static_cast<std::size_t>(zone)] = std::move(block);
@@ -96,13 +96,15 @@ platform::Outcome ZR5SetupClass::Copy_FX(const ByteBuffer& block) {
     return {};
 }
 
-platform::Outcome ZR5SetupClass::Set_Zone(int zone, const ByteBuffer& block) {
+platform::Outcome ZR5SetupClass::Set_Zone(value_write_keys::SetupBlocks, int zone, const ByteBuffer& block) {
     if (platform::Outcome taken = acceptZone(zone, block); !taken) return taken;
     zones()[static_cast<std::size_t>(zone)] = block;
     return {};
 }
 
-platform::Outcome ZR5SetupClass::Copy_Zones(int zone, const ByteBuffer& block) { return Set_Zone(zone, block); }
+platform::Outcome ZR5SetupClass::Copy_Zones(value_write_keys::SetupBlocks key, int zone, const ByteBuffer& block) {
+    return Set_Zone(key, zone, block);
+}
 
 int ZR5SetupClass::x_Len_Zn_Pad(int zone) const { return setup_zone_layout::padLength(zoneOrEmpty(zone)); }
 

@@ -85,7 +85,8 @@ public:
     // setup unchanged. The base answers whether it was taken, and its problems (see Set_Base).
     Taken Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
     [[nodiscard]] platform::Outcome Unpack_FX(const platform::ByteBuffer& payload);
-    [[nodiscard]] platform::Outcome Unpack_Zone(int zone, const platform::ByteBuffer& payload);
+    // A zone section or block takes the key of the setup's blocks (model/core/value_write_keys.h).
+    [[nodiscard]] platform::Outcome Unpack_Zone(value_write_keys::SetupBlocks, int zone, const platform::ByteBuffer& payload);
 
     // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
     // the block. A block that names more than 16 zones is taken with the count held to 16, and the
@@ -94,8 +95,8 @@ public:
     // Copies of the caller's blocks. Copy_Base leaves name, category and zone count as they are.
     [[nodiscard]] platform::Outcome Copy_Base(const platform::ByteBuffer& block);
     [[nodiscard]] platform::Outcome Copy_FX(const platform::ByteBuffer& block);
-    [[nodiscard]] platform::Outcome Set_Zone(int zone, const platform::ByteBuffer& block);
-    [[nodiscard]] platform::Outcome Copy_Zones(int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Set_Zone(value_write_keys::SetupBlocks, int zone, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Copy_Zones(value_write_keys::SetupBlocks, int zone, const platform::ByteBuffer& block);
 
     // Zone layout; an index outside 0..16 reads as an empty zone.
     int x_Len_Zn_Pad(int zone) const;       // P, total length of the pad entries

@@ -67,7 +67,7 @@ Taken ZR5SetupClass::U_Format_STP(const ByteBuffer& record) {
         const std::string zone = sections.numbered(RecordTags::kSetupZone, z);
         if (zone.empty()) continue;
         platform::Outcome zoneTaken = sevenBit(zone, 0, "section of zone " + std::to_string(z + 1));
-        if (zoneTaken) zoneTaken = work.Unpack_Zone(z, ByteBuffer::fromString(zone));
+        if (zoneTaken) zoneTaken = work.Unpack_Zone(value_write_keys::SetupBlocks{}, z, ByteBuffer::fromString(zone));
         if (!zoneTaken) return Taken::refused(zoneTaken);
     }
     const std::string effects = sections.section(RecordTags::kSetupEffects);

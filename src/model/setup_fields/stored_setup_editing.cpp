@@ -17,6 +17,12 @@
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/setup_parameter_fields.h"
 #include "model/setup/stored_setup.h"
+#include "model/core/value_write_keys.h"
+
+class value_writers::StoredSetupCopy {
+public:
+    static value_write_keys::SetupBlocks key() { return {}; }
+};
 
 namespace {
 
@@ -120,7 +126,7 @@ platform::Outcome ObjSetupClass::Bring_Setup_Obj(int id) const {
     taken += edit.Copy_FX(GET_FXData());
     edit.Display_Base();
     edit.Display_FX();
-    for (int i = 0; i < zones; ++i) taken += edit.Set_Zone(i, GET_ZONE(i));
+    for (int i = 0; i < zones; ++i) taken += edit.Set_Zone(value_writers::StoredSetupCopy::key(), i, GET_ZONE(i));
     edit.Display_Zone(editState().CUR_Zone);
     return taken;
 }

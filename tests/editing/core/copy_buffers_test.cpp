@@ -68,7 +68,7 @@ protected:
         ObjProgramClass stored;
         stored.CopyFrom(programBytes("x", 0, channel + 1));
         stored.Stamp_Version();
-        ASSERT_TRUE(programInEdit(channel).CopyFrom_Obj(stored));
+        ASSERT_TRUE(programInEdit(channel).CopyFrom_Obj(test_seam::key, stored));
         programInEdit(channel).Rename(name);
         programInEdit(channel).ProgramCatM = category;
     }

@@ -55,9 +55,9 @@ protected:
     void load(const std::vector<Refs>& layers, bool organ = false) {
         ObjProgramClass stored;
         stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(5, static_cast<int>(layers.size()), organ)).bytes());
-        ASSERT_TRUE(program().CopyFrom_Obj(stored));
+        ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, stored));
         for (std::size_t i = 0; i < layers.size(); ++i) {
-            ASSERT_TRUE(program().Set_Layer(static_cast<int>(i), withRefs(program().LAY_X[i]->MLbL, layers[i])));
+            ASSERT_TRUE(program().Set_Layer(test_seam::key, static_cast<int>(i), withRefs(program().LAY_X[i]->MLbL, layers[i])));
         }
         before.clear();
         for (std::size_t i = 0; i < layers.size(); ++i) before.push_back(program().LAY_X[i]->MLbL);

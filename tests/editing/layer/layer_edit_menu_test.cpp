@@ -18,6 +18,7 @@
 #include "model/views/transfer_window_views.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -59,7 +60,7 @@ protected:
     void load(int layers, int seed = 5) {
         ObjProgramClass stored;
         stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes());
-        ASSERT_TRUE(program().CopyFrom_Obj(stored));
+        ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, stored));
     }
     RecordingLayerWindows windows;
 };

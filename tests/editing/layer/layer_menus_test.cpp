@@ -20,6 +20,7 @@
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -61,7 +62,7 @@ protected:
     void load(int layers, int seed = 5) {
         ObjProgramClass stored;
         stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers)).bytes());
-        ASSERT_TRUE(program().CopyFrom_Obj(stored));
+        ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, stored));
     }
     ZR5Class store;
     RecordingImport import;

@@ -46,7 +46,7 @@ protected:
         store.Program[3000].CopyFrom(named(sampleBytes(7, 3), "Moon"));
         ObjProgramClass target;
         target.CopyFrom(sampleBytes(9, 3));
-        ASSERT_TRUE(program().CopyFrom_Obj(target));
+        ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, target));
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;

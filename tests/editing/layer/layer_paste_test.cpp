@@ -20,6 +20,7 @@
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -47,7 +48,7 @@ protected:
     void load(int layers) {
         ObjProgramClass stored;
         stored.CopyFrom(sampleBytes(5, layers));
-        ASSERT_TRUE(program().CopyFrom_Obj(stored));
+        ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, stored));
     }
     // A whole layer block unlike any of the sample program's.
     static ByteBuffer newLayer() {

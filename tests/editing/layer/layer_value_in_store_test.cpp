@@ -260,7 +260,7 @@ TEST_F(LayerValueInStoreTest, EveryBlockReadAfterAnEditCarriesItAndNothingElseMo
         SCOPED_TRACE(offLine ? "off line" : "on line");
         codecState().OFF_LINE = offLine;
         ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
-        ASSERT_TRUE(program.CopyFrom_Obj(received));
+        ASSERT_TRUE(program.CopyFrom_Obj(test_seam::key, received));
         const ByteBuffer asTaken = program.LAY_X[kLayer]->MLbL;
         const ByteBuffer written = program.Render_Obj();
         EXPECT_EQ(written, received.DATA.mid(0, written.size()));

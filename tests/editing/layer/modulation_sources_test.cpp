@@ -38,7 +38,7 @@ platform::ByteBuffer modBlock(std::initializer_list<std::pair<int, int>> bytes) 
 
 // The layer of the program in edit takes the block, as a received layer does.
 void install(int channel, int layer, const platform::ByteBuffer& block) {
-    ASSERT_TRUE(editState().ZR5EDIT[static_cast<std::size_t>(channel)]->Set_Layer(layer, block).ok());
+    ASSERT_TRUE(editState().ZR5EDIT[static_cast<std::size_t>(channel)]->Set_Layer(test_seam::key, layer, block).ok());
 }
 
 TEST(ModulationSourceTexts, AssignedSourcesAreNamedByTheControlSourceList) {

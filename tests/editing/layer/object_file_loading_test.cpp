@@ -24,6 +24,7 @@
 #include "model/core/change_hub.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -68,8 +69,8 @@ protected:
 };
 
 TEST_F(ObjectFileLoading, ALayerSavedFromOneLayerLoadsIntoAnotherChannelsLayer) {
-    ASSERT_TRUE(program(0).Unpack_Layer(3, MIDI_codec_Module::Data_Pack(layerBlock(5))));
-    ASSERT_TRUE(program(2).Unpack_Layer(7, MIDI_codec_Module::Data_Pack(layerBlock(9))));
+    ASSERT_TRUE(program(0).Unpack_Layer(test_seam::key, 3, MIDI_codec_Module::Data_Pack(layerBlock(5))));
+    ASSERT_TRUE(program(2).Unpack_Layer(test_seam::key, 7, MIDI_codec_Module::Data_Pack(layerBlock(9))));
     const std::string file = write("l.5ly", Files::S_Format_ZR5_Layer(program(0), 3));
 
     const Files::FileResult loaded = Files::LoadTo_Single_Layer_Edit(2, 7, false, file);
@@ -79,7 +80,7 @@ TEST_F(ObjectFileLoading, ALayerSavedFromOneLayerLoadsIntoAnotherChannelsLayer) 
 }
 
 TEST_F(ObjectFileLoading, DamagedOrEmptyLayerFilesAreRefusedAndSendNothing) {
-    ASSERT_TRUE(program(2).Unpack_Layer(7, MIDI_codec_Module::Data_Pack(layerBlock(9))));
+    ASSERT_TRUE(program(2).Unpack_Layer(test_seam::key, 7, MIDI_codec_Module::Data_Pack(layerBlock(9))));
     const ByteBuffer shortBlock = MIDI_codec_Module::Data_Pack(ByteBuffer(200));
     // A whole layer whose packed bytes hold one with bit 7 set (the 8th of a group: its bit goes to
     // no data byte).
@@ -102,7 +103,7 @@ TEST_F(ObjectFileLoading, DamagedOrEmptyLayerFilesAreRefusedAndSendNothing) {
 }
 
 TEST_F(ObjectFileLoading, AnAlgorithmFileSetsTheModulationSourcesAndSendsSectionAndLayer) {
-    ASSERT_TRUE(program(1).Unpack_Layer(0, MIDI_codec_Module::Data_Pack(layerBlock(3))));
+    ASSERT_TRUE(program(1).Unpack_Layer(test_seam::key, 0, MIDI_codec_Module::Data_Pack(layerBlock(3))));
     Files::ModSources a{}, b{}, c{}, d{};
     a[0] = 5;
     b[13] = 255;  // -1 as a signed slot

@@ -22,6 +22,7 @@
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace copy_from_instrument_test {
 namespace {
@@ -45,7 +46,7 @@ protected:
         // The editor holds an older copy of the program; the instrument's layer 1 has changed since.
         ObjProgramClass older;
         older.CopyFrom(sim::ProgramMemory(sim::sampleProgram(31, 3)).bytes());
-        ASSERT_TRUE(editProgram(kCopyChannel).CopyFrom_Obj(older));
+        ASSERT_TRUE(editProgram(kCopyChannel).CopyFrom_Obj(test_seam::key, older));
         sim::ProgramMemory current(sim::sampleProgram(31, 3));
         ASSERT_TRUE(current.setLayer(1, sim::ProgramMemory(sim::sampleProgram(47, 2)).layer(1)));
         instrument().store.editPrograms[kCopyChannel] = current;

@@ -27,6 +27,7 @@
 #include "support/instrument_samples.h"
 #include "support/setup_in_edit_fixture.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -59,7 +60,7 @@ protected:
         editState().CUR_Prg[kChannel] = 1300;
         editState().CUR_SetNo = 7;
         editState().ZR5SET.pName = "Stage";
-        ASSERT_TRUE(program().CopyFrom_Obj(stored(sim::ProgramMemory(sim::sampleProgram(5, 3)))));
+        ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, stored(sim::ProgramMemory(sim::sampleProgram(5, 3)))));
         program().ProgramCatM = 4;
     }
     void TearDown() override {

@@ -76,7 +76,7 @@ protected:
         ObjProgramClass stored;
         stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers, organ)).bytes());
         stored.Stamp_Version();
-        ASSERT_TRUE(program(channel).CopyFrom_Obj(stored));
+        ASSERT_TRUE(program(channel).CopyFrom_Obj(test_seam::key, stored));
     }
     RecordingTargets targets;
     ScopedView<WindowOpeners> windowsView{&targets};

@@ -137,7 +137,7 @@ TEST_F(StoredProgramEditBuffer, OnLineTheCopiedLayersNameSourcesOnlyWhileTheInst
         const bool copied = c.copiedLayersHeld;
         EXPECT_EQ(layersWithSources(), (std::vector<bool>{copied, copied, false, false, false, false})) << c.what;
 
-        ASSERT_TRUE(edit(3).Unpack_Layer(1, ProgramSections::PackPayload(layerBlock(77))));
+        ASSERT_TRUE(edit(3).Unpack_Layer(test_seam::key, 1, ProgramSections::PackPayload(layerBlock(77))));
         ASSERT_TRUE(edit(3).Unpack_Common(test_seam::key, commonSection(earlier)));
         EXPECT_EQ(layersWithSources(), (std::vector<bool>{copied, true, false, false, false, false}))
             << c.what << ": a layer the instrument sent is its; only its first common section after the copy judges the copy";

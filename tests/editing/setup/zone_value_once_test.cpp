@@ -129,7 +129,7 @@ TEST_F(ZoneValueOnce, AReceivedZoneIsAnnouncedAndNotSent) {
     const parameter_store::ParameterStore::Counts before = counts();
     platform::ByteBuffer arrived = block();
     arrived.setU8(sp::zoneByte(sp::kKeyZoneLow), 70);
-    ASSERT_TRUE(setup().Set_Zone(kZone, arrived).ok());
+    ASSERT_TRUE(setup().Set_Zone(test_seam::key, kZone, arrived).ok());
     setup().Display_Zone(kZone);
     EXPECT_EQ(zones, std::vector<int>{kZone});
     EXPECT_EQ(SetupValue(kZone, sp::kKeyZoneLow), 70);
@@ -159,7 +159,7 @@ TEST_F(ZoneValueOnce, AValueBeforeItsBlockIsKeptUntilTheBlockComes) {
 
     platform::ByteBuffer arrived = block();
     arrived.setU8(sp::zoneByte(sp::kKeyZoneLow), 70);
-    ASSERT_TRUE(setup().Set_Zone(kEmpty, arrived).ok());
+    ASSERT_TRUE(setup().Set_Zone(test_seam::key, kEmpty, arrived).ok());
     EXPECT_EQ(SetupValue(kEmpty, sp::kKeyZoneLow), 70);
 }
 

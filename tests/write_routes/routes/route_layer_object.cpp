@@ -1,5 +1,6 @@
 // A window file writes a layer of the program in edit beside the parameter store: its values, its
-// block or its DSP row, or another layer in its slot.
+// block or its DSP row, another layer in its slot or assigned over it, or the layer or its program
+// emptied.
 #include <memory>
 
 #include "editors/program/organ/organ_editor_window.h"
@@ -39,6 +40,18 @@ int windowWrites() {
     editState().ZR5EDIT[0]->LAY_X[0] = std::make_unique<LayerIntClass>();
 #elif ZR5_ROUTE == 14
     editState().ZR5EDIT[0]->LAY_X[0].reset();
+#elif ZR5_ROUTE == 15
+    *editState().ZR5EDIT[0]->LAY_X[0] = *editState().ZR5EDIT[0]->LAY_X[1];
+#elif ZR5_ROUTE == 16
+    layer = shown;
+#elif ZR5_ROUTE == 17
+    layer.Clear();
+#elif ZR5_ROUTE == 18
+    layer.Clear({});
+#elif ZR5_ROUTE == 19
+    editState().ZR5EDIT[0]->Clear();
+#elif ZR5_ROUTE == 20
+    editState().ZR5EDIT[0]->Clear({});
 #endif
     return read;
 }

@@ -1,5 +1,5 @@
 // A window file writes a value of the setup or the master in edit into its block beside the
-// parameter store, a zone block itself, or a whole setup (or edit state) in place of the one in edit.
+// parameter store, a zone block itself (or a zone taken whole), or a whole setup (or edit state) in place of the one in edit.
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
@@ -36,6 +36,14 @@ int windowWrites() {
     setup.Renew({});
 #elif ZR5_ROUTE == 14
     editState() = EditState{};
+#elif ZR5_ROUTE == 15
+    (void)setup.Set_Zone(0, setup.DAT_Z[1]);
+#elif ZR5_ROUTE == 16
+    (void)setup.Set_Zone({}, 0, setup.DAT_Z[1]);
+#elif ZR5_ROUTE == 17
+    (void)setup.Unpack_Zone(0, setup.PackZone(1));
+#elif ZR5_ROUTE == 18
+    (void)setup.Copy_Zones(0, setup.DAT_Z[1]);
 #endif
     return read;
 }

@@ -170,7 +170,7 @@ platform::Outcome PasteProgram(int channel) {
     if (bufferedProgram().empty()) return {};
     ObjProgramClass copied;
     ZR5ProgClass program;
-    if (!readBufferedProgram(copied) || !program.CopyFrom_Obj(copied)) {
+    if (!readBufferedProgram(copied) || !program.CopyFrom_Obj(value_writers::ProgramPageMenus::key(), copied)) {
         return platform::Outcome::failed("Nothing was pasted: the copied program could not be read.");
     }
     return ProgramInEditSends::Send(program, channel, 0, true);

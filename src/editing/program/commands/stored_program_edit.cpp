@@ -19,6 +19,7 @@
 class value_writers::StoredProgramCopy {
 public:
     static value_write_keys::ProgramInEdit key() { return {}; }
+    static value_write_keys::ProgramBlocks blockKey() { return {}; }
 };
 
 namespace ObjProgramEditing {
@@ -52,7 +53,7 @@ platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel)
     if (program.QH7on()) {
         edit->CopyFrom_QH7(value_writers::StoredProgramCopy::key(), program.GET_QH7());
         display.Display_QH7(channel);
-        platform::Outcome taken = edit->Set_Layer(0, program.GET_Layer(0));  // see below
+        platform::Outcome taken = edit->Set_Layer(value_writers::StoredProgramCopy::blockKey(), 0, program.GET_Layer(0));  // see below
         display.Display_Layer(channel, 0);
         return taken;
     }
@@ -60,7 +61,7 @@ platform::Outcome copyToEditProgram(const ObjProgramClass& program, int channel)
     // A layer block the program in edit refuses is answered; the other layers are still taken.
     platform::Outcome taken;
     for (int k = 0; k < layers; ++k) {
-        taken += edit->Set_Layer(k, program.GET_Layer(k));
+        taken += edit->Set_Layer(value_writers::StoredProgramCopy::blockKey(), k, program.GET_Layer(k));
         display.Display_Layer(channel, k);
     }
     return taken;

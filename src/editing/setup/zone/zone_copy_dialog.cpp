@@ -20,6 +20,12 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/stored_setup.h"
 #include "model/speech/speech_module.h"
+#include "model/core/value_write_keys.h"
+
+class value_writers::ZoneCopyDialog {
+public:
+    static value_write_keys::SetupBlocks key() { return {}; }
+};
 
 namespace ZoneCopyModel {
 
@@ -142,7 +148,7 @@ platform::Outcome WinCopyZoneModel::ButL_Click(int g) {
 
     ZR5SetupClass preview;
     preview.Constructor();
-    if (preview.Set_Zone(g, copy)) {
+    if (preview.Set_Zone(value_writers::ZoneCopyDialog::key(), g, copy)) {
         summary = preview.ZoneSumValues(g);
         summaryVisible = true;
     }

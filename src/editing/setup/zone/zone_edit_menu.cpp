@@ -14,6 +14,12 @@
 #include "model/setup/setup_parameter_description.h"
 #include "model/setup/stored_setup.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
+#include "model/core/value_write_keys.h"
+
+class value_writers::ZoneEditMenu {
+public:
+    static value_write_keys::SetupBlocks key() { return {}; }
+};
 
 namespace Setup_Menu_Module {
 
@@ -70,7 +76,7 @@ platform::Outcome initialize(int zone) {
     const platform::ByteBuffer block = initialZone();
     if (block.empty()) return noInitialZone();
     if (zone < 0 || zone >= setup().NoOfZones) return platform::Outcome::failed(zoneLabel(zone) + " does not exist!");
-    if (platform::Outcome taken = setup().Set_Zone(zone, block); !taken) return taken;
+    if (platform::Outcome taken = setup().Set_Zone(value_writers::ZoneEditMenu::key(), zone, block); !taken) return taken;
     SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
     editState().SetupHasChanged = 1;
     return {};

@@ -11,6 +11,12 @@
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
 #include "model/setup/setup_parameter_description.h"
+#include "model/core/value_write_keys.h"
+
+class value_writers::ZonePaste {
+public:
+    static value_write_keys::SetupBlocks key() { return {}; }
+};
 
 namespace Paste_Module_Zone {
 
@@ -28,7 +34,7 @@ platform::Outcome Paste_Zone_Fun_One(int zone, int /*unused*/, int channel, cons
     }
     platform::ByteBuffer copy = block;
     copy.setU8(kChannelByte, static_cast<std::uint8_t>(channel & 0xFF));
-    if (platform::Outcome taken = setup.Set_Zone(zone, copy); !taken) return taken;
+    if (platform::Outcome taken = setup.Set_Zone(value_writers::ZonePaste::key(), zone, copy); !taken) return taken;
     editState().SetupHasChanged = 1;
     SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
     return {};

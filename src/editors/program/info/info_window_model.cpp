@@ -263,7 +263,7 @@ void VinfoPModel::InfoFromStored(const platform::ByteBuffer& section) {
 
 void VinfoPModel::TableFromStored(const platform::ByteBuffer& section) {
     if (!storedRepliesTaken_ || PRGp() == nullptr) return;
-    if (platform::Outcome taken = PRGp()->Unpack_VPTB(section); !taken) return tell(taken);
+    if (platform::Outcome taken = PRGp()->Unpack_VPTB(value_writers::InfoWindow::key(), section); !taken) return tell(taken);
     if (VPTClass* h = holder()) tell(h->Decode_VP(PRGp()->DAT_VPS));
     Display_VP_FromDump();
 }

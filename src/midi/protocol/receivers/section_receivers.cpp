@@ -26,6 +26,7 @@ using platform::Outcome;
 class value_writers::ProgramSectionReceivers {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
+    static value_write_keys::SetupBlocks setupKey() { return {}; }
 };
 
 namespace {
@@ -70,7 +71,7 @@ Outcome FIFOReceivers::Receive_Edit_Layer(int channel, int layer, const ByteBuff
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (layer < 0 || layer >= ObjectKinds::kLayers) return Outcome::failed(RequestTransaction::OutOfRangeText("layer", layer));
-    if (Outcome taken = program->Unpack_Layer(layer, text); !taken) return taken;
+    if (Outcome taken = program->Unpack_Layer(value_writers::ProgramSectionReceivers::key(), layer, text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_Layer(channel, layer);
     return {};
 }
@@ -94,7 +95,7 @@ Outcome FIFOReceivers::Receive_Edit_Prog_INFO(int channel, const ByteBuffer& tex
 Outcome FIFOReceivers::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
-    if (Outcome taken = program->Unpack_VPTB(text); !taken) return taken;
+    if (Outcome taken = program->Unpack_VPTB(value_writers::ProgramSectionReceivers::key(), text); !taken) return taken;
     auto& display = ReceiveHooks::receiveDisplay();
     display.Decode_VP(channel, program->DAT_VPS);
     display.Display_VPT(channel);
@@ -112,7 +113,7 @@ Outcome FIFOReceivers::Receive_Edit_Setup_Base(const ByteBuffer& text) {
 
 Outcome FIFOReceivers::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
-    if (Outcome taken = editState().ZR5SET.Unpack_Zone(zone, text); !taken) return taken;
+    if (Outcome taken = editState().ZR5SET.Unpack_Zone(value_writers::ProgramSectionReceivers::setupKey(), zone, text); !taken) return taken;
     editState().ZR5SET.Display_Zone(zone);
     return {};
 }

@@ -88,7 +88,7 @@ platform::Outcome Send_Edit_Layer(int channel, int layer, const platform::ByteBu
     if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass& object = *program->LAY_X[static_cast<std::size_t>(layer)];
     const ByteBuffer block = data.empty() ? object.Collect_Layer(layer) : data;
-    if (platform::Outcome taken = program->Set_Layer(layer, block); !taken) return taken;
+    if (platform::Outcome taken = program->Set_Layer(value_writers::EditBufferSends::key(), layer, block); !taken) return taken;
     const ByteBuffer payload = program->PackLayer(layer);
     if (!sendSection(kDomainProgram, channel, DumpFrame::kSegmentLayer, layer, payload, op)) return {};
     // The editors show the layer through its receive routine, given the section just sent; the
@@ -110,7 +110,7 @@ void Send_Edit_Prog_VPS(int channel, const ByteBuffer& block, int op, bool /*fla
     // A damaged section is neither sent nor taken.
     if (program == nullptr || block.empty() || !ZR5ProgClass::CheckVPSSection(block)) return;
     if (!sendSection(kDomainProgram, channel, kSectionParameterTable, 0, block, op)) return;
-    (void)program->Unpack_VPTB(block);  // checked above, so it is taken
+    (void)program->Unpack_VPTB(value_writers::EditBufferSends::key(), block);  // checked above, so it is taken
 }
 
 void Send_Edit_Alg(int channel, int layer, const platform::ByteBuffer& data, int op, bool echo) {
@@ -119,7 +119,7 @@ void Send_Edit_Alg(int channel, int layer, const platform::ByteBuffer& data, int
     const auto slot = static_cast<std::size_t>(layer);
     const ByteBuffer payload = data.empty() ? program->LAY_X[slot]->MakeAlg() : data;
     if (!isSectionPayload(payload)) return;
-    program->Alg_Data[slot] = payload;
+    program->Alg_Data.write(value_writers::EditBufferSends::key())[slot] = payload;
     sendSection(kDomainAlgorithm, channel, kSectionAlgorithmOfLayer, layer, program->Alg_Data[slot], op);
     if (echo) ReceiveHooks::replyReceivers().Receive_Edit_Alg(channel, layer, payload);
 }

@@ -73,7 +73,7 @@ void LayerIntClass::copyValuesFrom(const LayerIntClass& other) {
 
 void LayerIntClass::Constructor() { MLbL = platform::ByteBuffer{}; }
 
-void LayerIntClass::Clear() {
+void LayerIntClass::Clear(value_write_keys::LayerValues) {
     static const LayerIntClass fresh;
     copyValuesFrom(fresh);
     ownRow_ = fresh.ownRow_;

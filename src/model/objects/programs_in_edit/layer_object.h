@@ -75,8 +75,6 @@ public:
     LayerIntClass() = default;
     // A copy has the values, algorithm and DSP row of the original but is bound to no channel.
     LayerIntClass(const LayerIntClass& other);
-    // Takes the values, algorithm and DSP row of `other`; this layer keeps its own channel binding.
-    LayerIntClass& operator=(const LayerIntClass& other);
     ~LayerIntClass() = default;
 
     // --- operations ---
@@ -126,8 +124,8 @@ public:
     // Sets MLbL to a new empty block.
     void Constructor();
     // Back to a new layer's values, its private row included; the channel binding stays, and the
-    // channel's DSP rows are not touched.
-    void Clear();
+    // channel's DSP rows are not touched. With the key of the layers' values.
+    void Clear(value_write_keys::LayerValues);
     // The layer block derived from the values: MLbL with DAT_L, the DSP row `layer` and LayerTag
     // written in. A value whose place already holds it is left as it is (so an unedited layer gives
     // back its own bytes); a value that does not fit its place is clamped. Empty for an empty MLbL;
@@ -151,6 +149,11 @@ public:
     const ModToVP_module::LayerDspRow& DspRow(int layer) const;
 
 private:
+    friend class ZR5ProgClass;
+    friend class value_writers::TestSeam;  // a test's layer put back as kept (test_seam::copy)
+    // Takes the values, algorithm and DSP row of `other`; this layer keeps its own channel binding.
+    // Only the program in edit assigns its layers (a slot gives its layer, not a place to assign).
+    LayerIntClass& operator=(const LayerIntClass& other);
     void copyValuesFrom(const LayerIntClass& other);
     void takeBlock(int layer, const platform::ByteBuffer& block);
     ModToVP_module::LayerDspRow& ownDspRow(int layer);

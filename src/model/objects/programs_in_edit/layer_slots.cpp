@@ -25,8 +25,8 @@ void LayerSlots::bindChannel(int channel) {
     channel_ = channel;
 }
 
-void LayerSlots::clearMade() {
+void LayerSlots::clearMade(value_write_keys::LayerValues key) {
     for (Slot& layer : slots_) {
-        if (layer) layer->Clear();
+        if (layer) layer->Clear(key);
     }
 }

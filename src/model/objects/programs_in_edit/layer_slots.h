@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "codec/object_kinds.h"
+#include "model/core/value_write_keys.h"
 
 class LayerIntClass;
 
@@ -39,7 +40,7 @@ public:
     // Binds the layers made so far to the channel, and every layer made from now on.
     void bindChannel(int channel);
     // Clears the layers made so far; a layer made later is clear already.
-    void clearMade();
+    void clearMade(value_write_keys::LayerValues key);
 
     // Every slot in order, each layer made on reach.
     class Iterator {

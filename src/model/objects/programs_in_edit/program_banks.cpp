@@ -3,13 +3,18 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/programs_in_edit/programs_in_edit_state.h"
 
+class value_writers::ProgramBanks {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace Program_Banks_Module {
 
 void MakeEditPrograms() {
     for (int channel = 0; channel < kEditChannels; ++channel) {
         std::unique_ptr<ZR5ProgClass>& cell = programsInEditState().ZR5EDIT[static_cast<std::size_t>(channel)];
         if (cell) {
-            cell->Clear();
+            cell->Clear(value_writers::ProgramBanks::key());
         } else {
             cell = std::make_unique<ZR5ProgClass>();
         }

@@ -9,7 +9,7 @@ ZR5ProgClass::ZR5ProgClass() = default;
 
 ZR5ProgClass::~ZR5ProgClass() = default;
 
-void ZR5ProgClass::Clear() {
+void ZR5ProgClass::Clear(ProgramBlocksKey) {
     // Every member but the layer objects and the channel, as the constructor leaves it.
     Notes.clear();
     ProgramLayerNo = 0;
@@ -19,7 +19,7 @@ void ZR5ProgClass::Clear() {
     LayerCatS = {};
     commonElements_ = {};
     commonBlock_ = {};
-    Alg_Data = {};
+    Alg_Data.write({}) = {};
     QH7on = false;
     QH7_Data.reset();
     GlobalsON = false;
@@ -34,7 +34,7 @@ void ZR5ProgClass::Clear() {
     P_VersionMj = 0;
     P_VersionMn = 0;
     pName.clear();
-    LAY_X.clearMade();
+    LAY_X.clearMade(value_write_keys::LayerValues{});
     layerBlockCame_ = {};
     awaitingInstrumentCommon_ = false;
     DAT_VPS = {};
@@ -63,11 +63,11 @@ void ZR5ProgClass::CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& bl
 
 void ZR5ProgClass::CopyFrom_Info(ProgramBlocksKey, const platform::ByteBuffer& block) { info_ = block; }
 
-void ZR5ProgClass::CopyFrom_VPS(const platform::ByteBuffer& block) { DAT_VPS = block; }
+void ZR5ProgClass::CopyFrom_VPS(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_VPS = block; }
 
-void ZR5ProgClass::CopyFrom_ARP(const platform::ByteBuffer& block) { DAT_ARP = block; }
+void ZR5ProgClass::CopyFrom_ARP(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_ARP = block; }
 
-void ZR5ProgClass::CopyFrom_PAD(const platform::ByteBuffer& block) { DAT_PAD = block; }
+void ZR5ProgClass::CopyFrom_PAD(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_PAD = block; }
 
 void ProgramInEditWrites::putCommonElement(Key, ZR5ProgClass& program, int n, int value) {
     if (n >= 0 && n < ZR5ProgClass::kCommonElements) program.commonElements_[static_cast<std::size_t>(n)] = value;

@@ -17,6 +17,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/core/taken.h"
+#include "model/core/keyed_value.h"
 #include "model/core/value_write_keys.h"
 #include "model/objects/programs_in_edit/layer_slots.h"
 #include "platform/data/byte_buffer.h"
@@ -43,8 +44,9 @@ public:
     ZR5ProgClass& operator=(const ZR5ProgClass&) = delete;
 
     // Back to an empty program as a new one is, keeping its layer objects (each cleared) and its
-    // channel: cheaper than making a new one, whose 33 layers are each a new object.
-    void Clear();
+    // channel: cheaper than making a new one, whose 33 layers are each a new object. With the key
+    // of the program's blocks.
+    void Clear(ProgramBlocksKey);
 
     // --- properties ---------------------------------------------------------------------------
     std::string Notes;
@@ -75,7 +77,8 @@ private:
 public:
     const std::array<int, kCommonElements>& CMN_E = commonElements_;  // expanded common parameters by parameter number
     const platform::ByteBuffer& DAT_C = commonBlock_;                  // common block
-    std::array<platform::ByteBuffer, kLayerSlots> Alg_Data;
+    // Each layer's algorithm section as last taken or sent; written with the key of its blocks.
+    KeyedValue<std::array<platform::ByteBuffer, kLayerSlots>, value_write_keys::ProgramBlocks, ZR5ProgClass> Alg_Data;
     bool QH7on = false;  // common byte 132 is the organ-mode marker
     std::optional<platform::ByteBuffer> QH7_Data;
     bool GlobalsON = false;
@@ -158,11 +161,11 @@ public:
     // Layer n takes a copy of a plain layer block (an empty block empties the layer); then its
     // summary is refreshed. A non-empty block shorter than 318 bytes is refused and changes nothing.
     // The result is success or the problem.
-    [[nodiscard]] platform::Outcome Set_Layer(int layer, const platform::ByteBuffer& block);
-    [[nodiscard]] platform::Outcome CopyFrom_Layer(int layer, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Set_Layer(ProgramBlocksKey, int layer, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome CopyFrom_Layer(ProgramBlocksKey, int layer, const platform::ByteBuffer& block);
     // Layer n takes the block of a packed layer section; a block shorter than 318 bytes is refused
     // (the result is the problem) and changes nothing.
-    [[nodiscard]] platform::Outcome Unpack_Layer(int layer, const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_Layer(ProgramBlocksKey, int layer, const platform::ByteBuffer& section);
     // Refreshes the per-layer summary (categories, name, effect mode, insert, algorithm) of layer n
     // from its derived block, so that it follows the layer's values.
     void Set_LayerDataEXP(int layer);
@@ -186,9 +189,9 @@ public:
     // --- other block setters (each stores a copy; nothing else changes) -------------------------
     void CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block);
     void CopyFrom_Info(ProgramBlocksKey, const platform::ByteBuffer& block);
-    void CopyFrom_VPS(const platform::ByteBuffer& block);
-    void CopyFrom_ARP(const platform::ByteBuffer& block);
-    void CopyFrom_PAD(const platform::ByteBuffer& block);
+    void CopyFrom_VPS(ProgramBlocksKey, const platform::ByteBuffer& block);
+    void CopyFrom_ARP(ProgramBlocksKey, const platform::ByteBuffer& block);
+    void CopyFrom_PAD(ProgramBlocksKey, const platform::ByteBuffer& block);
 
     // --- info-page and virtual-parameter-table sections ---------------------------------------
     // The section payload: the header 0, 0, length div 256, length mod 256, then the block, packed
@@ -201,7 +204,7 @@ public:
     // entries it counts do not fill exactly (info pages: 8-byte head plus the text length of head
     // bytes 6-7; table: 4 bytes an entry). An empty block is whole.
     [[nodiscard]] platform::Outcome Unpack_Info(ProgramBlocksKey, const platform::ByteBuffer& section);
-    [[nodiscard]] platform::Outcome Unpack_VPTB(const platform::ByteBuffer& section);
+    [[nodiscard]] platform::Outcome Unpack_VPTB(ProgramBlocksKey, const platform::ByteBuffer& section);
     // The same checks without taking the section: success, or the problem Unpack_* would answer.
     [[nodiscard]] static platform::Outcome CheckInfoSection(const platform::ByteBuffer& section);
     [[nodiscard]] static platform::Outcome CheckVPSSection(const platform::ByteBuffer& section);
@@ -210,7 +213,7 @@ public:
     // Takes the name and every block of a stored program (layers 0 to its layer count - 1). A
     // stored program that holds no bytes changes nothing (not taken). A layer block that is refused
     // keeps its layer; the others are still taken, and the answer holds the refusals.
-    Taken CopyFrom_Obj(const ObjProgramClass& stored);
+    Taken CopyFrom_Obj(ProgramBlocksKey, const ObjProgramClass& stored);
     // The stored form: name (20 bytes), stamp, common block, organ-mode block from its second
     // byte, the layers, one 0 byte, info pages, table, arpeggiator and pad blocks. Blocks of fixed
     // length are rendered at their length (zero-filled or cut), and an empty info block or table

@@ -24,6 +24,7 @@
 #include "model/small_objects/small_objects_alg.h"
 #include "model/small_objects/small_objects_song.h"
 #include "platform/data/block_memory.h"
+#include "platform/data/sealed_object.h"
 
 // One array of the store: the objects of one kind for ids 0 to lastId. Access by an id outside
 // the array throws std::out_of_range (callers keep ids in range; see contains()).
@@ -161,9 +162,11 @@ private:
         if constexpr (requires { made->DATA.keepBytesIn(bytes_.get()); }) made->DATA.keepBytesIn(bytes_.get());
         return made;
     }
-    // What a cell that was never written holds.
+    // What a cell that was never written holds: one empty object of the kind for every store, in
+    // sealed pages, so that no write can give the unwritten cells of every store its content (a write
+    // through a cast of a read's constness stops the program there).
     static const Object& empty() {
-        static const Object none;
+        static const Object& none = platform::makeSealed<Object>();
         return none;
     }
     std::unique_ptr<platform::BlockMemory> bytes_;  // made before the cells and gone after them

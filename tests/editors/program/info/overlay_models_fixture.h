@@ -45,7 +45,7 @@ protected:
         const int byte = box.exists() ? ModToVP_module::kFunctionByte[static_cast<std::size_t>(box.block)] + 1 + box.slot
                                       : layer_parameters::at(destination).block.byte;
         block.setU8(static_cast<std::size_t>(byte), static_cast<std::uint8_t>(source & 0xFF));
-        ASSERT_TRUE(program.Set_Layer(layer, block).ok());
+        ASSERT_TRUE(program.Set_Layer(test_seam::key, layer, block).ok());
     }
     // Gives `channel` a holder whose info pages use the controllers given.
     static void usePages(std::initializer_list<int> controllers, int channel = kChannel) {

@@ -1,0 +1,15 @@
+#include "model/core/value_write_keys.h"
+
+// The keys' constructors, out of line: each object file that makes a key keeps a reference to its
+// constructor, which the link check of the keys (scripts/check-link-keys.sh) reads.
+namespace value_write_keys {
+ProgramValues::ProgramValues() = default;
+MasterValues::MasterValues() = default;
+SetupValues::SetupValues() = default;
+DspRows::DspRows() = default;
+ProgramInEdit::ProgramInEdit() = default;
+SetupBlocks::SetupBlocks() = default;
+LayerValues::LayerValues() = default;
+ProgramBlocks::ProgramBlocks() = default;
+ModulationChoice::ModulationChoice() = default;
+}  // namespace value_write_keys

@@ -1,0 +1,81 @@
+#pragma once
+// The rows of a window's grid as it last painted them, read as the grid's canvas paints them: a paint
+// event whose region covers a row's whole slot paints the texts the grid's host gives then. What the
+// window shows is this, not what its host or the store would give now, so a text the window keeps
+// (a caption cached, a row not painted again after its value changed) shows as stale.
+
+#include <QEvent>
+#include <QObject>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "widgets/grid/sts_grid_control.h"
+
+namespace model_check {
+
+// A grid's row as it was painted: the value it stood for and its texts, by column.
+struct PaintedRow {
+    int value = -1;
+    std::vector<std::string> texts;
+};
+
+class PaintedGrid final : public QObject {
+public:
+    explicit PaintedGrid(int columns) : columns_(columns) {}
+
+    QPointer<Widgets::StsGridControl> grid;
+    std::map<int, PaintedRow> rows;
+
+    // The row indices the grid shows now: the slots from its top row down to its height.
+    std::vector<int> visibleRows() const {
+        const Widgets::GridModel& m = grid->model();
+        std::vector<int> out;
+        for (int slot = 0; slot <= m.lastSlot(m.Height - 1) && m.indexTop() + slot < m.getRows() &&
+                           m.HeadHeight + slot * m.RowHeight < m.Height;
+             ++slot)
+            out.push_back(m.indexTop() + slot);
+        return out;
+    }
+    void follow(Widgets::StsGridControl& shown) {
+        if (grid != nullptr) grid->removeEventFilter(this);
+        grid = &shown;
+        rows.clear();
+        shown.installEventFilter(this);
+        shown.update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == grid && event->type() == QEvent::Paint) painted(static_cast<QPaintEvent&>(*event).region());
+        return false;
+    }
+
+private:
+    void painted(const QRegion& region) {
+        const Widgets::GridModel& m = grid->model();
+        for (int row : visibleRows()) {
+            const int slot = row - m.indexTop();
+            const QRect place(0, m.HeadHeight + slot * m.RowHeight, std::max(m.Width - Widgets::GridModel::kStripRight, 1),
+                              m.RowHeight);
+            const QRect shownPart = place.intersected(grid->rect());  // the last slot may be cut
+            if (shownPart.isEmpty()) continue;
+            if (region.intersected(shownPart) != QRegion(shownPart)) continue;
+            const int value = m.rowValue(row);
+            PaintedRow read{value, {}};
+            for (int column = 0; column < columns_; ++column)
+                read.texts.push_back(grid->host()->GetCaption(value, column).toStdString());
+            rows[row] = read;
+        }
+    }
+
+    int columns_;
+};
+
+}  // namespace model_check
