@@ -24,6 +24,7 @@
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
+#include "support/buttons_in_view.h"
 #include "ui/range/range_transfer_windows.h"
 #include "ui/range_dialog_fixture.h"
 #include "widgets/widget_events.h"
@@ -77,36 +78,17 @@ TEST_F(RangeWindowsTest, TheMenuCommandsOpenTheDialogs) {
     grab(*transmit, "range-transmit.png");
 }
 
-// Given the room a 800 x 600 screen at twice the size leaves it (narrower and lower than it is), the
-// window scrolls, and its main buttons stay in view below the scrolled part: whole inside the
-// window, outside the scroll area and not under it.
-void expectButtonsInViewWhenNarrowed(QWidget& window, std::initializer_list<QPushButton*> buttons) {
-    Widgets::rememberLaidOutSize(window);  // as every window of the program does as it shows
-    window.setMinimumSize(0, 0);
-    window.resize(std::min(window.width(), 396), std::min(window.height(), 270));
-    Widgets::scrollWhenCut(window);  // as the program's windows do whenever they change size
-    QApplication::processEvents();
-    const QScrollArea* scroll = Widgets::windowScroll(window);
-    ASSERT_NE(scroll, nullptr) << "narrower than its parts, the window scrolls";
-    for (QPushButton* button : buttons) {
-        SCOPED_TRACE(button->text().toStdString());
-        EXPECT_FALSE(scroll->isAncestorOf(button)) << "outside the scrolled part";
-        EXPECT_TRUE(window.rect().contains(button->geometry()));
-        EXPECT_FALSE(scroll->geometry().intersects(button->geometry()));
-    }
-}
-
 TEST_F(RangeWindowsTest, OnAScreenNarrowerThanTheDialogStartStaysInViewAtAnyScale) {
     RangeDialogs::M_TRN_ShowMe(0, 0);
     RangeDialogs::M_TRN* transmit = RangeDialogs::openTransmitWindow();
     ASSERT_NE(transmit, nullptr);
-    expectButtonsInViewWhenNarrowed(*transmit, {transmit->StartCom, transmit->StopCom, transmit->CancelCom});
+    test_support::expectButtonsInViewWhenNarrowed(*transmit, {transmit->StartCom, transmit->StopCom, transmit->CancelCom});
     transmit->CancelCom->click();
     settle();
     RangeDialogs::M_REC_ShowMe(0, 0);
     RangeDialogs::M_REC* receive = RangeDialogs::openReceiveWindow();
     ASSERT_NE(receive, nullptr);
-    expectButtonsInViewWhenNarrowed(*receive, {receive->StartCom, receive->CancelCom});
+    test_support::expectButtonsInViewWhenNarrowed(*receive, {receive->StartCom, receive->CancelCom});
     receive->CancelCom->click();
     settle();
 }

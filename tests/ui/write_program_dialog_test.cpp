@@ -16,6 +16,7 @@
 
 #include "editing/program/display/program_display.h"
 #include "model/core/change_hub.h"
+#include "support/buttons_in_view.h"
 #include "ui/write/write_program_dialog.h"
 #include "ui/write_dialog_fixture.h"
 #include "widgets/widget_events.h"
@@ -25,30 +26,11 @@ namespace {
 
 class WriteProgramDialogTest : public write_dialog_test::WriteDialogTest {};
 
-// Given the room a 800 x 600 screen at twice the size leaves it (narrower and lower than it is), the
-// window scrolls, and its main buttons stay in view below the scrolled part: whole inside the
-// window, outside the scroll area and not under it.
-void expectButtonsInViewWhenNarrowed(QWidget& window, std::initializer_list<QPushButton*> buttons) {
-    Widgets::rememberLaidOutSize(window);  // as every window of the program does as it shows
-    window.setMinimumSize(0, 0);
-    window.resize(std::min(window.width(), 396), std::min(window.height(), 270));
-    Widgets::scrollWhenCut(window);  // as the program's windows do whenever they change size
-    QApplication::processEvents();
-    const QScrollArea* scroll = Widgets::windowScroll(window);
-    ASSERT_NE(scroll, nullptr) << "narrower than its parts, the window scrolls";
-    for (QPushButton* button : buttons) {
-        SCOPED_TRACE(button->text().toStdString());
-        EXPECT_FALSE(scroll->isAncestorOf(button)) << "outside the scrolled part";
-        EXPECT_TRUE(window.rect().contains(button->geometry()));
-        EXPECT_FALSE(scroll->geometry().intersects(button->geometry()));
-    }
-}
-
 TEST_F(WriteProgramDialogTest, OnAScreenNarrowerThanTheDialogWriteStaysInViewAtAnyScale) {
     WritePRG::Dialog dialog;
     dialog.Open(1024, 2, "Piano", 2);
     dialog.show();
-    expectButtonsInViewWhenNarrowed(dialog, {dialog.WriteB, dialog.CancelB});
+    test_support::expectButtonsInViewWhenNarrowed(dialog, {dialog.WriteB, dialog.CancelB});
 }
 
 TEST_F(WriteProgramDialogTest, OpensWithItsControlsAndRoutesEdits) {
