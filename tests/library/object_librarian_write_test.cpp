@@ -19,6 +19,7 @@
 #include "platform/dialogs/message_window.h"
 #include "support/recording_object_grid.h"
 #include "support/fakes/bank_grids.h"
+#include "support/spool_objects.h"
 #include "support/store_fixtures.h"
 
 namespace spool_test {
@@ -53,13 +54,7 @@ protected:
         return path;
     }
     const ZR5Class& buffer() { return *pane.buffer(); }
-    void acknowledgeAll() {
-        while (transport().SendSpoolON) {
-            const std::size_t before = sent.messages.size();
-            Write_Module::SpoolObjectReply(objectAck(sent.messages.back()));
-            if (sent.messages.size() == before) break;
-        }
-    }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent, clock); }
     // Loads a buffer with key map "Source" at id 3.
     void loadSource() {
         const std::string text = keyMapBank(store_fixtures::smallRecord("KeyM*Dat*>", 3, keyMapBytes("Source", 's')));

@@ -478,7 +478,7 @@ TEST_F(ArrangementPanelTest, SendingAProgramConfirmsInTheWriteDialogAndRefusesNo
                                                   "Alg 1030"}));
     EXPECT_TRUE(host.selected.empty()) << "not before the instrument has it all";
     EXPECT_EQ(store->Program(1030).Name(), "Lead") << "the store takes the program only once it is saved";
-    test_support::acknowledgeAll(sent);
+    test_support::acknowledgeAll(sent, clock);
     EXPECT_EQ(host.selected, (std::vector<std::string>{"5 1030"})) << "on the panel's channel";
     EXPECT_EQ(store->Program(1030).Name(), "Solo");
     EXPECT_EQ(program.SA->ObjPrg[5].Name(), "Solo") << "a later Save carries the name written";
@@ -514,7 +514,7 @@ TEST_F(ArrangementPanelTest, ANameEndingInBlanksIsProposedAndSentWithItsBlanks) 
         ASSERT_EQ(prepare.size(), 33U);
         EXPECT_EQ(prepare.u8(7), c.kindLow);
         EXPECT_EQ(prepare.str(14, 18), std::string("Instr Prog 1026 \0\0", 18));
-        test_support::acknowledgeAll(sent);
+        test_support::acknowledgeAll(sent, clock);
     }
     EXPECT_EQ(store->Program(1030).DATA.str(0, 20), filled) << "the store keeps the name as it was";
 }
@@ -528,7 +528,7 @@ TEST_F(ArrangementPanelTest, AuditionPlaysTheProgramInTheEditBufferAndStoresNoth
     EXPECT_TRUE(program.ButtFunctions(ArrangementPanel::kAudition));
     EXPECT_TRUE(transport().SendSpoolON);
     EXPECT_TRUE(host.opened.empty()) << "no write dialog";
-    test_support::acknowledgeAll(sent);
+    test_support::acknowledgeAll(sent, clock);
     EXPECT_EQ(store->Program(1030).DATA, stored);
 }
 
@@ -546,7 +546,7 @@ TEST_F(ArrangementPanelTest, SendingAMultiGoesWithItsZonesAndSelectsNothing) {
     const std::vector<std::string> objects = queued();
     ASSERT_FALSE(objects.empty());
     EXPECT_EQ(objects.front(), "Setup: 1024 Split");
-    test_support::acknowledgeAll(sent);
+    test_support::acknowledgeAll(sent, clock);
     EXPECT_TRUE(host.selected.empty());
     EXPECT_TRUE(multi.ButtFunctions(ArrangementPanel::kAudition)) << "no Audition on the Multi panel";
     EXPECT_TRUE(multi.ButtFunctions(7));

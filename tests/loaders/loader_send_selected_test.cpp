@@ -88,7 +88,7 @@ protected:
         if (!transport().SendSpool) return {};
         return test_support::spooledObjects(spool());
     }
-    void acknowledgeAll() { test_support::acknowledgeAll(sent); }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent, clock); }
     void list(int kind) { LoaderObjectList::DisplayObj(state, *image, kind); }
     void open(int kind, int id) {
         list(kind);

@@ -10,8 +10,8 @@
 // The sweep (Sweep/...) goes between those distances: every ms from 1 to 60 and every 10 ms up to
 // 400, each copy up to a few ms later again, message by message; objects of 1, 2, 4 and 8 pieces (so
 // that a copy comes after 0 to 8 later answers); the first, a middle or the last object refused, or
-// none; instruments whose save acknowledgement names the object only, repeats the last piece's or
-// the prepare's; and a clean route beside the others. The test command runs a seeded sample of it
+// none, and a single object refused; instruments whose save acknowledgement names the object only,
+// repeats the last piece's or the prepare's; and a clean route beside the others. The test command runs a seeded sample of it
 // (ZR5_COPIES_SWEEP: how many cells, or "all"; ZR5_COPIES_SWEEP_SEED: the sample's seed);
 // scripts/copies-sweep.sh runs every cell.
 //
@@ -217,7 +217,7 @@ std::vector<Cell> cells() {
 }
 
 // The sweep's transfers: four programs sent, or six read, the first, a middle or the last of them
-// refused (a receive: that slot empty on the instrument), or none.
+// refused (a receive: that slot empty on the instrument), or none; and one program sent and refused.
 std::vector<Transfer> sweptTransfers() {
     constexpr int kFirst = 1153;
     const std::vector<int> sent = idsFrom(kFirst, kFirst + 3);
@@ -235,6 +235,9 @@ std::vector<Transfer> sweptTransfers() {
         out.push_back({"Receive6" + name, Direction::Receive, read, held, {read.begin(), read.end()}, fourLayerPrograms(),
                        receiveFrom(kKindAllPrograms, 0, std::pair{read.front(), read.back()})});
     }
+    // One program saved, as the Save Program box does, and refused: nothing comes after its refusal.
+    out.push_back({"Send1Refused", Direction::Send, {kFirst}, {kFirst}, {}, fourLayerPrograms(),
+                   sendFrom(kKindAllPrograms, std::pair{kFirst, kFirst}), kFirst});
     return out;
 }
 
@@ -479,6 +482,24 @@ protected:
         return ReceivedWords::ReceivedText(kind ? ObjectKinds::row(*kind).objects : "objects", taken, empty);
     }
 
+    // What a send stopped by the refusal of `t.refusedSave` says of it: the objects before it reached
+    // the instrument, and it stopped at the refused one.
+    static std::string refusedWords(const Transfer& t) {
+        std::vector<int> reached;
+        for (const int id : t.ids) {
+            if (id < *t.refusedSave) reached.push_back(id);
+        }
+        const std::string of = std::to_string(t.ids.size());
+        std::string text = t.ids.size() == 1 ? "The object did not reach the instrument." : "None of the " + of + " objects reached the instrument.";
+        if (!reached.empty()) {
+            text = std::to_string(reached.size()) + " of " + of + " objects reached the instrument before the transfer stopped: ID# " +
+                   std::to_string(reached.front());
+            if (reached.size() > 1) text += "-" + std::to_string(reached.back());
+            text += ".";
+        }
+        return text + " It stopped at Program: " + std::to_string(*t.refusedSave) + " ";
+    }
+
     void check(const Cell& cell);
 
     // Whether enough of the instrument's messages came after the route changed for the editor to see it.
@@ -528,6 +549,10 @@ void CopiesAtADistanceTest::check(const Cell& cell) {
             EXPECT_NE(all.find("Refused by the instrument: " + ObjectMessages::NackWords(sim::kNackNoMemToProcess)),
                       std::string::npos)
                 << "did not say the instrument refused the save, and why";
+            for (const std::string& text : texts) {
+                if (text.find("reached the instrument") == std::string::npos) continue;
+                EXPECT_NE(text.find(refusedWords(t)), std::string::npos) << "a refused send told as: " << text;
+            }
         }
     }
 

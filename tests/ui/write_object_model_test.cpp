@@ -9,6 +9,7 @@
 #include "editing/core/views/pattern_editor_views.h"
 #include "midi/send_spool_fixture.h"
 #include "model/objects/store/object_store.h"
+#include "support/spool_objects.h"
 #include "ui/write/write_object_model.h"
 
 namespace {
@@ -57,13 +58,7 @@ protected:
         dialog->WriteBut();
         clock.advance(WriteObject::kStartDelayMs);
     }
-    void acknowledgeAll() {
-        while (transport().SendSpoolON) {
-            const std::size_t before = sent.messages.size();
-            Write_Module::SpoolObjectReply(objectAck(sent.messages.back()));
-            if (sent.messages.size() == before) break;
-        }
-    }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent, clock); }
 
     std::unique_ptr<ZR5Class> store;
     RecordingView view;

@@ -15,6 +15,7 @@
 #include "midi/transport.h"
 #include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
+#include "support/spool_objects.h"
 
 namespace spool_test {
 namespace {
@@ -66,13 +67,7 @@ protected:
         }
         return PopSubObjEdit(kind, id, 100, 200);
     }
-    void acknowledgeAll() {
-        while (transport().SendSpoolON) {
-            const std::size_t before = sent.messages.size();
-            Write_Module::SpoolObjectReply(objectAck(sent.messages.back()));
-            if (sent.messages.size() == before) break;
-        }
-    }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent, clock); }
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     const int song = ObjectKinds::kKindSong;
 };

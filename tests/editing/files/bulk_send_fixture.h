@@ -99,7 +99,7 @@ protected:
 
     // The captions of the objects on the spool, one per object, in spool order.
     std::vector<std::string> objects() { return test_support::spooledObjects(spool()); }
-    void acknowledgeAll() { test_support::acknowledgeAll(sent); }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent, clock); }
 
     std::unique_ptr<ZR5Class> store;
     std::unique_ptr<ZR5Class> image;

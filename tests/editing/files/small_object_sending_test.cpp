@@ -12,6 +12,7 @@
 #include "midi/send_spool_fixture.h"
 #include "midi/transport.h"
 #include "model/objects/store/object_store.h"
+#include "support/spool_objects.h"
 
 namespace spool_test {
 namespace {
@@ -42,13 +43,7 @@ protected:
         SpoolTest::TearDown();
     }
     SpoolClass& spool() { return Write_Module::CurrentSpool(); }
-    void acknowledgeAll() {
-        while (transport().SendSpoolON) {
-            const std::size_t before = sent.messages.size();
-            Write_Module::SpoolObjectReply(objectAck(sent.messages.back()));
-            if (sent.messages.size() == before) break;
-        }
-    }
+    void acknowledgeAll() { test_support::acknowledgeAll(sent, clock); }
     std::unique_ptr<ZR5Class> store;
 };
 

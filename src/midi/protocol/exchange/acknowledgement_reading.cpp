@@ -88,11 +88,16 @@ void AcknowledgementReading::start() {
     heldBack_.reset();
     heldOwner_.reset();
     copiesShown_ = false;
+    longestAnswerMs_ = 0;
+    unsure_ = false;
+    unconfirmed_.reset();
 }
 
 void AcknowledgementReading::sent(const ByteBuffer& message) {
     inFlight_ = message;
     sentAt_ = platform::lastMidiMoment();
+    sentMs_ = platform::nowMs();
+    unsure_ = false;
     refused_ = false;
     other_.reset();
     heldBack_.reset();
@@ -105,7 +110,16 @@ void AcknowledgementReading::answered(const ByteBuffer& answer) {
     if (inFlight_ && objectFamily(*inFlight_) && !isDataPiece(*inFlight_)) markSharedWithSave(*inFlight_);
     if (taken_.size() >= kKept) taken_.erase(taken_.begin());
     taken_.push_back({answer, 0, 0, platform::nowMs()});
+    longestAnswerMs_ = std::max(longestAnswerMs_, platform::nowMs() - sentMs_);
+    // A later answer confirms the one before; this one may itself wait to be confirmed.
+    unconfirmed_.reset();
+    if (inFlight_ && std::exchange(unsure_, false)) unconfirmed_ = Unconfirmed{*inFlight_, sentAt_, sentMs_};
     inFlight_.reset();
+}
+
+std::int64_t AcknowledgementReading::confirmedAt() const {
+    const std::int64_t sentMs = unconfirmed_ ? unconfirmed_->sentMs : sentMs_;
+    return sentMs + 2 * std::max<std::int64_t>(1, longestAnswerMs_);
 }
 
 bool AcknowledgementReading::answersInFlight() const { return inFlight_ && platform::arrivedAfter(sentAt_); }
@@ -122,6 +136,7 @@ SendReply AcknowledgementReading::frameReply(const ByteBuffer& reply, bool error
 }
 
 SendReply AcknowledgementReading::objectReply(const ByteBuffer& message, RouteShown route) {
+    if (const auto shown = unconfirmedShownBy(message)) return *shown;
     if (!answersInFlight() || refused_) {
         (void)copyCame(message, true);
         return SendReply::Nothing;
@@ -136,6 +151,34 @@ SendReply AcknowledgementReading::objectReply(const ByteBuffer& message, RouteSh
     if (!SpoolReplies::IsRefusal(message) || !SpoolReplies::IsObjectMessage(sent)) return SendReply::Nothing;
     refused_ = true;
     return SendReply::Refusal;
+}
+
+// While the answer taken last is unconfirmed: a refusal that no message in flight awaits is its
+// message's; after a refusal of the message in flight, that message's answer shows that the
+// refusal was the unconfirmed one's.
+std::optional<SendReply> AcknowledgementReading::unconfirmedShownBy(const ByteBuffer& message) {
+    if (!unconfirmed_) return std::nullopt;
+    if (SpoolReplies::IsRefusal(message) && !answersInFlight()) return refuseUnconfirmed();
+    if (refused_ && answersInFlight() && SpoolReplies::AnswersObject(*inFlight_, message)) return refuseUnconfirmed();
+    return std::nullopt;
+}
+
+// The answer taken for the unconfirmed message was a copy of the earlier answer with its bytes;
+// that message is in flight again, refused.
+SendReply AcknowledgementReading::refuseUnconfirmed() {
+    const Unconfirmed refusedOne = *std::exchange(unconfirmed_, std::nullopt);
+    if (!taken_.empty()) {
+        const ByteBuffer copy = taken_.back().bytes;
+        taken_.pop_back();
+        (void)copyCame(copy, true);
+    }
+    inFlight_ = refusedOne.message;
+    sentAt_ = refusedOne.sentAt;
+    sentMs_ = refusedOne.sentMs;
+    heldBack_.reset();
+    heldOwner_.reset();
+    refused_ = true;
+    return SendReply::RefusesUnconfirmed;
 }
 
 SendReply AcknowledgementReading::takenForCopy(const ByteBuffer& message, RouteShown route) {
@@ -158,7 +201,11 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
     if (heldBack_ && heldOwner_) return nextArrival(message, route);
     const bool earlier = std::any_of(taken_.begin(), taken_.end(), [&](const Answer& a) { return a.bytes == message; });
     if (!earlier && !routerCopy) return SendReply::Answer;
-    if (!route.copies && !copiesShown_) return SendReply::Answer;  // no copy has come: it is none
+    if (!route.copies && !copiesShown_) {
+        // No copy has come: it is none, until a refusal shows otherwise.
+        unsure_ = true;
+        return SendReply::Answer;
+    }
     const int times = timesOf(route);
     if (earlierCameAll(message, times) || earlierCameOnce(message, times) || pastItsCopies(message, route.copyWaitMs) ||
         answersComeOnce(route.copyWaitMs)) {

@@ -30,6 +30,12 @@
 //     copy of an answer taken before its owner coming after it (no route had brought the owner's
 //     copy yet: the held one was the answer), or an arrival that the counts show is no copy (that
 //     one is the answer, the held one a copy).
+// - An answer taken on a route that had shown no copy, with the bytes of an earlier answer, may
+//   still have been that one's copy, come just after its message left: it stands once a later
+//   message is answered, or once twice the longest any answer of this send took has passed (a last
+//   message's). Until then a refusal that no message in flight awaits (it came before the next one
+//   left, or nothing is in flight) refuses it; one that came after the next message left refuses
+//   it if that message is then answered, and the next message if not (the answer time-out).
 // - The copies counted for an object's prepare and last piece may be its save's answer and copies
 //   (which have their bytes on some instruments): they do not show how many times the route
 //   delivers each message.
@@ -81,6 +87,9 @@ enum class SendReply {
     Refusal,        // the instrument refused the message in flight
     AnotherObject,  // an acknowledgement of another object than the one in flight (otherAcknowledged)
     HeldAnswers,    // what came shows that the arrival held back is the answer (heldAnswer)
+    // What came shows that the answer taken last was an earlier answer's copy, and that its message
+    // was refused: that message is in flight again, refused (unconfirmed()).
+    RefusesUnconfirmed,
 };
 
 // What the route to the editor's input has shown since the connect (midi/ports/route_copies.h).
@@ -119,6 +128,14 @@ public:
     std::optional<platform::ByteBuffer> copiesDue();
     // After SendReply::HeldAnswers: the arrival held back, which answers the message in flight.
     std::optional<platform::ByteBuffer> heldAnswer();
+    // Whether the answer taken last may yet prove an earlier answer's copy: the route had shown no
+    // copy, and it has an earlier answer's bytes. A later answer taken confirms it.
+    bool unconfirmed() const { return unconfirmed_.has_value(); }
+    // The answer taken last stands (no refusal came for it in time).
+    void confirmed() { unconfirmed_.reset(); }
+    // The moment (platform::nowMs) after which no refusal of the unconfirmed answer's message is
+    // awaited: twice the longest any answer of this send took, after that message left.
+    std::int64_t confirmedAt() const;
     // Whether the arrival held back is one the router took for a copy.
     bool heldBackTakenForCopy() const { return heldBack_ && heldRouterCopy_; }
 
@@ -155,11 +172,24 @@ private:
     bool pastItsCopies(const platform::ByteBuffer& message, int copyWaitMs) const;
     bool answersComeOnce(int copyWaitMs) const;
     std::optional<platform::ByteBuffer> takeHeld();
+    std::optional<SendReply> unconfirmedShownBy(const platform::ByteBuffer& message);
+    SendReply refuseUnconfirmed();
+
+    // A message whose answer was taken without the route having shown whether it was a copy.
+    struct Unconfirmed {
+        platform::ByteBuffer message;
+        platform::MidiMoment sentAt = 0;
+        std::int64_t sentMs = 0;
+    };
 
     std::optional<platform::ByteBuffer> inFlight_;
     // The last moment of the MIDI traffic before the message in flight left: what arrived by then
     // does not answer it (platform/midi/midi_moments.h).
     platform::MidiMoment sentAt_ = 0;
+    std::int64_t sentMs_ = 0;           // platform::nowMs when it left
+    std::int64_t longestAnswerMs_ = 0;  // the longest any answer of this send took after its message
+    bool unsure_ = false;               // the answer about to be taken may be an earlier one's copy
+    std::optional<Unconfirmed> unconfirmed_;
     bool refused_ = false;
     std::optional<int> other_;
     std::vector<Answer> taken_;

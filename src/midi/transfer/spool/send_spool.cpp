@@ -89,7 +89,7 @@ RouteShown routeShown() {
 }  // namespace
 
 void SpoolClass::ObjectReply(const platform::ByteBuffer& message) {
-    if (Running() && inFlight_) act(protocolState().arrivals.send().objectReply(message, routeShown()), message);
+    if (Running() && (inFlight_ || unconfirmed_)) act(protocolState().arrivals.send().objectReply(message, routeShown()), message);
 }
 
 void SpoolClass::ZR5ERRORMESS(const platform::ByteBuffer& reply) {
@@ -112,6 +112,7 @@ void SpoolClass::act(SendReply reply, const platform::ByteBuffer& message) {
     if (reply == SendReply::Refusal) showStatus(SpoolReplies::RefusalText(message));
     if (reply == SendReply::HeldBack) watchHeld();
     if (reply == SendReply::HeldAnswers) takeHeldAnswer();
+    if (reply == SendReply::RefusesUnconfirmed) refusedUnconfirmed(message);
 }
 
 void SpoolClass::takeHeldAnswer() {
@@ -152,20 +153,32 @@ void SpoolClass::answerTaken(const platform::ByteBuffer& answer) {
     messageAnswered(*inFlight_);
 }
 
-// Message `index` has been acknowledged: its work runs, then the spool goes on, pauses or completes.
+// Message `index` has been acknowledged: its work runs (once its answer stands), then the spool
+// goes on, pauses or completes.
 void SpoolClass::messageAnswered(int index) {
     inFlight_.reset();
     if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
     if (heldTimer_) heldTimer_->setMode(platform::Timer::Mode::Off);
-    SpoolModelUpdate::Update(Item(index));
-    Acknowledged(index);
+    confirmEarlier();
     if (!Running()) return;  // the acknowledgement work ended the transfer
+    if (protocolState().arrivals.send().unconfirmed()) {
+        unconfirmed_ = index;
+    } else {
+        answerWork(index);
+        if (!Running()) return;
+    }
     if (index + 1 >= Count()) {
+        if (unconfirmed_) return awaitConfirmation();
         Write_Module::spoolProgress().SetValue(Count());
         return Finish();
     }
     paused_ = pause_;
     Send();
+}
+
+void SpoolClass::answerWork(int index) {
+    SpoolModelUpdate::Update(Item(index));
+    Acknowledged(index);
 }
 
 void SpoolClass::timedOut() {
@@ -181,6 +194,9 @@ void SpoolClass::timedOut() {
 }
 
 void SpoolClass::Halt(const std::string& reason) {
+    if (!Running()) return;
+    // No refusal showed the answer taken last a copy before the transfer ended: it stands.
+    standUnconfirmed();
     if (!Running()) return;
     if (startedKind_ == kStartSmall) {
         // The small progress window has no control to close it by: it closes, and the notice keeps
@@ -219,6 +235,8 @@ void SpoolClass::Contin() {
 
 void SpoolClass::Cancel() {
     if (!Running()) return;
+    standUnconfirmed();
+    if (!Running()) return;
     tellReached();
     Finish();
 }
@@ -238,11 +256,13 @@ void SpoolClass::Clear() {
     onAcknowledged_.clear();
     startedKind_.reset();
     inFlight_.reset();
+    unconfirmed_.reset();
     pointer_ = 0;
     pause_ = false;
     paused_ = false;
     if (answerTimer_) answerTimer_->setMode(platform::Timer::Mode::Off);
     if (heldTimer_) heldTimer_->setMode(platform::Timer::Mode::Off);
+    if (confirmTimer_) confirmTimer_->setMode(platform::Timer::Mode::Off);
 }
 
 void SpoolClass::showStatus(const std::string& text) {

@@ -30,7 +30,9 @@
 // carried (an edit buffer section or a stored effect chain, see spool_model_update.h), and the
 // actions producers attached to message i run (for example, mirroring an object into the object
 // store once the instrument has saved it). Messages never acknowledged (a cancelled or failed
-// transfer) change neither the model nor the store.
+// transfer) change neither the model nor the store. An answer that may yet prove the copy of an
+// earlier one (acknowledgement_reading.h) lets the next message leave, but its work waits until
+// it stands: the refusal that shows it a copy stops the transfer at its message.
 //
 // The progress window of a running spool is reached through SpoolProgress, which windows implement
 // and attach to the change hub; with none attached the transfer runs without a display.
@@ -158,6 +160,13 @@ private:
     void sendItem(int index);
     void answerTaken(const platform::ByteBuffer& answer);
     void messageAnswered(int index);
+    void answerWork(int index);
+    // The answer of message `unconfirmed_` may yet prove a copy (send_spool_unconfirmed.cpp).
+    void confirmEarlier();
+    void standUnconfirmed();
+    void awaitConfirmation();
+    void confirmationDue();
+    void refusedUnconfirmed(const platform::ByteBuffer& message);
     void timedOut();
     void watchHeld();
     void heldDecided();
@@ -179,6 +188,10 @@ private:
     std::string haltedText_;
     std::unique_ptr<platform::Timer> answerTimer_;
     std::unique_ptr<platform::Timer> heldTimer_;  // when an arrival held back is decided (watchHeld)
+    // The message whose answer may yet prove an earlier answer's copy: its acknowledgement work
+    // waits until a later message is answered, or, for the last one, until confirmTimer_ fires.
+    std::optional<int> unconfirmed_;
+    std::unique_ptr<platform::Timer> confirmTimer_;
     std::map<int, std::vector<std::function<void()>>> onAcknowledged_;
 };
 
