@@ -195,13 +195,16 @@ const char* shapeName(SaveAcknowledgement shape) {
     return "";
 }
 
-std::string cellName(const Cell& c) {
-    std::string name = c.transfer.name + "_" + c.route.name + "_" + std::to_string(c.distanceMs) + "ms";
-    if (c.pieces > 0) name += "_" + std::to_string(c.pieces) + "Pieces";
-    if (c.transfer.direction == Direction::Send && c.shape != SaveAcknowledgement::IdOnly) name += "_SaveAcknowledged" + std::string(shapeName(c.shape));
-    if (c.jitterMs > 0) name += "_Jitter" + std::to_string(c.jitterMs);
+std::string cellName(const Transfer& transfer, const Route& route, int distanceMs, int pieces, SaveAcknowledgement shape,
+                     int jitterMs) {
+    std::string name = transfer.name + "_" + route.name + "_" + std::to_string(distanceMs) + "ms";
+    if (pieces > 0) name += "_" + std::to_string(pieces) + "Pieces";
+    if (transfer.direction == Direction::Send && shape != SaveAcknowledgement::IdOnly) name += "_SaveAcknowledged" + std::string(shapeName(shape));
+    if (jitterMs > 0) name += "_Jitter" + std::to_string(jitterMs);
     return name;
 }
+
+std::string cellName(const Cell& c) { return cellName(c.transfer, c.route, c.distanceMs, c.pieces, c.shape, c.jitterMs); }
 
 void PrintTo(const Cell& c, std::ostream* out) { *out << cellName(c); }
 
@@ -261,7 +264,21 @@ struct SweptCell {
     SaveAcknowledgement shape = SaveAcknowledgement::IdOnly;
 };
 
-std::vector<Cell> sweep() {
+// Cells of the sweep that showed a fault, run by the test command whatever the sample.
+const std::set<std::string>& foundBySweep() {
+    static const std::set<std::string> names{
+        // The prepare's copy came just after the save left, before its refusal.
+        "Send4FirstRefused_OnlyNamelessTwice_45ms_4Pieces_Jitter3",
+        "Send4FirstRefused_EveryMessageTwiceLearntMidTransfer_49ms_4Pieces_SaveAcknowledgedPrepare_Jitter3",
+        "Send1Refused_OnlyNamelessTwice_49ms_4Pieces_Jitter3",
+        // The first copy came after a refusal that came first.
+        "Receive6FirstRefused_OnlyDataTwice_1ms_1Pieces_Jitter3",
+        "Receive6FirstRefused_EveryMessageTwiceLearntMidTransfer_2ms_1Pieces_Jitter3",
+    };
+    return names;
+}
+
+std::vector<Cell> sweep(bool found = false) {
     const std::vector<Transfer> swept = sweptTransfers();
     std::vector<Route> sweptRoutes{Route{"Clean"}};
     for (const Route& r : routes()) sweptRoutes.push_back(r);
@@ -277,7 +294,13 @@ std::vector<Cell> sweep() {
                     for (const SaveAcknowledgement shape : shapes) all.push_back({t, r, distance, pieces, shape});
     }
     const char* const chosen = std::getenv("ZR5_COPIES_SWEEP");
-    if (!chosen || std::string(chosen) != "all") {
+    if (found) {
+        std::erase_if(all, [&](const SweptCell& c) {
+            const Route& route = sweptRoutes[c.route];
+            const int jitter = route.picks == Picks::None ? 0 : kJitterMs;
+            return !foundBySweep().contains(cellName(swept[c.transfer], route, c.distanceMs, c.pieces, c.shape, jitter));
+        });
+    } else if (!chosen || std::string(chosen) != "all") {
         const std::size_t count = chosen ? static_cast<std::size_t>(std::strtoul(chosen, nullptr, 10)) : kSampledCells;
         const char* const seed = std::getenv("ZR5_COPIES_SWEEP_SEED");
         std::mt19937 random(seed ? static_cast<unsigned>(std::strtoul(seed, nullptr, 10)) : 147U);
@@ -614,6 +637,7 @@ TEST_P(CopiesAtADistanceTest, TakesWhatIsHeldAsFastAsTheCopiesComeAndSaysWhatHap
 const auto kCellName = [](const ::testing::TestParamInfo<Cell>& tested) { return cellName(tested.param); };
 INSTANTIATE_TEST_SUITE_P(Cells, CopiesAtADistanceTest, ::testing::ValuesIn(cells()), kCellName);
 INSTANTIATE_TEST_SUITE_P(Sweep, CopiesAtADistanceTest, ::testing::ValuesIn(sweep()), kCellName);
+INSTANTIATE_TEST_SUITE_P(FoundBySweep, CopiesAtADistanceTest, ::testing::ValuesIn(sweep(true)), kCellName);
 
 }  // namespace
 }  // namespace protocol_test::copies_table
