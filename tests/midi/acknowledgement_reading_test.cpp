@@ -8,7 +8,8 @@
 // While an arrival is held back, the next one that may answer shows which was the answer: one more
 // with its bytes than the route brings, the copy of an answer taken before the held one's owner
 // coming after it (each route brings its copies in order), or, over a route that passes every
-// message again, an arrival past an answer that has not come again yet.
+// message again, an arrival past an answer that has not come again yet. Over such a route, once
+// the time-out made one held back the answer, the copies have stopped until one comes again.
 
 #include "midi/protocol/exchange/acknowledgement_reading.h"
 
@@ -122,6 +123,9 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
         {"an arrival later than the route's copies take after every earlier one with its bytes is no copy", 2,
          {{Taken, kAckA}, {Later, {}}, {Taken, kAckB}, {Arrival, kAckA, true}, {Taken, kAckA}, {Taken, kAckB}, {Later, {}},
           {Taken, kAckA}, {Arrival, kAckA, false}}},
+        {"over a route that passes every message again, a held arrival the time-out made the answer shows the copies stopped", 2,
+         {{Taken, kAckA}, {Arrival, kAckA, false}, {TimedOut, kAckA, true}, {Taken, kAckB}, {Arrival, kAckB, true}, {Taken, kAckA},
+          {Copy, kAckA}, {Taken, kAckB}, {Arrival, kAckB, false}}, true, true},
         {"no answer came again: the arrival is the answer once the copies of every answer taken would have come", 2,
          {{Taken, kAckA}, {Taken, kAckB}, {Arrival, kAckA, false}, {Decided, kAckA, true}}},
         {"an answer that came again, or a second arrival that may be a copy, leaves it to the time-out", 2,

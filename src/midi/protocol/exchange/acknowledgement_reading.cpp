@@ -88,6 +88,7 @@ void AcknowledgementReading::start() {
     heldBack_.reset();
     heldOwner_.reset();
     copiesShown_ = false;
+    copiesStopped_ = false;
     longestAnswerMs_ = 0;
     unsure_ = false;
     unconfirmed_.reset();
@@ -97,6 +98,7 @@ void AcknowledgementReading::sent(const ByteBuffer& message) {
     inFlight_ = message;
     sentAt_ = platform::lastMidiMoment();
     sentMs_ = platform::nowMs();
+    heldArrivedAt_.reset();
     unsure_ = false;
     refused_ = false;
     other_.reset();
@@ -105,12 +107,14 @@ void AcknowledgementReading::sent(const ByteBuffer& message) {
 }
 
 void AcknowledgementReading::answered(const ByteBuffer& answer) {
+    // An arrival held back came when it was held, not when it was taken.
+    const std::int64_t arrivedAt = std::exchange(heldArrivedAt_, std::nullopt).value_or(platform::nowMs());
     heldBack_.reset();
     heldOwner_.reset();
     if (inFlight_ && objectFamily(*inFlight_) && !isDataPiece(*inFlight_)) markSharedWithSave(*inFlight_);
     if (taken_.size() >= kKept) taken_.erase(taken_.begin());
     taken_.push_back({answer, 0, 0, platform::nowMs()});
-    longestAnswerMs_ = std::max(longestAnswerMs_, platform::nowMs() - sentMs_);
+    longestAnswerMs_ = std::max(longestAnswerMs_, arrivedAt - sentMs_);
     // A later answer confirms the one before; this one may itself wait to be confirmed.
     unconfirmed_.reset();
     if (inFlight_ && std::exchange(unsure_, false)) unconfirmed_ = Unconfirmed{*inFlight_, sentAt_, sentMs_};
@@ -184,6 +188,7 @@ SendReply AcknowledgementReading::refuseUnconfirmed() {
 SendReply AcknowledgementReading::takenForCopy(const ByteBuffer& message, RouteShown route) {
     if (mayAnswer(message)) return candidate(message, route, true);
     const auto owner = copyCame(message, true);
+    if (!owner) copiesStopped_ = false;  // a copy came, of another message
     return owner ? heldShownBy(*owner, route) : SendReply::Nothing;
 }
 
@@ -201,8 +206,8 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
     if (heldBack_ && heldOwner_) return nextArrival(message, route);
     const bool earlier = std::any_of(taken_.begin(), taken_.end(), [&](const Answer& a) { return a.bytes == message; });
     if (!earlier && !routerCopy) return SendReply::Answer;
-    if (!route.copies && !copiesShown_) {
-        // No copy has come: it is none, until a refusal shows otherwise.
+    if ((!route.copies && !copiesShown_) || (copiesStopped_ && route.alike)) {
+        // No copy has come (or none comes now): it is none, until a refusal shows otherwise.
         unsure_ = true;
         return SendReply::Answer;
     }
@@ -215,6 +220,7 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
     for (const Answer& answer : taken_) copiesAtHold_.push_back(answer.copies);
     heldOwner_ = copyCame(message, false);
     heldBack_ = message;
+    heldArrivedAt_ = platform::nowMs();
     heldRouterCopy_ = routerCopy;
     heldCopyWaitMs_ = route.copyWaitMs;
     return SendReply::HeldBack;
@@ -320,6 +326,7 @@ SendReply AcknowledgementReading::heldAnswers(const ByteBuffer& copy) {
 void AcknowledgementReading::heldWasCopy() {
     if (heldOwner_) ++taken_[*heldOwner_].sureCopies;
     copiesShown_ = true;
+    heldArrivedAt_.reset();
     heldBack_.reset();
     heldOwner_.reset();
 }
@@ -336,6 +343,7 @@ std::optional<std::size_t> AcknowledgementReading::copyCame(const ByteBuffer& me
         if (!owner || taken_[i].copies < taken_[*owner].copies) owner = i;
     }
     if (!owner) return std::nullopt;
+    copiesStopped_ = false;
     ++taken_[*owner].copies;
     if (!sure) return owner;
     ++taken_[*owner].sureCopies;
@@ -393,7 +401,11 @@ std::optional<ByteBuffer> AcknowledgementReading::copiesDue() {
     return takeHeld();
 }
 
-std::optional<ByteBuffer> AcknowledgementReading::timedOut() { return takeHeld(); }
+std::optional<ByteBuffer> AcknowledgementReading::timedOut() {
+    // What the held arrival was counted as the copy of did not come for an answer time-out.
+    if (heldBack_ && heldOwner_) copiesStopped_ = true;
+    return takeHeld();
+}
 
 std::optional<ByteBuffer> AcknowledgementReading::takeHeld() {
     if (!heldBack_) return std::nullopt;

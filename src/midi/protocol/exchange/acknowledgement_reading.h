@@ -36,6 +36,10 @@
 //   message's). Until then a refusal that no message in flight awaits (it came before the next one
 //   left, or nothing is in flight) refuses it; one that came after the next message left refuses
 //   it if that message is then answered, and the next message if not (the answer time-out).
+// - Over a route known to pass every message again, an arrival held back that the time-out made
+//   the answer shows that its owner's copy did not come for an answer time-out: the copies have
+//   stopped. Until a copy comes again, an arrival is the answer as on a route that has shown none
+//   (and unconfirmed, as there).
 // - The copies counted for an object's prepare and last piece may be its save's answer and copies
 //   (which have their bytes on some instruments): they do not show how many times the route
 //   delivers each message.
@@ -187,7 +191,7 @@ private:
     // does not answer it (platform/midi/midi_moments.h).
     platform::MidiMoment sentAt_ = 0;
     std::int64_t sentMs_ = 0;           // platform::nowMs when it left
-    std::int64_t longestAnswerMs_ = 0;  // the longest any answer of this send took after its message
+    std::int64_t longestAnswerMs_ = 0;  // the longest any answer of this send took to come after its message
     bool unsure_ = false;               // the answer about to be taken may be an earlier one's copy
     std::optional<Unconfirmed> unconfirmed_;
     bool refused_ = false;
@@ -197,6 +201,8 @@ private:
     std::optional<std::size_t> heldOwner_;          // that answer, in taken_
     std::vector<int> copiesAtHold_;                 // the copies of each answer taken when it was held
     bool heldRouterCopy_ = false;                   // the router took it for a copy
+    std::optional<std::int64_t> heldArrivedAt_;     // when it came (platform::nowMs), until answered
     int heldCopyWaitMs_ = 0;                        // how long the route's copies took then
     bool copiesShown_ = false;  // an answer of this transfer showed a copy
+    bool copiesStopped_ = false;  // the time-out took an arrival held back, and no copy came since
 };

@@ -327,6 +327,7 @@ private:
     // Those decided by a refusal that came with no other before it within a copy's reach: no copy
     // decided them, and learning the route asks none of them again.
     std::vector<int> surelyRefusedIds_;
+    bool refusalsTaken_ = false;  // a refusal that may have been an earlier one's copy came while the transfer ran
     bool surelyRefused(int id) const;
     std::int64_t firstRefusedAt_ = 0;  // when the first of them was decided
     // Why the ids refused for another reason than an empty slot were not read: told at the end,

@@ -79,7 +79,11 @@ void IOClass::refused(const ByteBuffer& message, const Arrival& arrival) {
         return;
     }
     const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
-    if (Receive_ON && !waitingForCopies_) ++answerCount_;
+    if (Receive_ON) {
+        // A refusal that came with no other before it within a copy's reach is no copy.
+        if (arrivals.refusalMayBeCopy()) refusalsTaken_ = true;
+        if (!waitingForCopies_) ++answerCount_;
+    }
     const std::optional<OwedRequest>& answered = arrival.request;
     if (answered && answered->op == OM::kOpDelete) {
         (void)PendingDelete::ObjectAnswer(message);
@@ -170,7 +174,6 @@ void IOClass::Resp_Nack(int reason) {
     (empty ? emptyIds_ : givenUpIds_).push_back(refused);
     if (refusedIds_.empty()) firstRefusedAt_ = platform::nowMs();
     refusedIds_.push_back(refused);
-    // A refusal that came with no other before it within a copy's reach is no copy.
     if (!protocolState().arrivals.refusalMayBeCopy()) surelyRefusedIds_.push_back(refused);
     lastRefused_ = refused;
     if (empty && Controls_ON) {

@@ -92,9 +92,9 @@ void IOClass::askAfterRefusal() {
 
 void IOClass::RouteLearnt() {
     // Only an answer that names nothing can be taken for another request's, and only as the copy
-    // of one that came before it: a transfer whose every refusal came first decided nothing a copy
-    // could have made, and the copies of named answers are known by their names.
-    if (!Receive_ON || std::all_of(refusedIds_.begin(), refusedIds_.end(), [this](int id) { return surelyRefused(id); })) return;
+    // of one that came before it: a transfer that took no refusal after another decided nothing a
+    // copy could have made, and the copies of named answers are known by their names.
+    if (!Receive_ON || !refusalsTaken_) return;
     revisitDecisions();
 }
 

@@ -222,6 +222,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     givenUpIds_.clear();
     refusedIds_.clear();
     surelyRefusedIds_.clear();
+    refusalsTaken_ = false;
     notRead_.clear();
     confirmRound_ = 0;
     lastRefused_ = -1;
