@@ -271,9 +271,6 @@ const std::set<std::string>& foundBySweep() {
         "Send4FirstRefused_OnlyNamelessTwice_45ms_4Pieces_Jitter3",
         "Send4FirstRefused_EveryMessageTwiceLearntMidTransfer_49ms_4Pieces_SaveAcknowledgedPrepare_Jitter3",
         "Send1Refused_OnlyNamelessTwice_49ms_4Pieces_Jitter3",
-        // The first copy came after a refusal that came first.
-        "Receive6FirstRefused_OnlyDataTwice_1ms_1Pieces_Jitter3",
-        "Receive6FirstRefused_EveryMessageTwiceLearntMidTransfer_2ms_1Pieces_Jitter3",
     };
     return names;
 }
