@@ -59,11 +59,13 @@ ByteBuffer Data_Unpack(const ByteBuffer& packed) {
     std::size_t length = packed.size();
     if (length > 0 && packed.u8(length - 1) == kEndOfExclusive) --length;
     ByteBuffer out;
+    // Every dump passes here byte by byte: the bytes are read in place, each inside [0, length).
+    const std::uint8_t* bytes = packed.data();
     for (std::size_t start = 0; start < length; start += 8) {
         const std::size_t count = std::min<std::size_t>(8, length - start);
         if (count < 2) break;  // a lone last byte carries no whole data byte
         Group8 group{};
-        for (std::size_t i = 0; i < count; ++i) group[i] = packed.u8(start + i);
+        for (std::size_t i = 0; i < count; ++i) group[i] = bytes[start + i];
         const Group7 data = unpackGroup(group);
         // Bytes that are absent read as 0, so every row that uses only present bytes is exact.
         for (std::size_t i = 0; i < count - 1; ++i) out.append(static_cast<std::uint8_t>(data[i] & 0xFF));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 #include <utility>
 
 #include "platform/events/timer.h"
@@ -25,10 +26,25 @@ std::string routesWord(int times) {
 
 }  // namespace
 
+// Every message the instrument sends is keyed, a dump of 1400 bytes too, on a clean route as well:
+// the bytes are mixed eight at a time, each step folding the high bits down so that every byte
+// reaches every bit of the key.
 RouteCopies::Key RouteCopies::keyOf(const platform::ByteBuffer& message) {
     std::uint64_t hash = kFnvOffset;
-    for (const std::uint8_t byte : message) hash = (hash ^ byte) * kFnvPrime;
-    return {hash, message.size()};
+    const std::uint8_t* bytes = message.data();
+    const std::size_t size = message.size();
+    std::size_t at = 0;
+    const auto mix = [&hash](std::uint64_t word) {
+        hash = (hash ^ word) * kFnvPrime;
+        hash ^= hash >> 29;
+    };
+    for (; at + sizeof(std::uint64_t) <= size; at += sizeof(std::uint64_t)) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, bytes + at, sizeof word);
+        mix(word);
+    }
+    for (; at < size; ++at) mix(bytes[at]);
+    return {hash, size};
 }
 
 bool RouteCopies::isCopy(const platform::ByteBuffer& message, bool mayBeNew) {
@@ -245,19 +261,23 @@ void RouteCopies::notACopy(const platform::ByteBuffer& message) {
 }
 
 void RouteCopies::takenOnce(const platform::ByteBuffer& message) {
-    constexpr std::size_t kKept = 64;
     const std::int64_t now = platform::nowMs();
-    while (!takenOnce_.empty() && (takenOnce_.size() >= kKept || now - takenOnce_.front().at > kOwedMs)) takenOnce_.pop_front();
-    takenOnce_.push_back({keyOf(message), now});
+    while (takenCount_ > 0 && (takenCount_ >= kTakenKept || now - takenAt(0).at > kOwedMs)) {
+        takenFirst_ = (takenFirst_ + 1) % kTakenKept;
+        --takenCount_;
+    }
+    takenOnce_.at((takenFirst_ + takenCount_) % kTakenKept) = {keyOf(message), now};
+    ++takenCount_;
 }
 
 // The route delivers every message `times` times, learnt from a copy of an answer taken at `since`:
 // each message taken after it arrives that often, its first arrival included.
 void RouteCopies::oweTakenSince(std::int64_t since, int times) {
     std::unordered_map<Key, int, KeyHash> arrivals;
-    for (const Taken& taken : takenOnce_)
-        if (taken.at >= since) ++arrivals[taken.key];
-    for (const Taken& taken : takenOnce_) {
+    for (std::size_t i = 0; i < takenCount_; ++i)
+        if (takenAt(i).at >= since) ++arrivals[takenAt(i).key];
+    for (std::size_t i = 0; i < takenCount_; ++i) {
+        const Taken& taken = takenAt(i);
         if (taken.at < since) continue;
         int& came = arrivals[taken.key];
         if (came <= 0) continue;
@@ -271,7 +291,7 @@ void RouteCopies::oweTakenSince(std::int64_t since, int times) {
         if (owed.count == 0) owed_.erase(taken.key);
         came = 0;
     }
-    takenOnce_.clear();
+    takenCount_ = 0;
     startAging();
 }
 
@@ -331,7 +351,7 @@ void RouteCopies::forget() {
     refusalsMixed_ = false;
     named_.clear();
     longestCopyMs_ = -1;
-    takenOnce_.clear();
+    takenCount_ = 0;
     lastCopy_.reset();
     resetOwed();
     if (known) tell();

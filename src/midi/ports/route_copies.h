@@ -37,7 +37,7 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -226,5 +226,11 @@ private:
         Key key;
         std::int64_t at = 0;
     };
-    std::deque<Taken> takenOnce_;  // the latest messages takenOnce() kept
+    // The latest messages takenOnce() kept, oldest first from takenFirst_: a ring of fixed room, so
+    // that keeping one (for every message on a clean route) never allocates.
+    static constexpr std::size_t kTakenKept = 64;
+    std::array<Taken, kTakenKept> takenOnce_{};
+    std::size_t takenFirst_ = 0;
+    std::size_t takenCount_ = 0;
+    const Taken& takenAt(std::size_t i) const { return takenOnce_.at((takenFirst_ + i) % kTakenKept); }
 };

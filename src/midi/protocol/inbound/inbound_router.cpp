@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <utility>
 
 #include "codec/midi_codec.h"
 #include "midi/ports/incoming_notes.h"
@@ -62,10 +61,12 @@ void complete() {
 
 // The message being assembled is cut off before its F7 and discarded. The receive under way hears
 // of it, as an answer that may have come damaged; it takes none of its bytes.
+// The buffer keeps its room for the next message: nothing is moved out of it when nothing was open.
 void cutOff() {
-    platform::ByteBuffer cut = std::move(protocolState().MIDImex);
+    if (protocolState().MIDImex.empty()) return;
+    const platform::ByteBuffer cut = protocolState().MIDImex;
     protocolState().MIDImex.clear();
-    if (!cut.empty()) protocolState().I_O_I.AnswerCutOff(cut);
+    protocolState().I_O_I.AnswerCutOff(cut);
 }
 
 // F0, F7 or a data byte, outside any short message.
