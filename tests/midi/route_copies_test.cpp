@@ -198,6 +198,23 @@ TEST_F(RouteCopiesTest, ACopyOfALaterMessageShowsTheEarlierOneCameOnce) {
     EXPECT_EQ(copies.refusalCopies(), 0);
 }
 
+// A message whose copy was overdue (owed longer than a copy wait) before a later one's copy came
+// came once because the copies had stopped then, not because the route passes only some: a route
+// whose copies stop and come again is still told as passing every message again.
+TEST_F(RouteCopiesTest, ACopyOverdueBeforeALaterOnesCopyCameShowsNoPartialRoute) {
+    constexpr int kDistanceMs = 1500;  // long copies: the aging forgets a copy owed only after seconds
+    copies.asked("info");
+    copies.answered("info", kInfo);
+    clock.advance(kDistanceMs);
+    ASSERT_TRUE(copies.answered("info", kInfo));
+    EXPECT_FALSE(copies.isCopy(kRefusal));  // owed a copy that never comes
+    clock.advance(copies.copyWaitMs() + 1);
+    EXPECT_FALSE(copies.isCopy(kOther));
+    EXPECT_TRUE(copies.isCopy(kOther));
+    EXPECT_FALSE(copies.partial()) << "a copy overdue since before the copies came again showed a partial route";
+    EXPECT_EQ(copies.words(), "Every message from the instrument arrives twice: two routes connect it to the editor's input.");
+}
+
 // A third route shows only by a copy more than the two owed of an answer that came while the
 // route was known doubled; the copies of an answer from before it was learnt show nothing. Asking
 // the instrument anew who it is forgets it all.

@@ -246,12 +246,16 @@ std::vector<Transfer> sweptTransfers() {
 
 std::vector<int> sweptDistances() {
     std::vector<int> out;
-    for (int ms = 1; ms <= 60; ++ms) out.push_back(ms);
+    for (int ms = 0; ms <= 60; ++ms) out.push_back(ms);
     for (int ms = 70; ms <= 400; ms += 10) out.push_back(ms);
     return out;
 }
 
 constexpr int kJitterMs = 3;
+
+// Copies 0 ms behind come right after their first, as a loop inside one server cycle delivers them:
+// no jitter there. Every other distance varies by up to kJitterMs message by message.
+int jitterOf(const Route& route, int distanceMs) { return route.picks == Picks::None || distanceMs == 0 ? 0 : kJitterMs; }
 constexpr std::size_t kSampledCells = 240;
 
 // The sweep's cells, each as the indices and values it is made of: a sample is drawn from these,
@@ -294,8 +298,7 @@ std::vector<Cell> sweep(bool found = false) {
     if (found) {
         std::erase_if(all, [&](const SweptCell& c) {
             const Route& route = sweptRoutes[c.route];
-            const int jitter = route.picks == Picks::None ? 0 : kJitterMs;
-            return !foundBySweep().contains(cellName(swept[c.transfer], route, c.distanceMs, c.pieces, c.shape, jitter));
+            return !foundBySweep().contains(cellName(swept[c.transfer], route, c.distanceMs, c.pieces, c.shape, jitterOf(route, c.distanceMs)));
         });
     } else if (!chosen || std::string(chosen) != "all") {
         const std::size_t count = chosen ? static_cast<std::size_t>(std::strtoul(chosen, nullptr, 10)) : kSampledCells;
@@ -307,7 +310,7 @@ std::vector<Cell> sweep(bool found = false) {
     std::vector<Cell> cells;
     for (const SweptCell& c : all) {
         const Route& route = sweptRoutes[c.route];
-        cells.push_back({swept[c.transfer], route, c.distanceMs, c.pieces, c.shape, route.picks == Picks::None ? 0 : kJitterMs});
+        cells.push_back({swept[c.transfer], route, c.distanceMs, c.pieces, c.shape, jitterOf(route, c.distanceMs)});
     }
     return cells;
 }

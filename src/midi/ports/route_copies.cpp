@@ -102,19 +102,25 @@ bool RouteCopies::fewerBefore(std::uint64_t order, int came) const {
 
 // The `came`-th copy of the message taken at `order` came: the messages taken before it that had
 // fewer copies came fewer times than it (each route keeps the instrument's order, so the route that
-// brought this copy brought theirs before).
+// brought this copy brought theirs before). A message owed for longer than a copy wait shows
+// nothing of the kind: its copy was overdue before this one came (the copies had stopped then),
+// and it counts as the aging would count it.
 void RouteCopies::forgetOwedBefore(std::uint64_t order, int came) {
     bool fewer = false;
+    const std::int64_t overdueBefore = platform::nowMs() - copyWaitMs();
+    Owed overdue;
     for (Owed* generation : {&older_, &owed_}) {
         for (auto it = generation->begin(); it != generation->end();) {
             if (it->second.order >= order || it->second.cameEach() >= came) {
                 ++it;
                 continue;
             }
-            fewer = true;
+            if (it->second.takenAt < overdueBefore) overdue.insert(*it);
+            else fewer = true;
             it = generation->erase(it);
         }
     }
+    forgetCopiesOwed(overdue);
     if (fewer && !std::exchange(partial_, true)) tell();
 }
 

@@ -121,6 +121,9 @@ Arrival ArrivalReading::readNamed(const ByteBuffer& message) {
 // oldest request owed. Until the route is known to deliver every message more than once, one right
 // after itself that no transfer awaits is a copy.
 Arrival ArrivalReading::readRefusal(const ByteBuffer& message, bool again) {
+    const std::int64_t now = platform::nowMs();
+    refusalMayBeCopy_ = refusalReadAt_ && now - *refusalReadAt_ < RouteCopies::kOwedMs;
+    refusalReadAt_ = now;
     if (refusalCopiesOwed_ > 0 && message == refusal_) {
         (void)owed_.settleOldestOf(refusalSerial_);
         portState().routeCopies.copySeen(refusalAt_);

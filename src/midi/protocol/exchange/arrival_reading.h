@@ -131,6 +131,9 @@ public:
     // An answer to request `serial` came and was taken for a refusal's copy: the oldest asking of
     // it, when it is the oldest owed, is owed no longer.
     void answeredAsCopy(std::uint64_t serial) { (void)owed_.settleOldestOf(serial); }
+    // Whether the refusal read last came within the longest a copy is owed (RouteCopies::kOwedMs)
+    // of an earlier refusal: only then can it be that one's copy.
+    bool refusalMayBeCopy() const { return refusalMayBeCopy_; }
     // A receive transfer starts: no refusal of it was taken yet.
     void transferStarts();
 
@@ -153,6 +156,8 @@ private:
     platform::ByteBuffer refusal_;
     std::int64_t refusalAt_ = 0;
     std::uint64_t refusalSerial_ = 0;  // the request the refusal taken last answered
+    std::optional<std::int64_t> refusalReadAt_;  // when the last refusal from the instrument came
+    bool refusalMayBeCopy_ = false;
     int refusalCopiesOwed_ = 0;
     int refusalCopiesAwaited_ = 0;
 };

@@ -320,11 +320,15 @@ private:
     std::deque<int> revisit_;
     bool revisiting_ = false;
     bool waitingForCopies_ = false;
-    bool refusalsTaken_ = false;  // a refusal came while the transfer ran
+    bool refusalsTaken_ = false;  // a refusal that may have been an earlier one's copy came while the transfer ran
     int sendsOfRequest_ = 0;  // how often the request waiting now went out
     // The ids a refusal decided (told empty or given up) and not asked again since: a named answer
     // of one of them contradicts that refusal.
     std::vector<int> refusedIds_;
+    // Those decided by a refusal that came with no other before it within a copy's reach: no copy
+    // decided them, and learning the route asks none of them again.
+    std::vector<int> surelyRefusedIds_;
+    bool surelyRefused(int id) const;
     std::int64_t firstRefusedAt_ = 0;  // when the first of them was decided
     // Why the ids refused for another reason than an empty slot were not read: told at the end,
     // for the ids not taken by then (a refusal may have been another request's copy).

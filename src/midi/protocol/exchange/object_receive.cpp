@@ -80,7 +80,8 @@ void IOClass::refused(const ByteBuffer& message, const Arrival& arrival) {
     }
     const int reason = message.size() >= kRefusalLength ? message.u8(OM::kReasonByte) : -1;
     if (Receive_ON) {
-        refusalsTaken_ = true;
+        // A refusal that came with no other before it within a copy's reach is no copy.
+        if (arrivals.refusalMayBeCopy()) refusalsTaken_ = true;
         if (!waitingForCopies_) ++answerCount_;
     }
     const std::optional<OwedRequest>& answered = arrival.request;
@@ -173,6 +174,7 @@ void IOClass::Resp_Nack(int reason) {
     (empty ? emptyIds_ : givenUpIds_).push_back(refused);
     if (refusedIds_.empty()) firstRefusedAt_ = platform::nowMs();
     refusedIds_.push_back(refused);
+    if (!protocolState().arrivals.refusalMayBeCopy()) surelyRefusedIds_.push_back(refused);
     lastRefused_ = refused;
     if (empty && Controls_ON) {
         char digits[16];

@@ -91,11 +91,15 @@ void IOClass::askAfterRefusal() {
 }
 
 void IOClass::RouteLearnt() {
-    // Only an answer that names nothing can be taken for another request's: a transfer that has
-    // taken none decided nothing a copy could have made, and the copies of named answers are known
-    // by their names.
+    // Only an answer that names nothing can be taken for another request's, and only as the copy
+    // of one that came before it: a transfer that took no refusal after another decided nothing a
+    // copy could have made, and the copies of named answers are known by their names.
     if (!Receive_ON || !refusalsTaken_) return;
     revisitDecisions();
+}
+
+bool IOClass::surelyRefused(int id) const {
+    return std::find(surelyRefusedIds_.begin(), surelyRefusedIds_.end(), id) != surelyRefusedIds_.end();
 }
 
 // The id a named answer names, when a refusal of this transfer told it empty or gave it up.
@@ -119,13 +123,14 @@ void IOClass::Contradicted(int id) {
     askAgainLater(id);
 }
 
-// What the transfer decided on refusals is asked again, once the copies still on their way came.
+// What the transfer decided on refusals is asked again, once the copies still on their way came;
+// what a refusal decided that no copy can have been stands.
 void IOClass::revisitDecisions() {
-    for (const std::vector<int>* decided : {&emptyIds_, &givenUpIds_})
-        for (const int id : *decided) askAgainLater(id);
-    emptyIds_.clear();
-    givenUpIds_.clear();
-    refusedIds_.clear();
+    for (std::vector<int>* decided : {&emptyIds_, &givenUpIds_}) {
+        for (const int id : *decided)
+            if (!surelyRefused(id)) askAgainLater(id);
+    }
+    for (std::vector<int>* decided : {&emptyIds_, &givenUpIds_, &refusedIds_}) std::erase_if(*decided, [this](int id) { return !surelyRefused(id); });
     confirmRound_ = 0;
     rereadAfterCopies_ = false;
     // The answers that came beyond the requests are explained: what they decided is asked again.

@@ -138,8 +138,10 @@ void IOClass::endAtLastObject() {
 // asked again, once. Over a route that passes answers more than once the last ids told empty may
 // have been told so by a copy whose object's own answer is still on its way: the answers on their
 // way are waited for all the same (as long as copies take), and asked again only if one of them
-// contradicts a refusal. On a route that delivered each answer once to each request, nothing waits.
+// contradicts a refusal. On a route that delivered each answer once to each request, nothing waits,
+// and neither where every id told empty was told so by a refusal that no copy can have been.
 bool IOClass::settleBeforeTheEnd() {
+    if (std::all_of(emptyIds_.begin(), emptyIds_.end(), [this](int id) { return surelyRefused(id); })) return false;
     const RouteCopies& copies = portState().routeCopies;
     // Requests sent again after a silence are answered once each, unless the route passes answers
     // more than once: then one asking may be answered twice.
@@ -202,7 +204,7 @@ void IOClass::askAgainLater(int id) {
 }
 
 void IOClass::forgetDecision(int id) {
-    for (std::vector<int>* decided : {&emptyIds_, &givenUpIds_, &refusedIds_}) std::erase(*decided, id);
+    for (std::vector<int>* decided : {&emptyIds_, &givenUpIds_, &refusedIds_, &surelyRefusedIds_}) std::erase(*decided, id);
 }
 
 void IOClass::startRange(int action, int kind, int first, int last, long offset, long length) {
@@ -219,6 +221,7 @@ void IOClass::startRange(int action, int kind, int first, int last, long offset,
     emptyIds_.clear();
     givenUpIds_.clear();
     refusedIds_.clear();
+    surelyRefusedIds_.clear();
     notRead_.clear();
     confirmRound_ = 0;
     lastRefused_ = -1;
