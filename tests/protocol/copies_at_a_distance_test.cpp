@@ -7,8 +7,9 @@
 // short ones), copies that stop coming part of the way, and a route that turns single after the
 // connect; the copies 5, 50 and 300 ms behind their first (behind a refused save also 18 to 30 ms).
 //
-// The sweep (Sweep/...) goes between those distances: every ms from 1 to 60 and every 10 ms up to
-// 400, each copy up to a few ms later again, message by message; objects of 1, 2, 4 and 8 pieces (so
+// The sweep (Sweep/...) goes between those distances: every ms from 0 to 60 and every 10 ms up to
+// 400, each copy up to a few ms later again, message by message (but at 0 ms, right after its
+// first); objects of 1, 2, 4 and 8 pieces (so
 // that a copy comes after 0 to 8 later answers); the first, a middle or the last object refused, or
 // none, and a single object refused; instruments whose save acknowledgement names the object only,
 // repeats the last piece's or the prepare's; and a clean route beside the others. The test command runs a seeded sample of it
