@@ -48,6 +48,7 @@ enum class Event {
     Sent,      // the message it answers left
     TimedOut,  // the answer time-out passed: `answer` says whether an arrival was held back
     Later,     // as long passed as the route's copies take to come
+    Single,    // the router found the copies stopped: the route shows no copy and passes each message once
     Decided,   // the moment the held arrival is decided came: `answer` says whether it was the answer then
     Shows,     // taken for a copy, while an arrival is held back: `reply` says what it shows
 };
@@ -126,6 +127,9 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
         {"over a route that passes every message again, a held arrival the time-out made the answer shows the copies stopped", 2,
          {{Taken, kAckA}, {Arrival, kAckA, false}, {TimedOut, kAckA, true}, {Taken, kAckB}, {Arrival, kAckB, true}, {Taken, kAckA},
           {Copy, kAckA}, {Taken, kAckB}, {Arrival, kAckB, false}}, true, true},
+        {"the copies stopped and the route then turned single: an arrival with an earlier answer's bytes is the answer", 2,
+         {{Taken, kAckA}, {Copy, kAckA}, {Taken, kAckB}, {Arrival, kAckB, false}, {TimedOut, kAckB, true}, {Single, {}},
+          {Taken, kAckC}, {Arrival, kAckC, true}}, true, true},
         {"no answer came again: the arrival is the answer once the copies of every answer taken would have come", 2,
          {{Taken, kAckA}, {Taken, kAckB}, {Arrival, kAckA, false}, {Decided, kAckA, true}}},
         {"an answer that came again, or a second arrival that may be a copy, leaves it to the time-out", 2,
@@ -142,7 +146,7 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
         SCOPED_TRACE(c.name);
         AcknowledgementReading reading;
         reading.start();
-        const RouteShown route{c.times, c.routeShowedCopies, kCopyWaitMs, c.alike};
+        RouteShown route{c.times, c.routeShowedCopies, kCopyWaitMs, c.alike};
         bool inFlight = false;
         std::optional<ByteBuffer> held;  // the last arrival held back
         for (std::size_t i = 0; i < c.steps.size(); ++i) {
@@ -165,6 +169,7 @@ TEST(AcknowledgementReadingTest, AnArrivalIsTheAnswerOnlyWhenTheCopiesOrTheTimeO
                 held = step.bytes;
                 break;
             case Sent: send(); break;
+            case Single: route = RouteShown{1, false, kCopyWaitMs, false}; break;
             case TimedOut:
                 EXPECT_EQ(reading.timedOut(), step.answer ? std::optional<ByteBuffer>(step.bytes) : std::nullopt);
                 break;

@@ -157,6 +157,7 @@ TEST_F(RouteCopiesTest, ARouteWhoseCopiesStopTurnsSingleOnceNoCopyCameForATimeOu
         }
         clock.advance(RouteCopies::kOwedMs);
         EXPECT_EQ(copies.times(), 1) << "a route whose copies stopped is still thought to pass them";
+        EXPECT_FALSE(copies.copiesSeen()) << "a route whose copies stopped still shows copies to a send";
         EXPECT_EQ(copies.words(), "");
         EXPECT_EQ(copies.noticeWords(),
                   "Every message from the instrument arrives once now: one route connects it to the editor's input.");

@@ -219,6 +219,7 @@ void RouteCopies::turnSingle() {
     refusalsMixed_ = false;
     refusalsCounted_ = true;
     turnedSingle_ = true;
+    turnedSingleAt_ = platform::nowMs();
     resetOwed();
     tell();
 }

@@ -76,8 +76,8 @@ public:
 
     // How many times each message arrives: 1 until a copy shows more.
     int times() const { return times_; }
-    // Some message came more than once since the connect.
-    bool copiesSeen() const { return times_ > 1 || partial_ || longestCopyMs_ >= 0; }
+    // Some message came more than once since the connect, and the copies have not stopped since.
+    bool copiesSeen() const { return times_ > 1 || partial_ || (longestCopyMs_ >= 0 && !singleSinceLastCopy()); }
 
     // A whole SysEx message from the instrument input. True when it is a copy of a message taken
     // before that is still owed one (it is taken no further); otherwise it is taken, and owed
@@ -208,6 +208,9 @@ private:
     int mostCame_ = 0;                // and the most copies one of them got
     std::int64_t lastFullAt_ = 0;     // when a message last got every copy owed
     std::int64_t lastCopyAt_ = 0;
+    std::int64_t turnedSingleAt_ = 0;
+    // The copies stopped (turnSingle) and none came since: the route shows no copy any more.
+    bool singleSinceLastCopy() const { return turnedSingle_ && lastCopyAt_ <= turnedSingleAt_; }
     std::int64_t longestCopyMs_ = -1; // the longest distance seen since the connect; -1: none
     std::optional<std::pair<Key, int>> lastOwed_;  // the arrival isCopy last owed copies, and how many
     struct LastCopy {

@@ -206,8 +206,9 @@ SendReply AcknowledgementReading::candidate(const ByteBuffer& message, RouteShow
     if (heldBack_ && heldOwner_) return nextArrival(message, route);
     const bool earlier = std::any_of(taken_.begin(), taken_.end(), [&](const Answer& a) { return a.bytes == message; });
     if (!earlier && !routerCopy) return SendReply::Answer;
-    if ((!route.copies && !copiesShown_) || (copiesStopped_ && route.alike)) {
-        // No copy has come (or none comes now): it is none, until a refusal shows otherwise.
+    if ((!route.copies && !copiesShown_) || (copiesStopped_ && (route.alike || !route.copies))) {
+        // No copy has come (or none comes now, on a route that passed every message again or
+        // that turned single since): it is none, until a refusal shows otherwise.
         unsure_ = true;
         return SendReply::Answer;
     }
