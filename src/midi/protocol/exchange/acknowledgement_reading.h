@@ -39,7 +39,7 @@
 // - Over a route known to pass every message again, an arrival held back that the time-out made
 //   the answer shows that its owner's copy did not come for an answer time-out: the copies have
 //   stopped. Until a copy comes again, an arrival is the answer as on a route that has shown none
-//   (and unconfirmed, as there).
+//   (and unconfirmed, as there); so it is too once the router has turned the route single.
 // - The copies counted for an object's prepare and last piece may be its save's answer and copies
 //   (which have their bytes on some instruments): they do not show how many times the route
 //   delivers each message.
@@ -99,7 +99,7 @@ enum class SendReply {
 // What the route to the editor's input has shown since the connect (midi/ports/route_copies.h).
 struct RouteShown {
     int times = 1;        // how many times it delivers each message, as far as known
-    bool copies = false;  // some message of the instrument came more than once
+    bool copies = false;  // some message of the instrument came more than once, and the copies have not stopped since
     // How long after its first a copy may come, as far as the route has shown (RouteCopies::copyWaitMs).
     int copyWaitMs = RouteCopies::kOwedMs;
     bool alike = false;  // it is known to pass every message again
