@@ -108,6 +108,26 @@ TEST_F(StoredObjectChangesTest, AStoreThatGoesBeforeItsRoundSettlesAnnouncesNoth
     EXPECT_TRUE(settled().empty());
 }
 
+// A round that settles while nobody listens (a start-up's load) ends all the same: what it changed
+// is not announced to a window that listens later, which reads the store when it opens. One that
+// comes to listen before the round settles hears it.
+TEST_F(StoredObjectChangesTest, ARoundSettledWhileNobodyListensEndsUnheard) {
+    heard.reset();
+    store.Program[5].CopyFrom(ByteBuffer::fromString("before the listener"));
+    heard = changeHub().subscribe({Subject::StoredObject}, [this](const Change& change) {
+        announced.push_back({change.parameter, change.value});
+    });
+    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 5}}));
+    heard.reset();
+    store.Program[6].CopyFrom(ByteBuffer::fromString("unheard"));
+    loop.runPending();
+    heard = changeHub().subscribe({Subject::StoredObject}, [this](const Change& change) {
+        announced.push_back({change.parameter, change.value});
+    });
+    store.Program[7].CopyFrom(ByteBuffer::fromString("heard"));
+    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 7}}));
+}
+
 TEST_F(StoredObjectChangesTest, AFollowerHearsARoundOfItsKindsAsOneAction) {
     std::vector<std::vector<StoredObjectId>> actions;
     StoredObjectFollower follower({kProgram, ObjectKinds::kKindSetup},

@@ -365,6 +365,9 @@ public:
         const Bucket* named = bucket(subject);
         return named != nullptr && !named->empty();
     }
+    // Whether a change of this subject would reach anyone: a key that names it, or one that hears
+    // every subject.
+    bool isHeard(Subject subject) const { return isSubscribed(subject) || isSubscribed(Subject::Any); }
 
     void reset();
 

@@ -97,7 +97,9 @@ void StoredObjectChanges::settle() {
     if (notedCount_ == 0) return;
     // The round ends before anyone hears of it: a listener that writes a cell starts the next one.
     std::vector<std::pair<ObjectKinds::Kind, int>> changedCells;
-    const bool announces = objectStoreState().ZR5OBJ == &store_;
+    // Where nobody listens for stored objects (a start-up's load, before any window is open), the
+    // cells are not compared: a window that opens later reads the store.
+    const bool announces = objectStoreState().ZR5OBJ == &store_ && changeHub().isHeard(Subject::StoredObject);
     for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) {
         std::vector<bool>& cells = notedCells_[static_cast<std::size_t>(row.kind)];
         for (std::size_t id = 0; id < cells.size(); ++id) {

@@ -5,7 +5,9 @@
 // writing (ObjectArray's non-const access, clear, unmake, clearAll); that first reach in a round
 // keeps a fingerprint of the object as it was and hands the event loop one settle. The settle
 // compares each cell reached with what it was and announces each one that changed, once (a cell
-// that was empty keeps only its mark, so a load into an empty store costs a bit a cell):
+// that was empty keeps only its mark, so a load into an empty store costs a bit a cell). A round
+// that ends while nobody listens for stored objects (the start-up's load, before any window is
+// open) compares nothing and announces nothing: a window that opens later reads the store.
 //
 //   Change{Subject::StoredObject, kAny, kAny, parameter = the kind's object code, value = the id}
 //
