@@ -108,24 +108,28 @@ TEST_F(StoredObjectChangesTest, AStoreThatGoesBeforeItsRoundSettlesAnnouncesNoth
     EXPECT_TRUE(settled().empty());
 }
 
-// A round that settles while nobody listens (a start-up's load) ends all the same: what it changed
-// is not announced to a window that listens later, which reads the store when it opens. One that
-// comes to listen before the round settles hears it.
-TEST_F(StoredObjectChangesTest, ARoundSettledWhileNobodyListensEndsUnheard) {
+// What is written while nobody listens for stored objects (a start-up's load) is not announced to
+// one who listens later, who reads the store as it comes; a cell written again once someone
+// listens is announced when that write changed it. A round whose listener went before it settled
+// leaves nothing behind either.
+TEST_F(StoredObjectChangesTest, WritesWhileNobodyListensAreNotAnnouncedLater) {
+    const auto listen = [this] {
+        heard = changeHub().subscribe({Subject::StoredObject}, [this](const Change& change) {
+            announced.push_back({change.parameter, change.value});
+        });
+    };
     heard.reset();
-    store.Program[5].CopyFrom(ByteBuffer::fromString("before the listener"));
-    heard = changeHub().subscribe({Subject::StoredObject}, [this](const Change& change) {
-        announced.push_back({change.parameter, change.value});
-    });
-    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 5}}));
-    heard.reset();
+    store.Program[5].CopyFrom(ByteBuffer::fromString("unheard"));
     store.Program[6].CopyFrom(ByteBuffer::fromString("unheard"));
+    listen();
+    store.Program[6].CopyFrom(ByteBuffer::fromString("heard"));
+    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 6}}));
+    store.Program[7].CopyFrom(ByteBuffer::fromString("noted, then nobody listens"));
+    heard.reset();
     loop.runPending();
-    heard = changeHub().subscribe({Subject::StoredObject}, [this](const Change& change) {
-        announced.push_back({change.parameter, change.value});
-    });
-    store.Program[7].CopyFrom(ByteBuffer::fromString("heard"));
-    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 7}}));
+    listen();
+    store.Program[8].CopyFrom(ByteBuffer::fromString("heard"));
+    EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 8}}));
 }
 
 TEST_F(StoredObjectChangesTest, AFollowerHearsARoundOfItsKindsAsOneAction) {

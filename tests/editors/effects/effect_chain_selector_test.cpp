@@ -177,6 +177,9 @@ TEST_F(EffectChainSelectorTest, TheNameLineAndTheBoxesFollowTheStoresChain) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         store->FXXChain[c.id].CopyFrom(c.bytes);
+        // The store announces the change once the round ends, and the window's follower redraws
+        // in the pass after that.
+        QCoreApplication::processEvents();
         QCoreApplication::processEvents();
         EXPECT_EQ(chooser.LCDfxc().Caption[0], c.line);
         for (int box = 0; box < 4; ++box) {

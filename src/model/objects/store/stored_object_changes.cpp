@@ -61,7 +61,7 @@ bool StoredObjectChanges::isNoted(ObjectKinds::Kind kind, int id) const {
 }
 
 bool StoredObjectChanges::wantsNote(ObjectKinds::Kind kind, int id) const {
-    return objectStoreState().ZR5OBJ == &store_ && !isNoted(kind, id);
+    return objectStoreState().ZR5OBJ == &store_ && changeHub().isHeard(Subject::StoredObject) && !isNoted(kind, id);
 }
 
 void StoredObjectChanges::note(ObjectKinds::Kind kind, int id, const StoredObjects::Fingerprint& before) {
@@ -97,8 +97,7 @@ void StoredObjectChanges::settle() {
     if (notedCount_ == 0) return;
     // The round ends before anyone hears of it: a listener that writes a cell starts the next one.
     std::vector<std::pair<ObjectKinds::Kind, int>> changedCells;
-    // Where nobody listens for stored objects (a start-up's load, before any window is open), the
-    // cells are not compared: a window that opens later reads the store.
+    // Where nobody listens for stored objects any more, the cells are not compared.
     const bool announces = objectStoreState().ZR5OBJ == &store_ && changeHub().isHeard(Subject::StoredObject);
     for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) {
         std::vector<bool>& cells = notedCells_[static_cast<std::size_t>(row.kind)];

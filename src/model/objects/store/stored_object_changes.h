@@ -5,9 +5,10 @@
 // writing (ObjectArray's non-const access, clear, unmake, clearAll); that first reach in a round
 // keeps a fingerprint of the object as it was and hands the event loop one settle. The settle
 // compares each cell reached with what it was and announces each one that changed, once (a cell
-// that was empty keeps only its mark, so a load into an empty store costs a bit a cell). A round
-// that ends while nobody listens for stored objects (the start-up's load, before any window is
-// open) compares nothing and announces nothing: a window that opens later reads the store.
+// that was empty keeps only its mark, so a load into an empty store costs a bit a cell). A write
+// while nobody listens for stored objects (the start-up's load, before any window is open) is not
+// noted, and a round that ends while nobody listens compares nothing: a window that comes to
+// listen later reads the store as it opens, with those writes in it.
 //
 //   Change{Subject::StoredObject, kAny, kAny, parameter = the kind's object code, value = the id}
 //
@@ -61,8 +62,8 @@ public:
     StoredObjectChanges(const StoredObjectChanges&) = delete;
     StoredObjectChanges& operator=(const StoredObjectChanges&) = delete;
 
-    // Whether a write of this cell must be noted: the store is the run's, and the cell was not
-    // noted in this round yet.
+    // Whether a write of this cell must be noted: the store is the run's, someone listens for
+    // stored objects, and the cell was not noted in this round yet.
     bool wantsNote(ObjectKinds::Kind kind, int id) const;
     // Keeps what the cell held before its first write of the round; the first note of a round
     // hands the event loop the settle.
