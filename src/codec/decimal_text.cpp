@@ -6,12 +6,23 @@
 namespace DecimalText {
 
 std::string padded(long value, int width) {
-    const bool negative = value < 0;
-    std::string digits = std::to_string(negative ? -value : value);
-    if (static_cast<int>(digits.size()) < width) {
-        digits.insert(0, static_cast<std::size_t>(width) - digits.size(), '0');
-    }
-    return negative ? "-" + digits : digits;
+    // Digits from the right into a buffer on the stack, then one string: the data-file writers
+    // call this for every record's tags.
+    char digits[32];
+    char* const end = digits + sizeof digits;
+    char* at = end;
+    unsigned long magnitude = value < 0 ? 0UL - static_cast<unsigned long>(value) : static_cast<unsigned long>(value);
+    do {
+        *--at = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    std::string text;
+    const std::size_t shown = static_cast<std::size_t>(end - at);
+    const std::size_t zeros = width > 0 && static_cast<std::size_t>(width) > shown ? static_cast<std::size_t>(width) - shown : 0;
+    text.reserve((value < 0 ? 1 : 0) + zeros + shown);
+    if (value < 0) text += '-';
+    text.append(zeros, '0').append(at, end);
+    return text;
 }
 
 double leadingNumber(std::string_view text) {
