@@ -225,7 +225,7 @@ TEST_F(ArrangementPanelTest, TheMultiInEditIsConvertedAndNotAskedFor) {
     EXPECT_EQ(rowsOf(multi), (std::vector<std::string>{"PROG_1|1040||USER|x"}));
 
     // Nothing in edit: the fill stops and says why.
-    editState().ZR5SET.Constructor();
+    editState().ZR5SET.Constructor(test_seam::key);
     EXPECT_FALSE(multi.Internal_Load(false));
     EXPECT_FALSE(multi.listVisible());
 }

@@ -60,6 +60,7 @@ class StoredSetupCopy;      // model/setup_fields/stored_setup_editing.cpp: a st
 class ZonePaste;            // editing/setup/zone/zone_paste.cpp: a zone pasted
 class ZoneEditMenu;         // editing/setup/zone/zone_edit_menu.cpp: a zone initialized
 class ZoneCopyDialog;       // editing/setup/zone/zone_copy_dialog.cpp: the zone a copy previews
+class SetupZoneEditing;     // editing/setup/zone/setup_zone_editing.cpp: a zone inserted or deleted
 class ProgramBanks;         // model/objects/programs_in_edit/program_banks.cpp: the programs in edit emptied
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
@@ -155,9 +156,11 @@ private:
 
 // The blocks of the setup in edit and of a master object beside the parameter store: a zone, base
 // or effects value put into its block (ZR5SetupClass::StoreZoneValue, StoreBaseValue,
-// StoreEffectValue, MasterClass::StoreEffectValue), a zone block itself (DAT_Z's write) and the
-// setup in edit renewed whole (ZR5SetupClass::Renew); a zone block or section taken whole
-// (ZR5SetupClass::Set_Zone, Copy_Zones, Unpack_Zone).
+// StoreEffectValue, MasterClass::StoreEffectValue), a zone, base or effects block itself (the
+// writes of DAT_Z, DAT_B and DAT_F) and the setup in edit renewed or emptied whole
+// (ZR5SetupClass::Renew, Constructor); a zone, base or effects block or section taken whole
+// (ZR5SetupClass::Set_Zone, Copy_Zones, Unpack_Zone, Set_Base, Copy_Base, Unpack_Base, Copy_FX,
+// Unpack_FX, U_Format_STP), a zone appended or removed (AppendZone, RemoveZone).
 class SetupBlocks {
     SetupBlocks();
 
@@ -169,6 +172,7 @@ private:
     friend class ::ZR5SetupClass;
     friend class value_writers::SetupZoneDescription;
     friend class value_writers::SetupBaseDescription;
+    friend class value_writers::EffectsDescription;
     friend class value_writers::MasterObjectEffects;
     friend class value_writers::CompositionRoot;
     friend class value_writers::ProgramSectionReceivers;
@@ -176,6 +180,8 @@ private:
     friend class value_writers::ZonePaste;
     friend class value_writers::ZoneEditMenu;
     friend class value_writers::ZoneCopyDialog;
+    friend class value_writers::SetupZoneEditing;
+    friend class value_writers::EditBufferSends;
     friend class value_writers::TestSeam;
 };
 
