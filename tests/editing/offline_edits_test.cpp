@@ -55,7 +55,7 @@ std::string layerName(const LayerIntClass& layer) {
     constexpr std::size_t kNameAt = 290;
     if (layer.MLbL.size() < kNameAt + 20) return {};
     std::string name;
-    for (std::size_t i = kNameAt; i < kNameAt + 20 && layer.MLbL.u8(i) != 0; ++i) name += static_cast<char>(layer.MLbL.u8(i));
+    for (std::size_t i = kNameAt; i < kNameAt + 20 && layer.MLbL.get().u8(i) != 0; ++i) name += static_cast<char>(layer.MLbL.get().u8(i));
     return name;
 }
 

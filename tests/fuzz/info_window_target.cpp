@@ -73,7 +73,7 @@ void makeShown(ZR5ProgClass& program) {
     ByteBuffer common(133);
     program.CopyFrom_Common(test_seam::key, "Shown", common);
     program.CopyFrom_Info(test_seam::key, ByteBuffer{0, 2, 0, 1, 0, 0, 0, 6, 0, 5, 0, 9, 'B', 'r', 'i', 'g', 'h', 't', 'n', 'e', 's'});
-    program.DAT_VPS = ByteBuffer{0, 3, 0, 2, 1, 6, 64, 12, 4, 13, 255, 13};
+    program.DAT_VPS.write(test_seam::key) = ByteBuffer{0, 3, 0, 2, 1, 6, 64, 12, 4, 13, 255, 13};
 }
 
 

@@ -164,10 +164,10 @@ void replySeeds(const fs::path& out) {
     const fs::path blocks = out / "info_blocks";
     writeSeed(blocks, "program-pages", std::string(1, 0) + program.DAT_I.toString());
     writeSeed(blocks, "chain-pages", std::string(1, 1) + program.DAT_I.toString());
-    writeSeed(blocks, "table", std::string(1, 4) + program.DAT_VPS.toString());
+    writeSeed(blocks, "table", std::string(1, 4) + program.DAT_VPS.get().toString());
     fuzz::tableSeeds(out / "virtual_parameters", program.DAT_VPS);
     writeSeed(blocks, "pages-and-table",
-              withPacket(withPacket(std::string(1, 5), program.DAT_I), program.DAT_I) + program.DAT_VPS.toString());
+              withPacket(withPacket(std::string(1, 5), program.DAT_I), program.DAT_I) + program.DAT_VPS.get().toString());
     VP_Module::VPTClass holder;
     holder.Constructor();
     (void)holder.Add_Parameter("Brightness", 6);

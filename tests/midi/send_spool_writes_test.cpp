@@ -198,9 +198,9 @@ TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
     layer.SETLayer(test_seam::key, 1, ByteBuffer(LayerIntClass::kBlockSize));
     const std::size_t before = sent.messages.size();
     EXPECT_TRUE(Write_Module::Change_ProgLayerNameEdit(3, 1, "A Layer Name Of 25 Bytes!"));
-    EXPECT_EQ(layer.MLbL.str(290, 20), "A Layer Name Of 25 B");
+    EXPECT_EQ(layer.MLbL.get().str(290, 20), "A Layer Name Of 25 B");
     EXPECT_TRUE(Write_Module::Change_ProgLayerNameEdit(3, 1, "Short"));
-    EXPECT_EQ(layer.MLbL.str(290, 20), std::string("Short") + std::string(15, '\0'));
+    EXPECT_EQ(layer.MLbL.get().str(290, 20), std::string("Short") + std::string(15, '\0'));
     EXPECT_EQ(sent.messages.size(), before + 2);
     EXPECT_EQ(sent.messages.back().mid(4, 6), bytes({2, 0, 0, 3, 1, 1}));
 

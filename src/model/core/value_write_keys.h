@@ -186,7 +186,7 @@ private:
 };
 
 // A layer object's values and block beside the parameter store: LayerIntClass::SETLayer, Clear and
-// the write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
+// the writes of DAT_L and MLbL. The program in edit's own methods take a layer's block; a fresh layer to read a
 // block is LayerIntClass::Decoded.
 class LayerValues {
     LayerValues();
@@ -207,7 +207,8 @@ private:
 // Unpack_QH7, CopyFrom_ZR5ProgClass, CopyFrom_Obj, U_Format_PRG, SetAlgData and the write of
 // Alg_Data, the Change_* of its effect and algorithm ids, CopyFrom_Info and Unpack_Info of its info
 // pages (DAT_I), the program emptied (Clear), its layers' blocks (Set_Layer, CopyFrom_Layer, Unpack_Layer) and its table,
-// arpeggiator and pad blocks (CopyFrom_VPS, Unpack_VPTB, CopyFrom_ARP, CopyFrom_PAD). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
+// arpeggiator and pad blocks (CopyFrom_VPS, Unpack_VPTB, CopyFrom_ARP, CopyFrom_PAD and the writes
+// of DAT_VPS, DAT_ARP and DAT_PAD). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
 class ProgramBlocks {
     ProgramBlocks();
 

@@ -124,7 +124,7 @@ TEST_F(InfoWindowTest, OpensFromItsOpenersAsOneInstance) {
     common.setU8(35, 1);
     source.CopyFrom_Common(test_seam::key, "Soft Pad", common);
     source.CopyFrom_Info(test_seam::key, infoPages());
-    source.DAT_VPS = infoTable();
+    source.DAT_VPS.write(test_seam::key) = infoTable();
     ASSERT_TRUE(stored.Convert(source).ok());
     editState().CUR_Prg[kInfoChannel] = 1500;
     platform::show(Win_Manage_Module::Program_Info());
