@@ -68,7 +68,7 @@ protected:
         sent.messages.clear();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->Program(1030).CopyFrom(storedProgram(20, 1).DATA);
+        store->Program.write(test_seam::key, 1030).CopyFrom(storedProgram(20, 1).DATA);
         store->Setup(9).CopyFrom(sim::SetupMemory(sim::sampleSetup(2, 2)).bytes());
         setup_in_edit_fixture::fill(editState().ZR5SET, "Split", {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2)});
         master = std::make_unique<MasterClass>();

@@ -88,7 +88,7 @@ struct Session {
         editState().CUR_CHANNEL = kChannel;
         ZR5ProgClass shown;
         makeShown(shown);
-        fuzz::check(store.Program[kShownId].Convert(shown).ok(), "the shown program was not stored");
+        fuzz::check(store.Program.write(test_seam::key, kShownId).Convert(shown).ok(), "the shown program was not stored");
     }
     platform::ManualClock clock;
     platform::ScriptedDialogs dialogs;

@@ -97,7 +97,7 @@ TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
         [](int id) { return Write_Module::Change_ProgCatMRom(id, 4); },
         [](int id) { return Write_Module::Change_SetupNameRom(id, "New"); },
     };
-    store->Program(0).CopyFrom(ObjProgramClass::MinimalProgram());
+    store->Program.write(test_seam::key, 0).CopyFrom(ObjProgramClass::MinimalProgram());
     const ByteBuffer program = store->Program(0).DATA;
     for (std::size_t i = 0; i < writes.size(); ++i) {
         EXPECT_EQ(writes[i](0).text(), "Cannot save object with ID# 0!") << "write " << i;
@@ -154,7 +154,7 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_FALSE(store->Setup(6).OK());
     EXPECT_TRUE(dialogs.messages.empty());
 
-    store->Program(5).CopyFrom(ObjProgramClass::MinimalProgram());
+    store->Program.write(test_seam::key, 5).CopyFrom(ObjProgramClass::MinimalProgram());
     ASSERT_EQ(Write_Module::Change_ProgNameRom(5, "Bright Keys").text(), "");
     EXPECT_EQ(store->Program(5).Name(), "Bright Keys");
     ASSERT_EQ(sent.messages.size(), 1u);

@@ -62,6 +62,15 @@ class ZoneEditMenu;         // editing/setup/zone/zone_edit_menu.cpp: a zone ini
 class ZoneCopyDialog;       // editing/setup/zone/zone_copy_dialog.cpp: the zone a copy previews
 class SetupZoneEditing;     // editing/setup/zone/setup_zone_editing.cpp: a zone inserted or deleted
 class ProgramBanks;         // model/objects/programs_in_edit/program_banks.cpp: the programs in edit emptied
+class AllDataImage;         // files/data_folder/all_data_image.cpp: a stored objects' image loaded and marked
+class AllOrNothingRecords;  // files/records/all_or_nothing_records.cpp: the records of a file taken whole
+class RecordReaders;        // files/records/record_readers.cpp: a record taken into its cell
+class ObjectReplies;        // midi/protocol/exchange/object_replies.cpp: a received object taken into its cell
+class ObjectRenames;        // midi/transfer/objects/object_renames.cpp: a stored object renamed
+class StoredObjectSending;  // editing/files/stored_object_sending.cpp: a sent object mirrored once acknowledged
+class StoredObjectCommands; // editing/program/commands/stored_object_commands.cpp: a copied object pasted off line
+class ProgramCategoryChange;  // editing/program/pages/program_category_change.cpp: a stored program's category changed
+class ProgramLibrarianBank;  // library/program_librarian_model.cpp: library programs written into the bank off line
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -245,6 +254,30 @@ public:
 
 private:
     friend class value_writers::ModulationWindow;
+    friend class value_writers::TestSeam;
+};
+
+// The stored programs of an object store reached for writing (ObjectArray::write): the store
+// notes each cell so reached and announces it when it changed.
+class StoredObjects {
+    StoredObjects();
+
+public:
+    StoredObjects(const StoredObjects&) noexcept {}
+    StoredObjects& operator=(const StoredObjects&) = delete;
+
+private:
+    friend class value_writers::AllDataImage;
+    friend class value_writers::AllOrNothingRecords;
+    friend class value_writers::RecordReaders;
+    friend class value_writers::ObjectReplies;
+    friend class value_writers::ObjectRenames;
+    friend class value_writers::ProgramSectionSends;
+    friend class value_writers::LibrarianProgramSends;
+    friend class value_writers::StoredObjectSending;
+    friend class value_writers::StoredObjectCommands;
+    friend class value_writers::ProgramCategoryChange;
+    friend class value_writers::ProgramLibrarianBank;
     friend class value_writers::TestSeam;
 };
 

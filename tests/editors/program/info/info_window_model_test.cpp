@@ -211,7 +211,7 @@ protected:
         program.CopyFrom_Common(test_seam::key, name, common);
         program.CopyFrom_Info(test_seam::key, pagesOf(pages));
         program.DAT_VPS.write(test_seam::key) = tableOf(entries);
-        ObjProgramClass& stored = store->Program[id];
+        ObjProgramClass& stored = store->Program.write(test_seam::key, id);
         EXPECT_TRUE(stored.Convert(program).ok());
         return stored;
     }
@@ -549,7 +549,7 @@ TEST_F(InfoWindowModelTest, TheProgramInEditTakesASentCommonBlockThroughTheStore
     shown.CopyFrom_Common(test_seam::key, "Warm Strings", common);
     shown.CopyFrom_Info(test_seam::key, pagesOf({{22, "Slider A text"}}));
     shown.DAT_VPS.write(test_seam::key) = tableOf({{1, 22, 40, 22}});
-    ObjProgramClass& stored = store->Program[1500];
+    ObjProgramClass& stored = store->Program.write(test_seam::key, 1500);
     ASSERT_TRUE(stored.Convert(shown).ok());
     model->ShowMeObj(1500, stored);
     model->Event_Open();

@@ -118,7 +118,7 @@ TEST_F(InfoWindowTest, OpensFromItsOpenersAsOneInstance) {
     EXPECT_EQ(&window(), &first);
     EXPECT_EQ(first.model().Cur_R, 1) << "the same instance";
 
-    ObjProgramClass& stored = store.Program[1500];
+    ObjProgramClass& stored = store.Program.write(test_seam::key, 1500);
     ZR5ProgClass source;
     ByteBuffer common(133);
     common.setU8(35, 1);
