@@ -22,7 +22,8 @@
 #include "widgets/grid/grid_model.h"
 #include "widgets/grid/object_grid_adapter.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): the library's
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: the library's
 // programs written into the bank off line, in the round the store announces them.
 class value_writers::ProgramLibrarianBank {
 public:

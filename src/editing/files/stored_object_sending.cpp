@@ -11,7 +11,8 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): a sent object mirrored once the instrument acknowledged it.
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a sent object mirrored once the instrument acknowledged it.
 class value_writers::StoredObjectSending {
 public:
     static value_write_keys::StoredObjects key() { return {}; }

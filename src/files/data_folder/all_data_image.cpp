@@ -21,7 +21,8 @@
 #include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): an image loaded and marked.
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: an image loaded and marked.
 class value_writers::AllDataImage {
 public:
     static value_write_keys::StoredObjects key() { return {}; }

@@ -8,7 +8,8 @@
 #include "files/records/record_index.h"
 #include "model/objects/store/object_store.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): the records of a file taken whole.
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: the records of a file taken whole.
 class value_writers::AllOrNothingRecords {
 public:
     static value_write_keys::StoredObjects key() { return {}; }

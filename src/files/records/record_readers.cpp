@@ -13,7 +13,8 @@
 #include "model/core/change_hub.h"
 #include "model/objects/store/object_store.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): a record taken into its cell.
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a record taken into its cell.
 class value_writers::RecordReaders {
 public:
     static value_write_keys::StoredObjects key() { return {}; }

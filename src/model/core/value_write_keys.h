@@ -257,8 +257,8 @@ private:
     friend class value_writers::TestSeam;
 };
 
-// The stored programs of an object store reached for writing (ObjectArray::write): the store
-// notes each cell so reached and announces it when it changed.
+// A cell of an object store reached for writing (ObjectArray::write), the only way to write a stored
+// program: the store notes each cell so reached and announces it when it changed.
 class StoredObjects {
     StoredObjects();
 

@@ -21,7 +21,8 @@
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/dialogs.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): a copied object pasted off line.
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a copied object pasted off line.
 class value_writers::StoredObjectCommands {
 public:
     static value_write_keys::StoredObjects key() { return {}; }

@@ -6,7 +6,8 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): a stored program's category changed.
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a stored program's category changed.
 class value_writers::ProgramCategoryChange {
 public:
     static value_write_keys::StoredObjects key() { return {}; }

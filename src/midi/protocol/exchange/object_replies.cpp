@@ -22,7 +22,8 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): a received object taken into its cell.
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a received object taken into its cell.
 class value_writers::ObjectReplies {
 public:
     static value_write_keys::StoredObjects key() { return {}; }

@@ -15,7 +15,8 @@
 #include "model/objects/store/object_store.h"
 #include "model/setup/setup_in_edit.h"
 
-// Holds the key to the stored programs' cells (model/core/value_write_keys.h): a stored object renamed.
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a stored object renamed.
 class value_writers::ObjectRenames {
 public:
     static value_write_keys::StoredObjects key() { return {}; }
