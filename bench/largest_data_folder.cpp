@@ -11,6 +11,7 @@
 #include "files/records/file_state.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 
 namespace bench {
 
@@ -68,7 +69,7 @@ void fillKind(Array& cells, Kind kind, const char* name, Shape shape) {
     std::vector<ByteBuffer> copies;
     for (int id : models) copies.push_back(cells[id].DATA);
     for (int id = 1; id <= lastIdOf(kind); ++id) {
-        auto& object = cells[id];
+        auto& object = cells.write(test_seam::key, id);
         object.DATA = copies[static_cast<std::size_t>(id) % copies.size()];
         if (name) object.ReName(nameOf(name, id));
         shape(object, id);

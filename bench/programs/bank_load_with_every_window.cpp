@@ -46,6 +46,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "process_figures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -162,7 +163,7 @@ Times oneProgramStored(const std::array<std::string, 2>& texts, const EventCount
         const std::size_t text = static_cast<std::size_t>((run + 1) % 2);  // bank 1 holds the first text now
         const double cpuFrom = threadCpuSeconds();
         const auto wallFrom = std::chrono::steady_clock::now();
-        editState().ZR5OBJ->Program[target] = reads[text].work->Program[workIds[text]];
+        editState().ZR5OBJ->Program.write(test_seam::key, target) = reads[text].work->Program[workIds[text]];
         handlePosted(counter);
         times.add(cpuFrom, wallFrom);
     }

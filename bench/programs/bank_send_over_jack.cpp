@@ -39,6 +39,7 @@
 #include "process_figures.h"
 #include "program_frames.h"
 #include "support/message_tally.h"
+#include "support/write_seam.h"
 #include "ui/range/range_dialog_view.h"
 #include "ui/range/range_transmit.h"
 
@@ -70,7 +71,7 @@ void fillBank(ZR5Class& store) {
     bench::fillLargestStore(*largest);
     editState().ZR5OBJ = &store;
     const ObjProgramClass& program = bench::firstProgramWithLayers(*largest, 32);
-    for (int id = kFirstId; id < kFirstId + kPrograms; ++id) store.Program(id).CopyFrom(program.DATA);
+    for (int id = kFirstId; id < kFirstId + kPrograms; ++id) store.Program.write(test_seam::key, id).CopyFrom(program.DATA);
 }
 
 // What the editor sent: the bank's figures, and the count of every message its send tap saw.

@@ -21,6 +21,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "print_dialogs.h"
 #include "process_figures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void change(Object& object, std::uint8_t one, std::uint8_t other) {
 }
 
 void changeEveryKindWrittenAtClose(ZR5Class& store) {
-    change(store.Program[1], 'A', 'B');
+    change(store.Program.write(test_seam::key, 1), 'A', 'B');
     change(store.Setup[1], 'A', 'B');
     change(store.FXXChain[1], 'A', 'B');
     change(store.Alg[1], 0, 1);

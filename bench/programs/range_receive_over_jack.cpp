@@ -52,6 +52,7 @@
 #include "program_frames.h"
 #include "support/instrument_objects.h"
 #include "support/message_tally.h"
+#include "support/write_seam.h"
 #include "ui/range/range_dialog_view.h"
 #include "ui/range/range_receive.h"
 
@@ -241,7 +242,7 @@ int main(int argc, char** argv) {
     platform::setExecutableFolder(folder);
     const Programs programs = takePrograms();  // before the server starts: nothing is left running when it fails
     auto store = std::make_unique<ZR5Class>();
-    for (int id = range.first; id <= range.last; ++id) store->Program(id).CopyFrom(programs.before);
+    for (int id = range.first; id <= range.last; ++id) store->Program.write(test_seam::key, id).CopyFrom(programs.before);
     const int status = run(*store, range, programs, folder);
     std::fflush(stdout);
     std::_Exit(status);

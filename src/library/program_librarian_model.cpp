@@ -22,6 +22,14 @@
 #include "widgets/grid/grid_model.h"
 #include "widgets/grid/object_grid_adapter.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: the library's
+// programs written into the bank off line, in the round the store announces them.
+class value_writers::ProgramLibrarianBank {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace Librarian {
 
 namespace L = ProgramLibrarianLayout;
@@ -168,7 +176,7 @@ void ProgramLibrarianModel::writeToBank(const std::vector<const ObjProgramClass*
         const int id = first + static_cast<int>(k);
         if (!store->Program.contains(id) || !programs[k]->OK()) continue;
         if (!onLine) {
-            store->Program[id].CopyFrom(programs[k]->DATA);
+            store->Program.write(value_writers::ProgramLibrarianBank::key(), id).CopyFrom(programs[k]->DATA);
             continue;
         }
         // One spool carries them all; the store takes each program once the instrument has it.

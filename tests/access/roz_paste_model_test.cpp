@@ -77,8 +77,8 @@ protected:
         edit.zones = zones;
         instrument().store.editSetup = sim::SetupMemory(edit);
         // The editor's copies of program 5 and setup 40 are not the instrument's.
-        store.Program[5].CopyFrom(programBytes(5, 2, "Zebra"));
-        store.Program[300].CopyFrom(programBytes(6, 2, "Alpha"));
+        store.Program.write(test_seam::key, 5).CopyFrom(programBytes(5, 2, "Zebra"));
+        store.Program.write(test_seam::key, 300).CopyFrom(programBytes(6, 2, "Alpha"));
         store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
         instrument().store.putProgram(5, sim::ProgramMemory(sim::sampleProgram(50, 3)));
         instrument().store.sections[{2, 5, 32, 3, 0}] = sim::layerSummary({"Strings", "Brass", "Choir"});
@@ -148,7 +148,7 @@ protected:
 
 // Stored programs at 5 and 300 only (3000 lies beyond the list): two rows, in id order.
 TEST_F(RozPasteModelTest, SourceListHoldsStoredObjectsByIdUpTo2560) {
-    store.Program[3000].CopyFrom(programBytes(7, 1, "Moon"));
+    store.Program.write(test_seam::key, 3000).CopyFrom(programBytes(7, 1, "Moon"));
     model.ShowMeP("A", kChannel, kLayer);
     EXPECT_EQ(model.SearC, (std::vector<std::string>{"5 Zebra", "300 Alpha"}));
     EXPECT_EQ(model.SC, (std::vector<int>{5, 300}));

@@ -73,8 +73,8 @@ protected:
         target.CopyFrom(programBytes(9, 2, "Target"));
         (void)program().CopyFrom_Obj(test_seam::key, target);
         instrument().store.editPrograms[kChannel] = sim::ProgramMemory(sim::sampleProgram(9, 2));
-        store.Program[5].CopyFrom(programBytes(5, 3, "Zebra"));
-        store.Program[300].CopyFrom(programBytes(6, 2, "Alpha"));
+        store.Program.write(test_seam::key, 5).CopyFrom(programBytes(5, 3, "Zebra"));
+        store.Program.write(test_seam::key, 300).CopyFrom(programBytes(6, 2, "Alpha"));
         instrument().store.putProgram(5, sim::ProgramMemory(sim::sampleProgram(50, 3)));
         instrument().store.sections[{2, 5, 32, 3, 0}] = sim::layerSummary({"Strings", "Brass", "Choir"});
         VIMS_Module::VIMC().setCommands(&refresh);

@@ -28,6 +28,7 @@
 #include "platform/events/timer.h"
 #include "platform/notices/speech.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace vim_menu_model_test {
 
@@ -88,7 +89,7 @@ protected:
         platform::setSpeech(&speech);
         editState().ZR5OBJ = store.get();
         Program_Banks_Module::MakeEditPrograms();
-        store->Program(1025).CopyFrom(namedBytes("Grand Piano"));
+        store->Program.write(test_seam::key, 1025).CopyFrom(namedBytes("Grand Piano"));
         store->Setup(7).CopyFrom(namedBytes("Stage"));
         changeHub().attach<WindowOpeners>(&log);
         changeHub().attach<TransferWindowViews>(&log);

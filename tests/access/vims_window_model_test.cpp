@@ -308,6 +308,7 @@ TEST_F(VimsWindowModelTest, AfterClosingTheListsReportToNobody) {
 #include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -317,7 +318,7 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
-        store->Program(17).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Grand Piano"}));
+        store->Program.write(test_seam::key, 17).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Grand Piano"}));
         model.Event_Open();
     }
 

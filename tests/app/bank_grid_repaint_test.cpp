@@ -17,6 +17,7 @@
 #include "midi/transport.h"
 #include "support/byte_literals.h"
 #include "support/paint_counter.h"
+#include "support/write_seam.h"
 #include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -120,9 +121,9 @@ TEST_F(BankGridRepaint, AFoundListTakesTheProgramsThatCameAtOnce) {
         for (int id = 1; id <= 1152; ++id) store->Program.clear(id);
         for (int id = 1; id <= 40; ++id) {
             const std::string name = "Kept " + std::string(id < 10 ? "0" : "") + std::to_string(id);
-            store->Program(id).PUT(test_support::bytes("kept"), test_support::bytes(range_dialog_test::padded(name)));
+            store->Program.write(test_seam::key, id).PUT(test_support::bytes("kept"), test_support::bytes(range_dialog_test::padded(name)));
         }
-        store->Program(1026).PUT(test_support::bytes("old"), test_support::bytes(range_dialog_test::padded("Old")));
+        store->Program.write(test_seam::key, 1026).PUT(test_support::bytes("old"), test_support::bytes(range_dialog_test::padded("Old")));
         grid.ChangeMode(0, {0}, 2560, "");
         if (c.inBank) panel.model().BBankClick(8);
         panel.model().BOrgClick(app::kOrgFound);

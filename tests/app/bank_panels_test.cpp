@@ -18,6 +18,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
@@ -53,8 +54,8 @@ void click(Button_Class* button) {
 class BankPanelsTest : public store_fixtures::StoreTest {
 protected:
     void put(int id, int category) {
-        store->Program(id).CopyFrom(stored_program_fixtures::wholeProgram({.name = "P" + std::to_string(id)}));
-        store->Program(id).ReCatM(category);
+        store->Program.write(test_seam::key, id).CopyFrom(stored_program_fixtures::wholeProgram({.name = "P" + std::to_string(id)}));
+        store->Program.write(test_seam::key, id).ReCatM(category);
     }
     RecordingHost host;
 };

@@ -10,6 +10,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/setup_fields/master_object.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ TEST(EditorObjects, ARestartReplacesEveryObjectAndSelection) {
     EditState& state = editState();
 
     // Edits everywhere the restart must undo.
-    state.ZR5OBJ->Program[5].DATA = platform::ByteBuffer(300);
+    state.ZR5OBJ->Program.write(test_seam::key, 5).DATA = platform::ByteBuffer(300);
     state.ZR5MASTER->MasterVolume[3] = 99;
     state.ZR5EDIT[2]->ProgramLayerNo = 4;
     state.ZR5EDIT[2]->Notes = "edited";

@@ -21,6 +21,7 @@
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
 #include "protocol/protocol_fixture.h"
+#include "support/write_seam.h"
 #include "widgets/edit/button_chan.h"
 #include "widgets/panels/lcd_display.h"
 
@@ -37,7 +38,7 @@ protected:
         ProtocolTest::SetUp();
         editState().offline = true;  // on line
         editState().ZR5OBJ = store.get();
-        store->Program[kId].CopyFrom(stored_program_fixtures::wholeProgram({.name = kLocalName}));
+        store->Program.write(test_seam::key, kId).CopyFrom(stored_program_fixtures::wholeProgram({.name = kLocalName}));
         sim::ProgramMemory organ(sim::sampleProgram(kId, 1, true));
         organ.setName(kArrivedName);
         instrument().store.putProgram(kId, organ);

@@ -49,6 +49,7 @@
 #include "platform/midi/loopback_midi.h"
 #include "platform/notices/notices.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/button_chan.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -664,8 +665,8 @@ TEST_F(AppTest, AChannelsButtonFollowsTheProgramLoadedIntoThatChannel) {
     Program_Banks_Module::MakeEditPrograms();
     ProgramDisplay::ProgramReceiveDisplay display;
     putReceiveDisplay(&display);
-    store.Program(300).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Glass Strings"}));
-    store.Program(301).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Night Bells"}));
+    store.Program.write(test_seam::key, 300).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Glass Strings"}));
+    store.Program.write(test_seam::key, 301).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Night Bells"}));
     app::MainWindow& window = app::VMAIN();
     window.showMe();
     app::ChannelCon& bar = *window.SETCH();

@@ -37,6 +37,7 @@
 #include "support/fakes/recording_command_windows.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/object_grid_adapter.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -108,8 +109,8 @@ protected:
     }
 
     void put(int id, const std::string& name, int category = 0) {
-        store->Program(id).CopyFrom(stored_program_fixtures::wholeProgram({.name = name}));
-        store->Program(id).ReCatM(category);
+        store->Program.write(test_seam::key, id).CopyFrom(stored_program_fixtures::wholeProgram({.name = name}));
+        store->Program.write(test_seam::key, id).ReCatM(category);
     }
     Ids shown() const {
         Ids ids;
@@ -144,7 +145,7 @@ TEST_F(ProgramBankPanelModelTest, CellsReadTheStoreEachTime) {
     EXPECT_EQ(panel.PRGGrid_GetCaption(13, 1), "") << "an id without data has an empty name";
     EXPECT_EQ(panel.PRGGrid_GetCaption(13, 2), Program_Banks_Module::CategoryPrg_M(0));
     EXPECT_EQ(panel.PRGGrid_GetCaption(-1, 1), "") << "an id outside the store reads nothing";
-    store->Program(12).ReCatM(5);
+    store->Program.write(test_seam::key, 12).ReCatM(5);
     EXPECT_EQ(panel.PRGGrid_GetCaption(12, 2), Program_Banks_Module::CategoryPrg_M(5));
 }
 
@@ -216,8 +217,8 @@ TEST_F(ProgramBankPanelModelTest, FoundOnABankDropsItsEmptySlotsAndOrdersByName)
     panel.BOrgClick(app::kOrgFound);
     EXPECT_EQ(shown(), (Ids{140, 130}));
 
-    store->Program(140) = ObjProgramClass{};
-    store->Program(130) = ObjProgramClass{};
+    store->Program.write(test_seam::key, 140) = ObjProgramClass{};
+    store->Program.write(test_seam::key, 130) = ObjProgramClass{};
     panel.BOrgClick(app::kOrgFound);
     EXPECT_EQ(grid.ModeX, 1);
     EXPECT_EQ(grid.getRows(), 0) << "nothing stored in scope: an id list without rows";

@@ -58,8 +58,8 @@ protected:
     }
 
     void put(int id, const std::string& name, int category = 0) {
-        store->Program(id).CopyFrom(stored_program_fixtures::wholeProgram({.name = name}));
-        store->Program(id).ReCatM(category);
+        store->Program.write(test_seam::key, id).CopyFrom(stored_program_fixtures::wholeProgram({.name = name}));
+        store->Program.write(test_seam::key, id).ReCatM(category);
     }
     // Program changes sent since the last call, as "channel id" (id = bank x 128 + number).
     Texts programChanges() {

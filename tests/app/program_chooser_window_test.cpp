@@ -25,6 +25,7 @@
 #include "platform/events/timer.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/widget_events.h"
@@ -40,8 +41,8 @@ protected:
         platform::setTimerFactory(&clock);
         Program_Banks_Module::MakeEditPrograms();
         MIDI_Module::Set_OnOffLine(true);
-        store->Program(130).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Bright"}));
-        store->Program(7).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Piano"}));
+        store->Program.write(test_seam::key, 130).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Bright"}));
+        store->Program.write(test_seam::key, 7).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Piano"}));
     }
     void TearDown() override {
         platform::setTimerFactory(nullptr);
@@ -118,9 +119,9 @@ TEST_F(ProgramChooserWindowTest, SearchShowsTheBoxAndItsRowsApply) {
 }
 
 TEST_F(ProgramChooserWindowTest, ItsBankAndCategoryPanelsListIntoItsGrid) {
-    store->Program(130).ReCatM(4);
-    store->Program(1030).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Deep"}));
-    store->Program(1030).ReCatM(4);
+    store->Program.write(test_seam::key, 130).ReCatM(4);
+    store->Program.write(test_seam::key, 1030).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Deep"}));
+    store->Program.write(test_seam::key, 1030).ReCatM(4);
     ProgSelect::ShowMe("CMix", 3, 0);
     ProgSelect& w = ProgSelect::instance();
     EXPECT_EQ(w.FrameBanks().LocationType, 1);

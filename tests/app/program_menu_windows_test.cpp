@@ -65,7 +65,7 @@ TEST_F(ProgramMenuWindowsTest, TheFileAndEditButtonsShowTheirMenus) {
 
 TEST_F(ProgramMenuWindowsTest, TheAddButtonAddsALayerAndOpensTheImportDialogOnIt) {
     ZR5Class store;
-    store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
+    store.Program.write(test_seam::key, ObjProgramClass::kTemplateProgram).CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
     editState().ZR5OBJ = &store;
     editState().offline = false;  // off line
     ObjProgramClass stored;

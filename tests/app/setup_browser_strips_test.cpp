@@ -15,6 +15,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/setup/setup_summary_values.h"
 #include "model/stored_program_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using app_test::AppTest;
 TEST_F(AppTest, TheSetupBrowsersZoneStripsShowTheSummarysZones) {
     const auto store = std::make_unique<ZR5Class>();
     editState().ZR5OBJ = store.get();
-    store->Program[300].CopyFrom(stored_program_fixtures::wholeProgram({.name = "Strip Brass"}));
+    store->Program.write(test_seam::key, 300).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Strip Brass"}));
     auto& setups = *static_cast<SetupBankCon*>(app::VMAIN().SetupBank());
     const auto zones = [](int zone) {
         return zone == 0 ? std::array<int, 5>{1, 44, 0, 59, 1} : std::array<int, 5>{0, 7, 60, 127, 2};

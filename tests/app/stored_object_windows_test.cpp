@@ -41,6 +41,7 @@
 #include "support/fakes/bank_grids.h"
 #include "support/stored_chain_bytes.h"
 #include "support/paint_counter.h"
+#include "support/write_seam.h"
 #include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
 #include "widgets/grid/sts_grid_control.h"
@@ -106,9 +107,9 @@ protected:
         RangeDialogTest::SetUp();
         editState().offline = true;  // an instrument answers
         instrument().store.putProgram(kChanged, sim::ProgramMemory(sim::sampleProgram(kChanged, 1)));
-        store->Program(kChanged).CopyFrom(programBytes(kChanged, kOldName));
-        store->Program(kNeighbour).CopyFrom(programBytes(kNeighbour, "Quiet 1026"));
-        store->Program(kPasteSource).CopyFrom(programBytes(kPasteSource, kPastedName));
+        store->Program.write(test_seam::key, kChanged).CopyFrom(programBytes(kChanged, kOldName));
+        store->Program.write(test_seam::key, kNeighbour).CopyFrom(programBytes(kNeighbour, "Quiet 1026"));
+        store->Program.write(test_seam::key, kPasteSource).CopyFrom(programBytes(kPasteSource, kPastedName));
         openWindows();
         MIDI_Module::Set_OnOffLine(true);  // the main window opened off line
     }

@@ -14,6 +14,7 @@
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/transport.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace ObjectKinds {
 // A row shows as its store member in test names and messages.
@@ -136,7 +137,7 @@ TEST_P(ObjectKindsFamilies, CleaningByTheKindCodeEmptiesThatKindsObject) {
     const platform::ByteBuffer body = platform::ByteBuffer::fromString("a body of 24 bytes .....");  // an algorithm's length
     std::vector<std::string> before;
     for (const KindRow& each : kRows) {
-        visitArray(*store, each.kind, [&](auto& cells) { (void)cells[3].CopyFrom(body); });  // checked below
+        visitArray(*store, each.kind, [&](auto& cells) { (void)cells.write(test_seam::key, 3).CopyFrom(body); });  // checked below
         before.push_back(heldAt(*store, each.kind, 3));
         EXPECT_FALSE(before.back().empty()) << each.storeMember;
     }

@@ -26,6 +26,7 @@
 #include "params/dsp_function_fixture.h"
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -223,7 +224,7 @@ TEST(ObjectIoModelTest, TheDspCaptionCheckShowsTheLabelsOfProgramOnesFirstLayer)
     data.setU8(layer + 160, 5);  // algorithm 5
     const std::pair<std::size_t, std::uint8_t> functions[] = {{163, 70}, {185, 15}, {229, 116}, {251, 22}};
     for (const auto& [offset, function] : functions) data.setU8(layer + offset, function);
-    store.Program(1).DATA = data;
+    store.Program.write(test_seam::key, 1).DATA = data;
     store.Alg(5).DATA = ByteBuffer(ObjAlgClass::kLength);  // block-structure type 0
     RecordedOpens r;
     r.model.BevelButton4_Action();

@@ -55,7 +55,7 @@ std::string layerName(const LayerIntClass& layer) {
     constexpr std::size_t kNameAt = 290;
     if (layer.MLbL.size() < kNameAt + 20) return {};
     std::string name;
-    for (std::size_t i = kNameAt; i < kNameAt + 20 && layer.MLbL.u8(i) != 0; ++i) name += static_cast<char>(layer.MLbL.u8(i));
+    for (std::size_t i = kNameAt; i < kNameAt + 20 && layer.MLbL.get().u8(i) != 0; ++i) name += static_cast<char>(layer.MLbL.get().u8(i));
     return name;
 }
 
@@ -68,7 +68,7 @@ protected:
         sent.messages.clear();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->Program(1030).CopyFrom(storedProgram(20, 1).DATA);
+        store->Program.write(test_seam::key, 1030).CopyFrom(storedProgram(20, 1).DATA);
         store->Setup(9).CopyFrom(sim::SetupMemory(sim::sampleSetup(2, 2)).bytes());
         setup_in_edit_fixture::fill(editState().ZR5SET, "Split", {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2)});
         master = std::make_unique<MasterClass>();

@@ -20,6 +20,7 @@
 #include "model/stored_setup_fixture.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace all_data_image_test {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(AllDataImageTest, RefusedFilesLeaveTheImageAsItWas) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         ZR5Class held;
-        held.Program[1100].CopyFrom(ByteBuffer::fromString(programBytes("Earlier")));
+        held.Program.write(test_seam::key, 1100).CopyFrom(ByteBuffer::fromString(programBytes("Earlier")));
         const AllDataLoad load = Loader_Functions::Load_ALL_User(held, c.text, factory);
         EXPECT_FALSE(load.loaded);
         EXPECT_EQ(load.outcome.text(), c.message);

@@ -14,6 +14,7 @@
 #include "model/views/transfer_window_views.h"
 #include "platform/dialogs/message_window.h"
 #include "support/fakes/bank_grids.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     void fillBank(int bank) {
         for (int slot = 1; slot <= 128; ++slot) {
             const int id = *Files::programSlotId(bank, slot);
-            store->Program[id].CopyFrom(ByteBuffer::fromString(program(id)));
+            store->Program.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(program(id)));
         }
     }
     Files::FileResult loadText(int bank, const std::string& text) {
@@ -134,8 +135,8 @@ TEST_F(BankFiles, ForeignOrDamagedProgramBanksAreRefusedAndChangeNothing) {
         {"program too short", bankText(0, good + programRecord(2, bytesFor(2, 40)))},
     };
     for (const Case& c : cases) {
-        store->Program[1].CopyFrom(ByteBuffer::fromString("kept"));
-        store->Program[2].CopyFrom(ByteBuffer::fromString("kept too"));
+        store->Program.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString("kept"));
+        store->Program.write(test_seam::key, 2).CopyFrom(ByteBuffer::fromString("kept too"));
         const Files::FileResult loaded = loadText(0, c.text);
         EXPECT_FALSE(loaded.done) << c.what;
         EXPECT_FALSE(loaded.outcome.ok()) << c.what;
@@ -230,7 +231,7 @@ TEST_F(BankFiles, SmallObjectBanksRoundTripIntoAnImage) {
     for (const Case& c : cases) {
         const std::size_t length = c.kind == Kind::Alg ? 24 : c.kind == Kind::FXChain ? 300 : 40;
         for (int id : {1, 128, 129, c.lastId}) {
-            visitArray(*store, c.kind, [&](auto& cells) { (void)cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, length))); });
+            visitArray(*store, c.kind, [&](auto& cells) { (void)cells.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, length))); });
         }
         const std::string file = "k" + std::to_string(c.fileKind);
         ASSERT_TRUE(Files::Save_Bank_Obj(c.fileKind, false, path(file)).done) << c.fileKind;
@@ -331,7 +332,7 @@ TEST_F(BankFiles, ADamagedTagOrStrayBytesRefuseTheBankInWords) {
         for (const Damage& d : damages) {
             SCOPED_TRACE(std::string(c.what) + ": " + d.what);
             const std::string text = d.text(c.bankStart, records, c.bankEnd);
-            for (int id : {1025, 1026}) visitArray(*store, c.kind, [&](auto& cells) { (void)cells[id].CopyFrom(ByteBuffer::fromString("kept")); });
+            for (int id : {1025, 1026}) visitArray(*store, c.kind, [&](auto& cells) { (void)cells.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString("kept")); });
             dialogs.questionAnswers = {MsgWin::kYes};
             write("bank", text);
             Files::FileResult loaded;

@@ -8,6 +8,7 @@
 #include "files/data_folder/bank_texts.h"
 #include "model/objects/edit_state.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -137,7 +138,7 @@ TEST_F(BankTexts, SetupsHoldingTheirInnerEndMarkAreListedOnce) {
 TEST_F(BankTexts, ATextInPartsIsTheWholeTextCutIntoPartsOfTheSize) {
     for (int index = 0; index < ObjectKinds::kKindCount; ++index) {
         visitArray(*store, static_cast<ObjectKinds::Kind>(index), [](auto& cells) {
-            for (int id : {1, 2, 128, 129, cells.lastId()}) (void)cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
+            for (int id : {1, 2, 128, 129, cells.lastId()}) (void)cells.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
         });
     }
     store->Song[5].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0005rest"));

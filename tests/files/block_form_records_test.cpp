@@ -23,6 +23,7 @@
 #include "model/stored_setup_fixture.h"
 #include "files/opening/file_manager.h"
 #include "platform/data/folders.h"
+#include "support/write_seam.h"
 
 namespace data_folder_test {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(BlockFormRecords, ADataFileIsToldAndKeptOrItsRecordTakenWhole) {
         writeDataFile(name, text);
         const platform::Outcome loaded = Files::Load_ZR5_File(c.kind);
         const ByteBuffer held = visitArray(*store, c.kind, [](const auto& cells) { return cells[kId].DATA; });
-        visitArray(*store, c.kind, [](auto& cells) { (void)cells[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, 400))); });
+        visitArray(*store, c.kind, [](auto& cells) { (void)cells.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString(bytesFor(5, 400))); });
         if (c.taken) {
             EXPECT_TRUE(loaded.ok()) << loaded.text();
             expectEveryByteKept(c, held);

@@ -12,6 +12,7 @@
 #include "data_folder_fixture.h"
 #include "files/data_folder/bank_texts.h"
 #include "model/objects/store/stored_program.h"
+#include "support/write_seam.h"
 
 namespace data_folder_test {
 namespace {
@@ -118,7 +119,7 @@ protected:
             EXPECT_EQ(held(*store, file.kind, id), bytesFor(id, file.length)) << what << ", id " << id;
         }
         visitArray(*store, file.kind,
-                   [&](auto& cells) { (void)cells[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, file.length))); });
+                   [&](auto& cells) { (void)cells.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString(bytesFor(5, file.length))); });
         const platform::Outcome closing = Files::PreSave_App();
         EXPECT_EQ(readDataFile(file.name), text) << what;
         EXPECT_NE(closing.text().find("\"" + std::string(file.name) + "\" was left as it was"), std::string::npos)
@@ -220,7 +221,7 @@ TEST_F(DataFolderDamagedFiles, AWholeFileLoadsWithoutAWordAndIsSavedAsItWas) {
         ASSERT_TRUE(Files::Load_ALL_ZR5(""));
         for (int id : kIds) {
             visitArray(*store, file.kind,
-                       [&](auto& cells) { (void)cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, file.length))); });
+                       [&](auto& cells) { (void)cells.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, file.length))); });
         }
         ASSERT_TRUE(Files::PreSave_App());
         const std::optional<std::string> saved = readDataFile(file.name);

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data_folder_fixture.h"
+#include "support/write_seam.h"
 
 namespace data_folder_test {
 namespace {
@@ -38,7 +39,7 @@ TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
     ASSERT_TRUE(oldPrograms && oldSetups);
 
     // A change of each kind, so that every file is written (a file that already holds its text is not).
-    store->Program[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
+    store->Program.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
     store->Setup[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 400)));
     store->FXXChain[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
     store->Song[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));

@@ -10,6 +10,7 @@
 
 #include "data_folder_fixture.h"
 #include "files/data_folder/bank_texts.h"
+#include "support/write_seam.h"
 
 namespace data_folder_test {
 namespace {
@@ -21,7 +22,7 @@ const int kObjectCodes[] = {103, 112, 133, 151, 158, 163, 164};
 
 template <class Array>
 void fillArray(Array& cells, int last, std::size_t length) {
-    for (int id : edgeIds(last)) (void)cells[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, length)));  // the round trip checks them
+    for (int id : edgeIds(last)) (void)cells.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, length)));  // the round trip checks them
 }
 
 // Objects of every kind at the bank edges and at the last id each kind's file holds.
@@ -178,12 +179,12 @@ TEST_F(DataFolderRoundTrip, AQuitWritesOnlyTheFilesWhoseTextChanged) {
     ASSERT_TRUE(Files::PreSave_App());
     for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ(inodeOf(names[i]), before[i]) << names[i];
 
-    store->Program[7].CopyFrom(ByteBuffer::fromString(bytesFor(7, 300)));
+    store->Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString(bytesFor(7, 300)));
     ASSERT_TRUE(Files::PreSave_App());
     EXPECT_NE(inodeOf("Program Data.dat"), before[0]);
     for (std::size_t i = 1; i < names.size(); ++i) EXPECT_EQ(inodeOf(names[i]), before[i]) << names[i];
     // Other bytes of the same length: the file is compared byte for byte, not by its size.
-    store->Program[7].CopyFrom(ByteBuffer::fromString(bytesFor(8, 300)));
+    store->Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString(bytesFor(8, 300)));
     ASSERT_TRUE(Files::PreSave_App());
     EXPECT_EQ(readDataFile("Program Data.dat"), Files::BankText(ObjectKinds::Kind::Program).text);
     ZR5Class again;
@@ -197,7 +198,7 @@ TEST_F(DataFolderRoundTrip, AQuitWritesOnlyTheFilesWhoseTextChanged) {
 // bank text byte for byte, and a change near the end of a long text is found and written.
 TEST_F(DataFolderRoundTrip, LongFilesHoldTheirBankTextsAndAChangeAtTheEndIsWritten) {
     for (int id = 1; id <= 2560; ++id) {
-        (void)store->Program[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 300)));
+        (void)store->Program.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 300)));
         (void)store->Setup[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
     }
     for (int id = 1; id <= 7000; id += 3) (void)store->FXXChain[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 250)));
@@ -215,7 +216,7 @@ TEST_F(DataFolderRoundTrip, LongFilesHoldTheirBankTextsAndAChangeAtTheEndIsWritt
     holdsItsBankText();
 
     store->Setup[2560].CopyFrom(ByteBuffer::fromString(bytesFor(2559, 400)));
-    store->Program[2560].CopyFrom(ByteBuffer::fromString(bytesFor(2559, 300)));
+    store->Program.write(test_seam::key, 2560).CopyFrom(ByteBuffer::fromString(bytesFor(2559, 300)));
     ASSERT_TRUE(Files::PreSave_App());
     holdsItsBankText();
 }

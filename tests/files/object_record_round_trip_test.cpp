@@ -11,6 +11,7 @@
 #include "codec/object_kinds.h"
 #include "files/data_folder/bank_texts.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ ByteBuffer held(ZR5Class& store, RecordKind kind, int id) {
 
 void put(ZR5Class& store, RecordKind kind, int id, const std::string& bytes) {
     // An algorithm refuses other lengths itself; the cell is checked by the caller.
-    visitArray(store, kind, [&](auto& cells) { (void)cells[id].CopyFrom(ByteBuffer::fromString(bytes)); });
+    visitArray(store, kind, [&](auto& cells) { (void)cells.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytes)); });
 }
 
 class ObjectRecordRoundTrip : public StoreTest {

@@ -8,6 +8,7 @@
 #include "files/data_folder/factory_presets.h"
 #include "model/objects/edit_state.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ TEST_F(FactoryExtras, RunningTwiceLeavesTheSameObjectsAsOnce) {
 
 // Objects received into the ids of the extras are not replaced when the extras load again.
 TEST_F(FactoryExtras, ExtrasNeverReplaceObjectsTheUserHas) {
-    store->Program[3700].CopyFrom(ByteBuffer::fromString("received"));
+    store->Program.write(test_seam::key, 3700).CopyFrom(ByteBuffer::fromString("received"));
     ASSERT_TRUE(store->Alg[3590].CopyFrom(ByteBuffer(24)));
     store->Setup[3249].CopyFrom(ByteBuffer::fromString("edited multi"));
     EXPECT_TRUE(Preset_Module::Load_Extras());

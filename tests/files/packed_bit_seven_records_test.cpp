@@ -24,6 +24,7 @@
 #include "files/opening/file_manager.h"
 #include "model/program/program_library.h"
 #include "platform/data/folders.h"
+#include "support/write_seam.h"
 
 namespace data_folder_test {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(PackedBitSevenRecords, ADataFileIsToldAndKept) {
         EXPECT_NE(loaded.text().find("\"" + name + "\""), std::string::npos) << loaded.text();
         expectDamagedTold(loaded.text());
         const std::size_t length = c.kind == Kind::Alg ? ObjAlgClass::kLength : 400;
-        visitArray(*store, c.kind, [length](auto& cells) { (void)cells[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, length))); });
+        visitArray(*store, c.kind, [length](auto& cells) { (void)cells.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString(bytesFor(5, length))); });
         const platform::Outcome closing = Files::PreSave_App();
         EXPECT_EQ(readDataFile(name), text);
         EXPECT_NE(closing.text().find("\"" + name + "\" was left as it was"), std::string::npos) << closing.text();

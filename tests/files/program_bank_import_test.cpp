@@ -9,6 +9,7 @@
 #include "files/records/file_state.h"
 #include "model/core/change_hub.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -95,7 +96,7 @@ TEST_F(ProgramBankImport, SlotNumberedRecordsAndPartBanksImportWhatTheyHold) {
 }
 
 TEST_F(ProgramBankImport, ForeignOrDamagedTextsChangeNothingAndAskNothing) {
-    store->Program[1153].CopyFrom(ByteBuffer::fromString(program(1, 1)));
+    store->Program.write(test_seam::key, 1153).CopyFrom(ByteBuffer::fromString(program(1, 1)));
     const std::string texts[] = {
         programRecord(1153, program(1153, 1)),
         "Prog*Bank>009<Prog*Bank009",

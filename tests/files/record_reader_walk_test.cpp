@@ -16,6 +16,7 @@
 #include "model/stored_setup_fixture.h"
 #include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(RecordReaderWalk, AWalkAskedToRepaintHasTheStoreAnnounceWhatItChangedAtOn
     std::vector<int> heard;
     const Subscription heardStore = changeHub().subscribe({Subject::StoredObject},
                                                            [&heard](const Change& change) { heard.push_back(change.value); });
-    store->Program[3].CopyFrom(ByteBuffer::fromString("kept"));
+    store->Program.write(test_seam::key, 3).CopyFrom(ByteBuffer::fromString("kept"));
     test_support::settleStore();
     heard.clear();
 
@@ -124,7 +125,7 @@ TEST_F(RecordReaderWalk, AWalkAskedToRepaintHasTheStoreAnnounceWhatItChangedAtOn
 }
 
 TEST_F(RecordReaderWalk, AnEmptyRecordLeavesTheObjectAlone) {
-    store->Program[7].CopyFrom(ByteBuffer::fromString("old"));
+    store->Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString("old"));
     fileState().LoadedDATA = "Prog*Dat*>0007<Prog*Dat*0007";
     EXPECT_TRUE(Loader::LoadTo_Program_All(*store, 1, 10, false));
     EXPECT_EQ(store->Program[7].DATA.toString(), "old");
@@ -258,7 +259,7 @@ TEST_F(RecordReaderWalk, IdsOutsideTheStoreAreSkippedAndAnsweredAsOneProblem) {
 }
 
 TEST_F(RecordReaderWalk, DamagedRecordsAreReportedAndLeaveTheirObjects) {
-    store->Program[2].CopyFrom(ByteBuffer::fromString("old"));
+    store->Program.write(test_seam::key, 2).CopyFrom(ByteBuffer::fromString("old"));
     // The inner end tag of program 2 is missing.
     const std::string damaged = "Prog*Dat*>0002Prog_Dat*>" + bytesFor(2, 90) + "<Prog*Dat*0002";
     fileState().LoadedDATA = damaged + programRecord(3, bytesFor(3, 300));

@@ -111,7 +111,7 @@ TEST_F(SingleObjectFiles, AProgramThatWouldReadBackCutIsRefused) {
 
 TEST_F(SingleObjectFiles, StoredProgramAndSetupFilesReadBackEqual) {
     const ByteBuffer program = stored_program_fixtures::wholeProgram();
-    store->Program[1025].CopyFrom(program);
+    store->Program.write(test_seam::key, 1025).CopyFrom(program);
     ASSERT_TRUE(Files::Save_Single_Program_ROM(1025, false, path("p.5pr")).done);
     store->Setup[2048].CopyFrom(ByteBuffer::fromString(bytesFor(2048, 400)));
     ASSERT_TRUE(Files::Save_Single_Setup_ROM(2048, false, path("s.5ss")).done);

@@ -77,7 +77,7 @@ ByteBuffer multiBytes() {
 // The objects the seeds are written of: user programs and a Multi, the chains and the algorithm
 // the programs use, and two objects of each small kind.
 void fillStore(ZR5Class& store) {
-    for (int id : {1, 2, kProgramId, kUserId}) store.Program[id].CopyFrom(programBytes("Seed " + std::to_string(id)));
+    for (int id : {1, 2, kProgramId, kUserId}) store.Program.write(test_seam::key, id).CopyFrom(programBytes("Seed " + std::to_string(id)));
     for (int id : {1, kUserId}) store.Setup[id].CopyFrom(multiBytes());
     for (int id : {1, 5, 6, 7}) store.FXXChain[id].CopyFrom(chainBytes("Chain " + std::to_string(id), id));
     for (int id : {1, 3}) store.Alg[id].DATA = seeded(ObjAlgClass::kLength, id);

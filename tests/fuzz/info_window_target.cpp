@@ -73,7 +73,7 @@ void makeShown(ZR5ProgClass& program) {
     ByteBuffer common(133);
     program.CopyFrom_Common(test_seam::key, "Shown", common);
     program.CopyFrom_Info(test_seam::key, ByteBuffer{0, 2, 0, 1, 0, 0, 0, 6, 0, 5, 0, 9, 'B', 'r', 'i', 'g', 'h', 't', 'n', 'e', 's'});
-    program.DAT_VPS = ByteBuffer{0, 3, 0, 2, 1, 6, 64, 12, 4, 13, 255, 13};
+    program.DAT_VPS.write(test_seam::key) = ByteBuffer{0, 3, 0, 2, 1, 6, 64, 12, 4, 13, 255, 13};
 }
 
 
@@ -88,7 +88,7 @@ struct Session {
         editState().CUR_CHANNEL = kChannel;
         ZR5ProgClass shown;
         makeShown(shown);
-        fuzz::check(store.Program[kShownId].Convert(shown).ok(), "the shown program was not stored");
+        fuzz::check(store.Program.write(test_seam::key, kShownId).Convert(shown).ok(), "the shown program was not stored");
     }
     platform::ManualClock clock;
     platform::ScriptedDialogs dialogs;

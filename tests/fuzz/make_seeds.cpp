@@ -164,10 +164,10 @@ void replySeeds(const fs::path& out) {
     const fs::path blocks = out / "info_blocks";
     writeSeed(blocks, "program-pages", std::string(1, 0) + program.DAT_I.toString());
     writeSeed(blocks, "chain-pages", std::string(1, 1) + program.DAT_I.toString());
-    writeSeed(blocks, "table", std::string(1, 4) + program.DAT_VPS.toString());
+    writeSeed(blocks, "table", std::string(1, 4) + program.DAT_VPS.get().toString());
     fuzz::tableSeeds(out / "virtual_parameters", program.DAT_VPS);
     writeSeed(blocks, "pages-and-table",
-              withPacket(withPacket(std::string(1, 5), program.DAT_I), program.DAT_I) + program.DAT_VPS.toString());
+              withPacket(withPacket(std::string(1, 5), program.DAT_I), program.DAT_I) + program.DAT_VPS.get().toString());
     VP_Module::VPTClass holder;
     holder.Constructor();
     (void)holder.Add_Parameter("Brightness", 6);
@@ -223,9 +223,9 @@ ByteBuffer zonedSetupBytes() {
 
 // Fills objects 1 and 2 of every kind into the store, as the writers would hold them.
 void fillStore(ZR5Class& store) {
-    store.Program[1].CopyFrom(ObjProgramClass::MinimalProgram());
-    store.Program[2].CopyFrom(ObjProgramClass::MinimalProgram());
-    store.Program[2].ReName(ByteBuffer::fromString("Second"));
+    store.Program.write(test_seam::key, 1).CopyFrom(ObjProgramClass::MinimalProgram());
+    store.Program.write(test_seam::key, 2).CopyFrom(ObjProgramClass::MinimalProgram());
+    store.Program.write(test_seam::key, 2).ReName(ByteBuffer::fromString("Second"));
     store.Setup[1].CopyFrom(setupBytes());
     store.FXXChain[1].CopyFrom(named("Chain", ObjFXChainClass::kLeastLength, 1));
     (void)store.Alg[1].CopyFrom(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C,

@@ -71,7 +71,7 @@ ByteBuffer writeValues(fuzz::Input& input, ZR5ProgClass& program, VP_Module::VPT
         const int value = input.byte() - 1;
         if (entry >= holder.Item_Count_VP || entry >= VP_Module::kEntryControls) continue;
         holder.SetEntryValue(entry, value);
-        VP_Module::PutEntryValue(program.DAT_VPS, entry, value);
+        VP_Module::PutEntryValue(program.DAT_VPS.write(test_seam::key), entry, value);
         expected.setU8(kHead + kEntryBytes * static_cast<std::size_t>(entry) + kValueInEntry, valueByte(value));
     }
     for (int entry = 0; entry < holder.Item_Count_VP && entry < VP_Module::kEntryControls; ++entry) {

@@ -15,6 +15,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
+#include "support/write_seam.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
@@ -28,7 +29,7 @@ namespace {
 // The store holds the chosen program, as the data folder would; the view frame's "Search by ID#"
 // lists every id, and the chosen program's row is scrolled into view. Answers the row's middle.
 QPoint rowOfChosenProgram(app::ProgBankCon& panel) {
-    editState().ZR5OBJ->Program[kChosenId].CopyFrom(stored_program_fixtures::wholeProgram({.name = kChosenName}));
+    editState().ZR5OBJ->Program.write(test_seam::key, kChosenId).CopyFrom(stored_program_fixtures::wholeProgram({.name = kChosenName}));
     panel.model().BOrgClick(app::kSearchById);
     panel.model().HideSearchBox();
     Widgets::StsGridControl& grid = panel.PRGGrid();

@@ -27,6 +27,7 @@
 #include "platform/notices/notices.h"
 #include "support/instrument_objects.h"
 #include "range_jack_session.h"
+#include "support/write_seam.h"
 #include "ui/range/range_dialog_view.h"
 #include "ui/range/range_receive.h"
 #include "ui/range/range_transmit.h"
@@ -136,7 +137,7 @@ bool receiveFromSilence(Session& session, ZR5Class& store) {
 // closes, no question stands (none is answered here: each must go by itself), the notices say what
 // was taken, and at most the one notice besides that the instrument was slow remains.
 bool receiveEight(Session& session, ZR5Class& store, const sim::Bytes& cue, const char* how) {
-    for (int id = kEightFirst; id <= kEightLast; ++id) store.Program(id).DATA.clear();
+    for (int id = kEightFirst; id <= kEightLast; ++id) store.Program.write(test_seam::key, id).DATA.clear();
     session.notices().log.clear();
     if (transport().outport) transport().outport->send(cue);
     jack_editor::runFor(session, std::chrono::milliseconds(300));  // the cue is taken before the opens come
@@ -237,7 +238,7 @@ constexpr const char* kSlotsReceived = "Received 2 programs: 1034, 1036. 2 IDs a
 // instrument's bytes, the empty ones are empty, no question stands, the notices say what was taken,
 // and the end is a success only when nothing was lost.
 bool receiveSlots(Session& session, ZR5Class& store, const sim::Bytes& how, const char* name) {
-    for (int id = kSlotsFirst; id <= kSlotsLast; ++id) store.Program(id).DATA.clear();
+    for (int id = kSlotsFirst; id <= kSlotsLast; ++id) store.Program.write(test_seam::key, id).DATA.clear();
     session.notices().log.clear();
     cue(session, how);
     ShownDialog shown;
@@ -301,7 +302,7 @@ constexpr const char* kApartReceived = "Received 3 programs: 1154, 1157, 1160. 5
 bool receiveEightOverTheRoute(Session& session, ZR5Class& store, const char* name);
 
 bool receiveSlotsApart(Session& session, ZR5Class& store) {
-    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
+    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program.write(test_seam::key, id).DATA = editorsOwnProgram(id).bytes();
     session.notices().log.clear();
     const bool connected = connectOverCopiesApart(session, kSlotsApartCue);
     return receiveEightOverTheRoute(session, store, "slots apart") && connected;
@@ -321,8 +322,8 @@ void connectAgain(Session& session, const sim::Bytes& how) {
 // copies that come as the next program's answer are found out by that program's info, so the three
 // are taken and kept and never emptied, the five empty ones are told empty.
 bool receiveOverOnlyRefusalsDoubled(Session& session, ZR5Class& store) {
-    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
-    for (int id : kApartHeld) store.Program(id).DATA = apartProgram(id).bytes();
+    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program.write(test_seam::key, id).DATA = editorsOwnProgram(id).bytes();
+    for (int id : kApartHeld) store.Program.write(test_seam::key, id).DATA = apartProgram(id).bytes();
     connectAgain(session, kOnlyRefusalsApartCue);
     session.notices().log.clear();
     return receiveEightOverTheRoute(session, store, "only refusals doubled");
@@ -331,7 +332,7 @@ bool receiveOverOnlyRefusalsDoubled(Session& session, ZR5Class& store) {
 // The same over three routes, learnt at the connect from the identity reply's two copies: the
 // notices say three times, once, never twice, and the words count each program once.
 bool receiveOverThreeRoutes(Session& session, ZR5Class& store) {
-    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
+    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program.write(test_seam::key, id).DATA = editorsOwnProgram(id).bytes();
     session.notices().log.clear();
     connectAgain(session, kThreeRoutesCue);
     bool passed = receiveEightOverTheRoute(session, store, "three routes");
@@ -414,7 +415,7 @@ bool sendWithARefusedSave(Session& session, ZR5Class& store, const char* name) {
 // editor connects again as at start): every stored one arrives with the instrument's bytes, the
 // empty ones are empty, no question stands. Answers how long the receive took.
 bool receiveWide(Session& session, ZR5Class& store, const sim::Bytes& how, const char* name, long long& tookMs) {
-    for (int id = kWideFirst; id <= kWideLast; ++id) store.Program(id).DATA.clear();
+    for (int id = kWideFirst; id <= kWideLast; ++id) store.Program.write(test_seam::key, id).DATA.clear();
     connectAgain(session, how);
     session.notices().log.clear();
     const int pieces = transport().Chunk_Size_IN;
@@ -458,7 +459,7 @@ bool receiveWideCleanAndDoubled(Session& session, ZR5Class& store) {
 // The sixteen programs sent from the transmit dialog over the route `how` cues; what it told, and
 // how long it took.
 Told sendSixteen(Session& session, ZR5Class& store, const sim::Bytes& how, ShownDialog& shown, long long& tookMs) {
-    for (int id = kAckSendFirst; id <= kAckSendLast; ++id) store.Program(id).DATA = wideProgram(id).bytes();
+    for (int id = kAckSendFirst; id <= kAckSendLast; ++id) store.Program.write(test_seam::key, id).DATA = wideProgram(id).bytes();
     connectAgain(session, how);
     session.notices().log.clear();
     RangeTransmit::Dialog dialog(shown);
@@ -518,7 +519,7 @@ bool sendToASaveShapedInstrument(Session& session, ZR5Class& store) {
 // Every message twice 5 ms apart, the identity reply too: from the connect on the bottom bar and
 // the notices say that every message arrives twice, never that some do, through a receive too.
 bool connectOverEveryMessageTwiceFiveApart(Session& session, ZR5Class& store) {
-    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program(id).DATA = editorsOwnProgram(id).bytes();
+    for (int id = kApartFirst; id <= kApartLast; ++id) store.Program.write(test_seam::key, id).DATA = editorsOwnProgram(id).bytes();
     session.notices().log.clear();
     cue(session, kSlotsApartCue);  // the slots the receive reads
     connectAgain(session, kEveryFiveCue);
@@ -535,7 +536,7 @@ bool connectOverEveryMessageTwiceFiveApart(Session& session, ZR5Class& store) {
 // the receive ends within a few seconds, says that the port went away, asks nothing, and keeps
 // the four that came.
 bool receiveUntilTheInstrumentGoes(Session& session, ZR5Class& store) {
-    for (int id = kEightFirst; id <= kEightLast; ++id) store.Program(id).DATA.clear();
+    for (int id = kEightFirst; id <= kEightLast; ++id) store.Program.write(test_seam::key, id).DATA.clear();
     session.notices().log.clear();
     const std::size_t questionsBefore = session.dialogs().questions.size();
     cue(session, kGoneCue);

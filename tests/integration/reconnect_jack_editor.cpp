@@ -31,6 +31,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "reconnect_jack_session.h"
+#include "support/write_seam.h"
 #include "widgets/panels/drawn_labels.h"
 #include "midi/ports/midi_send.h"
 #include "midi/ports/midi_status.h"
@@ -237,7 +238,7 @@ bool findsTheServerStartedAgain() {
     passed = check(MIDI_Module::OnLine(), "the program is on line") && passed;
 
     ZR5Class& store = *editState().ZR5OBJ;
-    store.Program(reconnect_jack::kReceivedProgram).DATA.clear();
+    store.Program.write(test_seam::key, reconnect_jack::kReceivedProgram).DATA.clear();
     ShownRange receive;
     RangeReceive::Dialog dialog(receive);
     dialog.ShowMe(kOneBankKind, reconnect_jack::kBank);

@@ -40,6 +40,7 @@
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "setup_editor_jack_session.h"
+#include "support/write_seam.h"
 #include "ui/transaction/progress_window.h"
 #include "ui/write/write_setup_dialog.h"
 #include "widgets/buttons/drawn_button.h"
@@ -85,7 +86,7 @@ bool opensTheSetupEditor(SentMessages& sent) {
 // The zone's "Program Assign" control asks for its value menu, as the zone page's control does on a
 // press: the program chooser opens for the zone; a press on the program's row chooses it.
 bool choosesTheZonesProgram(SentMessages& sent) {
-    editState().ZR5OBJ->Program[kChosenProgram].CopyFrom(stored_program_fixtures::wholeProgram({.name = kChosenName}));
+    editState().ZR5OBJ->Program.write(test_seam::key, kChosenProgram).CopyFrom(stored_program_fixtures::wholeProgram({.name = kChosenName}));
     StSVirPRGCont& assign = *New_SetupModule::setupControl(ZoneProgram::kParameter);
     assign.Show_Menu(0, kZone, 0, 0);
     bool passed = check(runUntil([] { return app::ProgSelect::existing() && app::ProgSelect::existing()->isVisible(); }),

@@ -32,6 +32,7 @@
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/rename/rename_container.h"
 #include "widgets/widget_events.h"
@@ -50,7 +51,7 @@ protected:
             ObjProgramClass stored;
             stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(id, 1)).bytes());
             stored.ReName(platform::ByteBuffer::fromString("Prog " + std::to_string(id)));
-            store->Program[id] = stored;
+            store->Program.write(test_seam::key, id) = stored;
         }
         Librarian::LibrarianCalls calls;
         calls.Show = [this](const std::string& window) { opened.push_back(window); };

@@ -34,8 +34,8 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         Program_Banks_Module::MakeEditPrograms();
-        store->Program[1030].DATA = program_browser_fixture::storedProgram("Old Name Here", 1, false);
-        store->Program[5].DATA = program_browser_fixture::storedProgram("Factory", 1, false);
+        store->Program.write(test_seam::key, 1030).DATA = program_browser_fixture::storedProgram("Old Name Here", 1, false);
+        store->Program.write(test_seam::key, 5).DATA = program_browser_fixture::storedProgram("Factory", 1, false);
     }
     static void onLine(bool on) { editState().offline = on; }  // the flag's name says the opposite
     static SpoolClass* spool() { return transport().SendSpool.get(); }
@@ -154,7 +154,7 @@ TEST_F(LibrarianSends, ARecordIsWrittenToItsSlotAndFactorySlotsAreRefused) {
 
 TEST_F(LibrarianSends, ASlotIsSelectedOnTheCurrentChannel) {
     onLine(false);
-    store->Program[1].DATA = sample().DATA;
+    store->Program.write(test_seam::key, 1).DATA = sample().DATA;
     editState().CUR_CHANNEL = 2;
     EXPECT_TRUE(Sends::LSelectPrg(0, 0).ok());
     EXPECT_EQ(editState().ZR5EDIT[2]->ProgramName(), "Warm Pad");

@@ -26,6 +26,7 @@
 #include "platform/dialogs/file_dialogs.h"
 #include "support/instrument_objects.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 #include "widgets/grid/sts_grid_control.h"
 
 namespace library_end_tag_entry_test {
@@ -71,7 +72,7 @@ public:
     static Lib_Prg_Module::ProgramLibrary& library() { return fileState().Library; }
     // The program at the first id of the shown bank, selected in the bank grid.
     void holdInBank(const ObjProgramClass& program) {
-        store->Program[kBankId] = program;
+        store->Program.write(test_seam::key, kBankId) = program;
         window->Bank_DisplayAll(8);
         window->PRGGrid()->SetValue(kBankId, false);
     }
@@ -166,7 +167,7 @@ std::vector<EntryPath> entryPaths() {
          })},
         {"a stored program added off line",
          [](LibraryEndTagEntry& test, Prg_LIB&, const ObjProgramClass& program) {
-             test.store->Program[kBankId] = program;
+             test.store->Program.write(test_seam::key, kBankId) = program;
              return LibraryUpkeep::AddStoredProgramToLibrary(kBankId).text();
          }},
         {"a paste into the category", pasted([](LibraryEndTagEntry&, Prg_LIB& w) { w.Paste_ToLib(); })},

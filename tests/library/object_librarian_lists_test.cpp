@@ -14,6 +14,7 @@
 #include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 #include "support/recording_object_grid.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(ObjectLibrarianLists, HeadingsAndCellsPerKind) {
         ZR5Class objects;
         const ByteBuffer bytes = namedBytes("Name " + std::to_string(c.kind), 400);
         visitArray(objects, *ObjectKinds::kindOfObjectCode(c.kind),
-                   [&](auto& cells) { (void)cells(5).CopyFrom(bytes); });
+                   [&](auto& cells) { (void)cells.write(test_seam::key, 5).CopyFrom(bytes); });
         test_support::RecordingObjectGrid bank, buffer;
         ObjectLibrarian::Container kindPane(bank, buffer);
         editState().ZR5OBJ = &objects;

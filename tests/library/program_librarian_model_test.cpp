@@ -21,6 +21,7 @@
 #include "support/run_state.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 #include "widgets/grid/grid_model.h"
 
 namespace program_librarian_model_test {
@@ -64,7 +65,7 @@ protected:
         grid.Row = first;
         grid.RowSel = last;
     }
-    void holdInBank(int id, const std::string& name, int c, int mark) { store->Program[id].DATA = programBytes(name, c, mark); }
+    void holdInBank(int id, const std::string& name, int c, int mark) { store->Program.write(test_seam::key, id).DATA = programBytes(name, c, mark); }
     // Category c shown with n programs "Lib 0" ... of category c.
     void showCategory(int c, int n) {
         for (int i = 0; i < n; ++i) category(c).push_back(programOf("Lib " + std::to_string(i), c, 50 + i));

@@ -28,6 +28,7 @@
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/rename/rename_container.h"
@@ -41,7 +42,7 @@ class LibrarianWindow : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        for (int id : {1025, 1026, 1027}) store->Program[id].DATA = program_browser_fixture::storedProgram("Prog " + std::to_string(id), 1, false);
+        for (int id : {1025, 1026, 1027}) store->Program.write(test_seam::key, id).DATA = program_browser_fixture::storedProgram("Prog " + std::to_string(id), 1, false);
         Librarian::ShowPrg_LIB();
         window = Librarian::Prg_LIB_Existing();
         ASSERT_NE(window, nullptr);
@@ -243,7 +244,7 @@ TEST_F(LibrarianWindow, EscapeClosesTheWindowAndItStopsBeingTheLibrarysView) {
 
 // The move-to-library button copies each selected bank program into its own main category.
 TEST_F(LibrarianWindow, MoveToLibraryFilesProgramsByTheirOwnCategory) {
-    store->Program[1026].ReCatM(5);
+    store->Program.write(test_seam::key, 1026).ReCatM(5);
     window->PRGGrid()->SelectAll();
     window_clicks::click(*window->MoveToLibBut());
     EXPECT_EQ(fileState().Library.LIB_PRG_SIZE(0), 2);
@@ -296,7 +297,7 @@ TEST_F(LibrarianWindow, ALibraryRenameStaysLocalAndAFactoryProgramIsNotRenamed) 
     EXPECT_EQ(store->Program[1026].Name().substr(0, 7), "Offline");
     EXPECT_TRUE(sent.messages.empty());
 
-    store->Program[5].DATA = program_browser_fixture::storedProgram("Factory", 1, false);
+    store->Program.write(test_seam::key, 5).DATA = program_browser_fixture::storedProgram("Factory", 1, false);
     window->RenameCon_RenameObj("Bank", 5, "Mine");
     EXPECT_EQ(store->Program[5].Name().substr(0, 7), "Factory");
     window->Bank_DisplayAll(0);

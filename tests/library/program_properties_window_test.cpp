@@ -30,6 +30,7 @@
 #include "model/stored_setup_fixture.h"
 #include "support/store_fixtures.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/panels/lcd_display.h"
@@ -54,10 +55,10 @@ protected:
     void SetUp() override {
         StoreTest::SetUp();
         store->FXXChain[5].PUT(platform::ByteBuffer(40), platform::ByteBuffer::fromString("Room"));
-        store->Program[kShown].DATA = programBytes("Strings", 2);
-        store->Program[kOther].DATA = programBytes("Brass", 3);
-        store->Program[kShown].PAR_SET_Common(84, 5);
-        store->Program[kShown].ReCatM(9);
+        store->Program.write(test_seam::key, kShown).DATA = programBytes("Strings", 2);
+        store->Program.write(test_seam::key, kOther).DATA = programBytes("Brass", 3);
+        store->Program.write(test_seam::key, kShown).PAR_SET_Common(84, 5);
+        store->Program.write(test_seam::key, kShown).ReCatM(9);
         store->Setup[7].CopyFrom(stored_setup_fixture::makeSetup("Split", {zoneFor(kShown, 1), zoneFor(12, 2), zoneFor(kShown, 3)}));
         app::attachProgramProperties();
     }

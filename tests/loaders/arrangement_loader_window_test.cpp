@@ -45,6 +45,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "ui/write/write_dialog_widgets.h"
 #include "ui/write/write_program_dialog.h"
 #include "widgets/buttons/drawn_button.h"
@@ -69,9 +70,9 @@ protected:
         app::attachBankMenuWindows();
         // Program 1030 "Lead": insert chain 1100 and one layer with its own chain 1101 and
         // algorithm 1030; Multi 1024 "Split" plays it and program 1040.
-        store->Program(1030).CopyFrom(arrangement_fixture::programBytes(
+        store->Program.write(test_seam::key, 1030).CopyFrom(arrangement_fixture::programBytes(
             {.name = "Lead", .insert = 1100, .layers = {{.fxMode = 1, .chain = 1101, .alg = 1030}}}));
-        store->Program(1040).CopyFrom(arrangement_fixture::programBytes({.name = "Bass"}));
+        store->Program.write(test_seam::key, 1040).CopyFrom(arrangement_fixture::programBytes({.name = "Bass"}));
         store->FXXChain(1100).CopyFrom(arrangement_fixture::chainBytes("Hall", 'h'));
         store->FXXChain(1101).CopyFrom(arrangement_fixture::chainBytes("Room", 'r'));
         store->Alg(1030).DATA = arrangement_fixture::algBytes(5);

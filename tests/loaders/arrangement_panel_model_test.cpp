@@ -116,7 +116,7 @@ protected:
         putProgram(1030, {.name = "Lead",
                           .insert = 1100,
                           .layers = {{.fxMode = 1, .chain = 1101, .alg = 1030}, {}, {}, {}, {}}});
-        store->Program(1030).DATA.setU8(30, 4);
+        store->Program.write(test_seam::key, 1030).DATA.setU8(30, 4);
         putProgram(1040, {.name = "Bass"});
         putChain(1100, "Hall", 'h');
         putChain(1101, "Room", 'r');
@@ -146,7 +146,7 @@ protected:
     }
 
     void putProgram(int id, const ProgramUse& use) {
-        store->Program(id).CopyFrom(arrangement_fixture::programBytes(use));
+        store->Program.write(test_seam::key, id).CopyFrom(arrangement_fixture::programBytes(use));
     }
     void putChain(int id, const std::string& name, char fill) {
         store->FXXChain(id).CopyFrom(arrangement_fixture::chainBytes(name, fill));
@@ -189,7 +189,7 @@ TEST_F(ArrangementPanelTest, AProgramFromTheStoreListsItsChainsAndLayersAndShows
     EXPECT_EQ(program.SA->mCHAN, 5);
     EXPECT_TRUE(program.SA->ObjPrg[5].OK()) << "the program sits in the channel's slot";
 
-    store->Program(1030).DATA.setU8(157, 120);  // an organ-mode program
+    store->Program.write(test_seam::key, 1030).DATA.setU8(157, 120);  // an organ-mode program
     ASSERT_TRUE(program.Internal_Load(true));
     EXPECT_EQ(asked, (std::vector<std::string>{"program 1030"}));
     EXPECT_EQ(program.LCD.lines[3], "QH7");
@@ -225,7 +225,7 @@ TEST_F(ArrangementPanelTest, TheMultiInEditIsConvertedAndNotAskedFor) {
     EXPECT_EQ(rowsOf(multi), (std::vector<std::string>{"PROG_1|1040||USER|x"}));
 
     // Nothing in edit: the fill stops and says why.
-    editState().ZR5SET.Constructor();
+    editState().ZR5SET.Constructor(test_seam::key);
     EXPECT_FALSE(multi.Internal_Load(false));
     EXPECT_FALSE(multi.listVisible());
 }
@@ -371,7 +371,7 @@ TEST_F(ArrangementPanelTest, SavingWithoutAnArrangementWritesNothing) {
 TEST_F(ArrangementPanelTest, ReloadAllAsksForUserAndMissingRowsSkippingFactoryOnesAndRepeatsOnTheMultiPanel) {
     // Chain 1101 is a factory chain; program 1030 uses chain 1100 as insert and Aux1.
     fileState().rom_OBJECT->FXXChain(1101).CopyFrom(store->FXXChain(1101).DATA);
-    store->Program(1030).Change_AUX1(1100);
+    store->Program.write(test_seam::key, 1030).Change_AUX1(1100);
 
     ASSERT_TRUE(multi.ReloadAll());
     EXPECT_EQ(asked, (std::vector<std::string>{"multi 1024", "reload 138 1030", "reload 156 1100", "reload 149 1030",
@@ -491,7 +491,7 @@ TEST_F(ArrangementPanelTest, SendingAProgramConfirmsInTheWriteDialogAndRefusesNo
 // sends its first 16 bytes, then the two NULs of the name field; only the NUL pad is pad.
 TEST_F(ArrangementPanelTest, ANameEndingInBlanksIsProposedAndSentWithItsBlanks) {
     const std::string filled = "Instr Prog 1026     ";
-    store->Program(1030).ReName(ByteBuffer::fromString(filled));
+    store->Program.write(test_seam::key, 1030).ReName(ByteBuffer::fromString(filled));
     store->Setup(1024).ReName(ByteBuffer::fromString(filled));
     dialogs.questionAnswers = {MsgWin::kYes, MsgWin::kYes};  // over the stored objects
     const struct {

@@ -10,6 +10,7 @@
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/setup_arrange.h"
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 
 namespace destination_chooser_model_test {
 namespace {
@@ -19,7 +20,7 @@ using Model = DestinationChooserModel;
 class DestinationChooserModelTest : public ::testing::Test {
 protected:
     void putProgram(int id, const std::string& name) {
-        store->Program(id).CopyFrom(arrangement_fixture::programBytes({.name = name}));
+        store->Program.write(test_seam::key, id).CopyFrom(arrangement_fixture::programBytes({.name = name}));
     }
     void putChain(int id, const std::string& name) {
         store->FXXChain(id).CopyFrom(arrangement_fixture::chainBytes(name, 'c'));

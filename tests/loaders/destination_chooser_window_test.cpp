@@ -21,6 +21,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 
 namespace destination_chooser_window_test {
 namespace {
@@ -68,8 +69,8 @@ int selectedRow(const QTableView& list) {
 }
 
 TEST_F(DestinationChooserWindowTest, OpensModalWithItsControlsAtTheirPlacesOnTheCurrentId) {
-    store->Program(123).CopyFrom(arrangement_fixture::programBytes({.name = "Stored 123"}));
-    store->Program(1100).CopyFrom(arrangement_fixture::programBytes({.name = "Grand"}));
+    store->Program.write(test_seam::key, 123).CopyFrom(arrangement_fixture::programBytes({.name = "Stored 123"}));
+    store->Program.write(test_seam::key, 1100).CopyFrom(arrangement_fixture::programBytes({.name = "Grand"}));
     record.IDP_PN[0] = 1100;
     record.nIDP_PN[0] = 124;
     const int code = answer("PROG_", 123, [](ObjSelect& d) {

@@ -31,6 +31,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/widget_events.h"
 
 namespace load_all_dialog_test {
@@ -48,10 +49,10 @@ ByteBuffer nameBytes(const std::string& name, std::size_t length) {
 // Three user Multis, two user programs (and one factory), no chains, one algorithm.
 void fill(ZR5Class& image) {
     for (int id : {1024, 1100, 2047}) image.Setup[id].CopyFrom(nameBytes("Multi " + std::to_string(id), 400));
-    image.Program[1024].CopyFrom(nameBytes("Grand", 400));
-    image.Program[1030].CopyFrom(nameBytes("Strings", 400));
-    image.Program[12].CopyFrom(nameBytes("Factory", 400));
-    image.Program[12].ROM = true;
+    image.Program.write(test_seam::key, 1024).CopyFrom(nameBytes("Grand", 400));
+    image.Program.write(test_seam::key, 1030).CopyFrom(nameBytes("Strings", 400));
+    image.Program.write(test_seam::key, 12).CopyFrom(nameBytes("Factory", 400));
+    image.Program.write(test_seam::key, 12).ROM = true;
     image.Alg[7].DATA = ByteBuffer(24);
 }
 

@@ -10,6 +10,7 @@
 
 #include "loaders/loader_fixture.h"
 #include "model/program/program_categories.h"
+#include "support/write_seam.h"
 
 namespace loader_dependency_model_test {
 namespace {
@@ -25,11 +26,11 @@ protected:
     LoaderOpening() {
         putProgram(1030, {.name = "Lead", .insert = 1100, .aux1 = 3000,
                           .layers = {{.fxMode = 1, .chain = 1100, .alg = 1030}, {.fxMode = 0, .chain = 5, .alg = 0}}});
-        image->Program(1030).DATA.setU8(30, 3);  // main category
+        image->Program.write(test_seam::key, 1030).DATA.setU8(30, 3);  // main category
         putChain(1100, "Hall", 'h');
         putAlg(1030, 4);
         putProgram(1040, {.name = "Organ", .layers = std::vector<LayerUse>(12)});
-        image->Program(1040).DATA.setU8(157, 120);
+        image->Program.write(test_seam::key, 1040).DATA.setU8(157, 120);
         putProgram(1050, {.name = "Twelve", .layers = std::vector<LayerUse>(12)});
         putMulti(1024, "Split", {1030, 1200});
     }

@@ -14,6 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/stored_setup_fixture.h"
+#include "support/write_seam.h"
 
 namespace loader_fixture {
 
@@ -45,7 +46,7 @@ public:
         fileState().rom_OBJECT_intialized = true;
     }
 
-    void putProgram(int id, const ProgramUse& use) { image->Program(id).CopyFrom(programBytes(use)); }
+    void putProgram(int id, const ProgramUse& use) { image->Program.write(test_seam::key, id).CopyFrom(programBytes(use)); }
     void putChain(int id, const std::string& name, char fill) { image->FXXChain(id).CopyFrom(chainBytes(name, fill)); }
     void putAlg(int id, std::uint8_t fill) { image->Alg(id).DATA = algBytes(fill); }
     void putMulti(int id, const std::string& name, const std::vector<int>& programs, int count = -1) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "loaders/loader_fixture.h"
+#include "support/write_seam.h"
 
 namespace loader_object_list_test {
 namespace {
@@ -20,9 +21,9 @@ protected:
     LoaderObjectListTest() {
         putProgram(1024, {.name = "Pad"});
         putProgram(1030, {.name = "Lead"});
-        image->Program(1500).CopyFrom(ByteBuffer::fromString("short"));  // shorter than its name field
+        image->Program.write(test_seam::key, 1500).CopyFrom(ByteBuffer::fromString("short"));  // shorter than its name field
         putProgram(500, {.name = "Factory"});
-        image->Program(500).ROM = true;  // the load flags every program below 1024
+        image->Program.write(test_seam::key, 500).ROM = true;  // the load flags every program below 1024
         image->Setup(1024).CopyFrom(ByteBuffer::fromString(nameField("Piano Split") + "zones"));
         image->Setup(2048).CopyFrom(ByteBuffer::fromString("Twenty Characters!!!" + std::string("zones")));
         putChain(12, "Factory Hall", 'f');

@@ -17,6 +17,7 @@
 #include "midi/send_spool_fixture.h"
 #include "model/core/change_hub.h"
 #include "support/spool_objects.h"
+#include "support/write_seam.h"
 
 namespace loader_send_selected_test {
 namespace {
@@ -69,7 +70,7 @@ protected:
         editState().ZR5OBJ = store.get();
         MIDI_Module::Set_OnOffLine(true);
         putProgram(1030, {.name = "Lead", .insert = 1100, .layers = {{.fxMode = 1, .chain = 1100, .alg = 1030}}});
-        image->Program(1030).DATA.setU8(30, 4);
+        image->Program.write(test_seam::key, 1030).DATA.setU8(30, 4);
         putProgram(1040, {.name = "Bass"});
         putChain(1100, "Hall", 'h');
         putChain(3000, "Wide", 'w');
@@ -105,7 +106,7 @@ protected:
 TEST_F(LoaderSend, SeveralRowsGoEachToItsOwnIdWithoutADialog) {
     // The editor's store already holds Multi 1030 and program 1040 as the image has them.
     store->Setup(1030).CopyFrom(image->Setup(1030).DATA);
-    store->Program(1040).CopyFrom(image->Program(1040).DATA);
+    store->Program.write(test_seam::key, 1040).CopyFrom(image->Program.write(test_seam::key, 1040).DATA);
     struct Case {
         int kind;
         std::vector<std::string> objects;
@@ -166,7 +167,7 @@ TEST_F(LoaderSend, OneProgramGoesToANewIdWithItsDependenciesAndIsSelectedOnceSav
 
 // A name whose field ends in blanks is proposed with them: they are bytes of the name.
 TEST_F(LoaderSend, ANameEndingInBlanksIsProposedWithItsBlanks) {
-    image->Program(1030).ReName(platform::ByteBuffer::fromString("Lead                "));
+    image->Program.write(test_seam::key, 1030).ReName(platform::ByteBuffer::fromString("Lead                "));
     image->Setup(1024).ReName(platform::ByteBuffer::fromString("Split               "));
     open(LoaderView::kPrograms, 1030);
     EXPECT_TRUE(press({0}));  // cancelled in the dialog

@@ -31,6 +31,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/panels/lcd_display.h"
@@ -191,7 +192,7 @@ TEST_F(LoaderWindowTest, SendsOfAnImageLikeTheStoreOpenNothingAndSaySo) {
 
 TEST_F(LoaderWindowTest, CloseDiscardsTheWindowAndItsImage) {
     ZR5_Loader& window = shown();
-    window.ZR5PrgC()->ZR5mOBJ().Program[1024].CopyFrom(named("Grand"));
+    window.ZR5PrgC()->ZR5mOBJ().Program.write(test_seam::key, 1024).CopyFrom(named("Grand"));
     window.entry("FileQuit")->trigger();
     QApplication::processEvents();
     EXPECT_EQ(ZR5_Loader::existing(), nullptr);
@@ -205,8 +206,8 @@ TEST_F(LoaderWindowTest, CloseDiscardsTheWindowAndItsImage) {
 TEST_F(LoaderWindowTest, TheKindChooserRelistsTheImage) {
     ZR5_Loader& window = shown();
     ZR5LoadCont& c = *window.ZR5PrgC();
-    c.ZR5mOBJ().Program[1024].CopyFrom(named("Grand"));
-    c.ZR5mOBJ().Program[1030].CopyFrom(named("Strings"));
+    c.ZR5mOBJ().Program.write(test_seam::key, 1024).CopyFrom(named("Grand"));
+    c.ZR5mOBJ().Program.write(test_seam::key, 1030).CopyFrom(named("Strings"));
     c.ZR5mOBJ().Setup[1100].CopyFrom(named("Multi A"));
     window.ListMultis();
     EXPECT_EQ(c.ListObj()->rowCount(), 1);
@@ -268,8 +269,8 @@ TEST_F(LoaderWindowTest, TheDependencyListShowsItsBoxesAndTintsAndATickReachesTh
     }
     EXPECT_EQ(list.item(0, 0)->checkState(), Qt::Unchecked);
 
-    c.ZR5mOBJ().Program[1024].CopyFrom(named("Grand"));
-    c.ZR5mOBJ().Program[1030].CopyFrom(named("Strings"));
+    c.ZR5mOBJ().Program.write(test_seam::key, 1024).CopyFrom(named("Grand"));
+    c.ZR5mOBJ().Program.write(test_seam::key, 1030).CopyFrom(named("Strings"));
     c.SelectObj()->setCurrentIndex(1);
     threeRows(c);
     const QImage shot = window.grab().toImage();

@@ -226,7 +226,7 @@ namespace {
 // sent nor taken.
 TEST_F(EditBufferSendsTest, DamagedInfoOrTableSectionIsNotSent) {
     program().CopyFrom_Info(test_seam::key, bytes({0, 1, 0, 0}));
-    program().DAT_VPS = bytes({0, 1, 0, 0});
+    program().DAT_VPS.write(test_seam::key) = bytes({0, 1, 0, 0});
     const ByteBuffer damaged = packed(join({bytes({0, 0, 0, 41}), filledBlock(40, 3)}));
     Send_Edit_Prog_Info(kChannel, damaged, 3, false);
     Send_Edit_Prog_VPS(kChannel, damaged, 3, false);

@@ -48,9 +48,9 @@ protected:
     void load(const LayerState& state) {
         LayerIntClass& l = layer();
         l.DAT_L.write(test_seam::key).fill(0);
-        l.MLbL = state.emptyBlock ? platform::ByteBuffer() : platform::ByteBuffer(LayerIntClass::kBlockSize);
+        l.MLbL.write(test_seam::key) = state.emptyBlock ? platform::ByteBuffer() : platform::ByteBuffer(LayerIntClass::kBlockSize);
         for (auto [n, v] : state.values) l.DAT_L.write(test_seam::key)[static_cast<std::size_t>(n)] = v;
-        for (auto [offset, b] : state.storedBytes) l.MLbL.setU8(static_cast<std::size_t>(offset), static_cast<std::uint8_t>(b));
+        for (auto [offset, b] : state.storedBytes) l.MLbL.write(test_seam::key).setU8(static_cast<std::size_t>(offset), static_cast<std::uint8_t>(b));
     }
 
     std::vector<SentNrpn> take() { return test_support::takeNrpn(sent.messages); }

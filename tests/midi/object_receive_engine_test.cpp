@@ -30,6 +30,7 @@
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -528,7 +529,7 @@ TEST_F(ObjectReceiveEngineTest, AnEmptyObjectIsSkippedWithoutARead) {
 
 TEST_F(ObjectReceiveEngineTest, AShortProgramIsKeptOutAndReported) {
     // Announced 10 bytes; the reply's length field says 10 but it carries 7.
-    store->Program(3).PUT(bytes("old"), bytes("P"));
+    store->Program.write(test_seam::key, 3).PUT(bytes("old"), bytes("P"));
     const ByteBuffer before = store->Program(3).DATA;
     io().REQUEST_ROM_ONE(138, 3, 3, 0, 0);
     io().Receive(info(138, 3, 10, "Prog"));
@@ -588,7 +589,7 @@ TEST_F(ObjectReceiveEngineTest, TheDeveloperWindowShowsReceivedProgramsAsReceive
         void ObjectReceived(const ByteBuffer& received, bool stored) override { shown.emplace_back(received, stored); }
     } window;
     Subscription windowOpen = Listen(window);
-    store->Program(3).PUT(bytes("old"), bytes("P"));
+    store->Program.write(test_seam::key, 3).PUT(bytes("old"), bytes("P"));
     const ByteBuffer before = store->Program(3).DATA;
     io().REQUEST_ROM_ONE(138, 3, 3, 0, 0);
     io().Receive(info(138, 3, 10, "Prog"));

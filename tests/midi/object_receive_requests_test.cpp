@@ -18,6 +18,7 @@
 #include "platform/events/timer.h"
 #include "support/fakes/transaction_display.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -108,7 +109,7 @@ TEST_F(ObjectReceiveRequestsTest, DeleteIsBuiltAndMarksTheAction) {
 TEST_F(ObjectReceiveRequestsTest, CleanEmptiesTheObjectOfItsKindOnly) {
     const ByteBuffer body = ByteBuffer::fromString("body");
     const ByteBuffer name = ByteBuffer::fromString(std::string(20, 'N'));
-    store->Program(3).PUT(body, name);
+    store->Program.write(test_seam::key, 3).PUT(body, name);
     store->Song(3).PUT(body, name);
     store->FXpreset(3).PUT(body, name);
     io().Clean_Object(138, 3);

@@ -36,7 +36,7 @@ protected:
     bool send(int n, int v, std::map<int, int> others = {}) {
         LayerIntClass& l = *editState().ZR5EDIT[kChannel]->LAY_X[kLayer];
         l.DAT_L.write(test_seam::key).fill(0);
-        l.MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
+        l.MLbL.write(test_seam::key) = platform::ByteBuffer(LayerIntClass::kBlockSize);
         l.DAT_L.write(test_seam::key)[static_cast<std::size_t>(n)] = v;
         for (auto [k, d] : others) l.DAT_L.write(test_seam::key)[static_cast<std::size_t>(k)] = d;
         return NRPN_Module::Send_NRPN_LayerSTQH7(kChannel, kLayer, n, v);

@@ -57,7 +57,7 @@ TEST_F(ProgramInEditSendsTest, StandardProgramToAnEditBufferIsQueuedInOrderWithI
 
 TEST_F(ProgramInEditSendsTest, StoredIdCarriesItsBankNumberAndStoredCaptions) {
     load(program, 3, 3);
-    program.DAT_VPS = ByteBuffer();
+    program.DAT_VPS.write(test_seam::key) = ByteBuffer();
     ASSERT_TRUE(ProgramInEditSends::Spool(program, 300, 9));
     const std::vector<Queued> expected{
         {{2, 2, 44, 32, 4, 0, 3}, 4, "0300 Info Page "},

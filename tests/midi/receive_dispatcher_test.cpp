@@ -164,7 +164,7 @@ TEST_F(ReceiveDispatcherRoutes, DamagedInfoAndTableSectionsAreRefusedOnce) {
         if (segment == 4) {
             program.CopyFrom_Info(test_seam::key, kept);
         } else {
-            program.DAT_VPS = kept;
+            program.DAT_VPS.write(test_seam::key) = kept;
         }
         const ByteBuffer& target = segment == 4 ? program.DAT_I : program.DAT_VPS;
         notices.log.clear();

@@ -17,6 +17,7 @@
 #include "send_spool_fixture.h"
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -146,7 +147,7 @@ TEST_F(SectionSendsTest, WritesToIdZeroAreRefusedAndChangeNothing) {
 TEST_F(SectionSendsTest, SingleSectionsGoOutAtOnceAndTheStoreFollowsWhereItShould) {
     ObjProgramClass program = storedProgram(3, 2);
     const ObjProgramClass source = storedProgram(9, 1);
-    store->Program(1030).CopyFrom(storedProgram(20, 1).DATA);
+    store->Program.write(test_seam::key, 1030).CopyFrom(storedProgram(20, 1).DATA);
     const ByteBuffer commonOfStore = store->Program(1030).GET_Common();
 
     // Organ-mode section: F0 07 18 00 | 02 08 06 20 02 00 03 | packed block.
@@ -181,7 +182,7 @@ TEST_F(SectionSendsTest, SingleSectionsGoOutAtOnceAndTheStoreFollowsWhereItShoul
 
 TEST_F(SectionSendsTest, DamagedInfoPagesAreRefusedBeforeAnythingChanges) {
     ObjProgramClass program = storedProgram(3, 2);
-    store->Program(1030).CopyFrom(storedProgram(20, 1).DATA);
+    store->Program.write(test_seam::key, 1030).CopyFrom(storedProgram(20, 1).DATA);
     const ByteBuffer programBefore = program.DATA;
     const ByteBuffer storeBefore = store->Program(1030).DATA;
     const ByteBuffer info = storedProgram(9, 1).PACK_Info_Data();

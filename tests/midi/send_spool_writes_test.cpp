@@ -97,7 +97,7 @@ TEST_F(SendSpoolWritesTest, WritesToIdZeroAreRefused) {
         [](int id) { return Write_Module::Change_ProgCatMRom(id, 4); },
         [](int id) { return Write_Module::Change_SetupNameRom(id, "New"); },
     };
-    store->Program(0).CopyFrom(ObjProgramClass::MinimalProgram());
+    store->Program.write(test_seam::key, 0).CopyFrom(ObjProgramClass::MinimalProgram());
     const ByteBuffer program = store->Program(0).DATA;
     for (std::size_t i = 0; i < writes.size(); ++i) {
         EXPECT_EQ(writes[i](0).text(), "Cannot save object with ID# 0!") << "write " << i;
@@ -154,7 +154,7 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_FALSE(store->Setup(6).OK());
     EXPECT_TRUE(dialogs.messages.empty());
 
-    store->Program(5).CopyFrom(ObjProgramClass::MinimalProgram());
+    store->Program.write(test_seam::key, 5).CopyFrom(ObjProgramClass::MinimalProgram());
     ASSERT_EQ(Write_Module::Change_ProgNameRom(5, "Bright Keys").text(), "");
     EXPECT_EQ(store->Program(5).Name(), "Bright Keys");
     ASSERT_EQ(sent.messages.size(), 1u);
@@ -198,9 +198,9 @@ TEST_F(SendSpoolWritesTest, EditRenamesSendTheChangedSection) {
     layer.SETLayer(test_seam::key, 1, ByteBuffer(LayerIntClass::kBlockSize));
     const std::size_t before = sent.messages.size();
     EXPECT_TRUE(Write_Module::Change_ProgLayerNameEdit(3, 1, "A Layer Name Of 25 Bytes!"));
-    EXPECT_EQ(layer.MLbL.str(290, 20), "A Layer Name Of 25 B");
+    EXPECT_EQ(layer.MLbL.get().str(290, 20), "A Layer Name Of 25 B");
     EXPECT_TRUE(Write_Module::Change_ProgLayerNameEdit(3, 1, "Short"));
-    EXPECT_EQ(layer.MLbL.str(290, 20), std::string("Short") + std::string(15, '\0'));
+    EXPECT_EQ(layer.MLbL.get().str(290, 20), std::string("Short") + std::string(15, '\0'));
     EXPECT_EQ(sent.messages.size(), before + 2);
     EXPECT_EQ(sent.messages.back().mid(4, 6), bytes({2, 0, 0, 3, 1, 1}));
 

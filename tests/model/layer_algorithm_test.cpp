@@ -201,9 +201,9 @@ TEST_F(LayerAlgorithm, RenameWritesTheNameField) {
         layer.SETLayer(test_seam::key, 0, start);
         layer.Layer_Name = "old";
         EXPECT_TRUE(layer.RenameLayer(c.name));
-        EXPECT_EQ(layer.MLbL.str(290, 20), c.field);
-        EXPECT_EQ(layer.MLbL.u8(289), 0x41);
-        EXPECT_EQ(layer.MLbL.u8(310), 0x41);
+        EXPECT_EQ(layer.MLbL.get().str(290, 20), c.field);
+        EXPECT_EQ(layer.MLbL.get().u8(289), 0x41);
+        EXPECT_EQ(layer.MLbL.get().u8(310), 0x41);
         EXPECT_EQ(layer.Layer_Name, "old") << "the display name follows only the next summary";
     }
 }
@@ -219,7 +219,7 @@ TEST_F(LayerAlgorithm, RenameOfABlockWithoutNameFieldChangesNothing) {
     EXPECT_EQ(shortLayer.MLbL, ByteBuffer(309));
     shortLayer.SETLayer(test_seam::key, 0, ByteBuffer(310));
     EXPECT_TRUE(shortLayer.RenameLayer("Lead"));
-    EXPECT_EQ(shortLayer.MLbL.str(290, 4), "Lead");
+    EXPECT_EQ(shortLayer.MLbL.get().str(290, 4), "Lead");
 }
 
 TEST_F(LayerAlgorithm, PackLayerSendsTheWholeCollectedBlock) {
@@ -230,7 +230,7 @@ TEST_F(LayerAlgorithm, PackLayerSendsTheWholeCollectedBlock) {
     EXPECT_EQ(packed.size(), 365u);
     EXPECT_EQ(packed.u8(packed.size() - 1), 0xF7);
     EXPECT_EQ(MIDI_codec_Module::Data_Unpack(packed), layer.MLbL);
-    EXPECT_EQ(layer.MLbL.u8(208), 246);
+    EXPECT_EQ(layer.MLbL.get().u8(208), 246);
 }
 
 }  // namespace

@@ -43,9 +43,9 @@ protected:
 
 TEST_F(LayerBlock, NewLayerPacksToItsOwnEmptyBlock) {
     LayerIntClass layer;
-    ByteBuffer& block = layer.Collect_Layer(0);
+    const ByteBuffer& block = layer.Collect_Layer(0);
     EXPECT_TRUE(block.empty());
-    EXPECT_EQ(&block, &layer.MLbL);
+    EXPECT_EQ(&block, &layer.MLbL.get());
     EXPECT_EQ(layer.PackLayer(0), ByteBuffer{0xF7});
 }
 
@@ -396,10 +396,10 @@ TEST_F(LayerBlock, KeepsACopyAndHandsOutItsOwnBlock) {
     LayerIntClass layer;
     layer.SETLayer(test_seam::key, 0, block);
     block.setU8(5, 99);
-    EXPECT_EQ(layer.MLbL.u8(5), 0);
-    ByteBuffer& own = layer.Collect_Layer(0);
-    own.setU8(5, 42);
-    EXPECT_EQ(layer.MLbL.u8(5), 42);
+    EXPECT_EQ(layer.MLbL.get().u8(5), 0);
+    const ByteBuffer& own = layer.Collect_Layer(0);
+    EXPECT_EQ(&own, &layer.MLbL.get());
+    EXPECT_EQ(own.u8(5), 0);
 }
 
 TEST_F(LayerBlock, ShortBlocksAndBadLayersAreRefusedWithoutChange) {

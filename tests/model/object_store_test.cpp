@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ TEST(ObjectStore, CellsAtTheBankEdgesAreIndependent) {
     const int edges[] = {127, 128, 129, 1023, 1024, 1025, 2047, 2048};
     for (int id : edges) {
         const ByteBuffer bytes = ByteBuffer::fromString("object " + std::to_string(id) + std::string(20, '.'));
-        store.Program[id].CopyFrom(bytes);
+        store.Program.write(test_seam::key, id).CopyFrom(bytes);
         store.Setup[id].CopyFrom(bytes);
         store.FXXChain[id].CopyFrom(bytes);
         store.Song[id].CopyFrom(bytes);
@@ -98,9 +99,9 @@ TEST(ObjectStore, CellsAtTheBankEdgesAreIndependent) {
 
 TEST(ObjectStore, ClearingACellPutsAFreshEmptyObject) {
     ZR5Class store;
-    store.Program[1024].CopyFrom(ByteBuffer::fromString("held"));
-    store.Program[1024].ROM = true;
-    store.Program[1024].mDATA = ByteBuffer::fromString("copy");
+    store.Program.write(test_seam::key, 1024).CopyFrom(ByteBuffer::fromString("held"));
+    store.Program.write(test_seam::key, 1024).ROM = true;
+    store.Program.write(test_seam::key, 1024).mDATA = ByteBuffer::fromString("copy");
     store.Program.clear(1024);
     EXPECT_FALSE(store.Program[1024].OK());
     EXPECT_FALSE(store.Program[1024].ROM);
@@ -147,8 +148,8 @@ TEST(ObjectStore, ClearingAnArrayEmptiesEveryWrittenCell) {
 // copied or moved out of an array hold their own bytes and outlive it.
 TEST(ObjectStore, ObjectsTakenOutOfAnArrayOutliveItsMemory) {
     ZR5Class store;
-    store.Program[5].CopyFrom(ByteBuffer::fromString("five"));
-    store.Program[6].CopyFrom(ByteBuffer::fromString("six"));
+    store.Program.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("five"));
+    store.Program.write(test_seam::key, 6).CopyFrom(ByteBuffer::fromString("six"));
     EXPECT_GT(store.Program.byteMemory().mapped(), 0u);
     const ObjProgramClass copied = store.Program[5];
     const ObjProgramClass moved = std::move(store.Program[6]);
@@ -156,7 +157,7 @@ TEST(ObjectStore, ObjectsTakenOutOfAnArrayOutliveItsMemory) {
     EXPECT_EQ(store.Program.byteMemory().mapped(), 0u);
     EXPECT_EQ(copied.DATA.toString(), "five");
     EXPECT_EQ(moved.DATA.toString(), "six");
-    store.Program[6].CopyFrom(ByteBuffer::fromString("again"));
+    store.Program.write(test_seam::key, 6).CopyFrom(ByteBuffer::fromString("again"));
     EXPECT_EQ(store.Program[6].DATA.toString(), "again");
 }
 
@@ -165,8 +166,8 @@ TEST(ObjectStore, ObjectsTakenOutOfAnArrayOutliveItsMemory) {
 TEST(ObjectStore, AnArrayMovedOverAFilledOneDropsItsObjectsFirst) {
     ObjectArray<ObjProgramClass> kept(10);
     ObjectArray<ObjProgramClass> incoming(10);
-    kept[3].CopyFrom(ByteBuffer::fromString("old three"));
-    incoming[4].CopyFrom(ByteBuffer::fromString("new four"));
+    kept.write(test_seam::key, 3).CopyFrom(ByteBuffer::fromString("old three"));
+    incoming.write(test_seam::key, 4).CopyFrom(ByteBuffer::fromString("new four"));
     kept = std::move(incoming);
     EXPECT_TRUE(std::as_const(kept)[3].DATA.empty());
     EXPECT_EQ(kept[4].DATA.toString(), "new four");

@@ -51,7 +51,7 @@ TEST_F(ProgramAssignment, LayerAlgorithmAndInsertGoIntoTheLayerBlock) {
     EXPECT_EQ(program.ID_Alg[2], 129);
 
     program.Change_LayInsert(test_seam::key, 0, 1025);
-    EXPECT_EQ(program.LAY_X[0]->MLbL.mid(276, 2), (ByteBuffer{4, 1}));
+    EXPECT_EQ(program.LAY_X[0]->MLbL.get().mid(276, 2), (ByteBuffer{4, 1}));
     EXPECT_EQ(program.ID_LayInsert[0], 1025);
     EXPECT_EQ(program.ID_Alg[0], 0x3333);
     // The ids are in the layers' values too, so the blocks a write packs from them keep the ids.

@@ -19,7 +19,7 @@ TEST(ProgramInEdit, NewProgramIsEmpty) {
     EXPECT_EQ(p.ProgramName(), "");
     EXPECT_FALSE(p.QH7on);
     EXPECT_FALSE(p.QH7_Data.has_value());
-    for (const ByteBuffer* block : {&p.DAT_C, &p.DAT_K, &p.DAT_I, &p.DAT_VPS, &p.DAT_ARP, &p.DAT_PAD}) {
+    for (const ByteBuffer* block : {&p.DAT_C, &p.DAT_K, &p.DAT_I, &p.DAT_VPS.get(), &p.DAT_ARP.get(), &p.DAT_PAD.get()}) {
         EXPECT_TRUE(block->empty());
     }
     for (const auto& layer : p.LAY_X) {
@@ -133,7 +133,7 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     EXPECT_FALSE(program.QH7_Data.has_value());
     EXPECT_TRUE(program.Alg_Data[2].empty());
     const ZR5ProgClass& cleared = program;
-    for (const ByteBuffer* b : {&cleared.DAT_C, &cleared.DAT_K, &cleared.DAT_I, &cleared.DAT_ARP}) EXPECT_TRUE(b->empty());
+    for (const ByteBuffer* b : {&cleared.DAT_C, &cleared.DAT_K, &cleared.DAT_I, &cleared.DAT_ARP.get()}) EXPECT_TRUE(b->empty());
     EXPECT_TRUE(layer->MLbL.empty());
     EXPECT_EQ(layer->DAT_L, fresh.LAY_X[2]->DAT_L);
     EXPECT_EQ(layer->Layer_Name, "");

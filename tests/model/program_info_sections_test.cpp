@@ -49,7 +49,7 @@ TEST(ProgramInfoSections, EveryFormReadsBackEqual) {
     }
     for (int entries : {0, 2, 70}) {
         ZR5ProgClass from, to;
-        from.DAT_VPS = tableBlock(entries);
+        from.DAT_VPS.write(test_seam::key) = tableBlock(entries);
         ASSERT_TRUE(to.Unpack_VPTB(test_seam::key, from.Pack_VPS())) << entries;
         EXPECT_EQ(to.DAT_VPS, from.DAT_VPS);
     }
@@ -85,7 +85,7 @@ TEST(ProgramInfoSections, DamagedSectionIsRefusedAndTheBlockKept) {
         SCOPED_TRACE(c.what);
         ZR5ProgClass program;
         program.CopyFrom_Info(test_seam::key, infoBlock({"kept"}));
-        program.DAT_VPS = tableBlock(1);
+        program.DAT_VPS.write(test_seam::key) = tableBlock(1);
         const platform::Outcome taken = c.table ? program.Unpack_VPTB(test_seam::key, c.section) : program.Unpack_Info(test_seam::key, c.section);
         ASSERT_FALSE(taken);
         EXPECT_NE(taken.text().find(c.table ? "virtual parameter table" : "info pages"), std::string::npos)

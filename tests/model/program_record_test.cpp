@@ -70,7 +70,7 @@ TEST_F(ProgramRecord, AProgramWithoutInfoPagesOrTableIsTakenByAStoredProgram) {
     ZR5ProgClass source;
     ASSERT_TRUE(source.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Bare", .layers = 1, .seed = 25}))));
     source.CopyFrom_Info(test_seam::key, {});
-    source.DAT_VPS.clear();
+    source.DAT_VPS.write(test_seam::key).clear();
     ObjProgramClass stored;
     ASSERT_TRUE(stored.U_Format_PRG(ByteBuffer::fromString(body(source.Format_PRG(4), 4))));
     EXPECT_EQ(stored.GET_VPS(), ByteBuffer(4));
@@ -84,8 +84,8 @@ TEST_F(ProgramRecord, RecordReadOverAnotherProgramKeepsNothingOfIt) {
     ZR5ProgClass small;
     ASSERT_TRUE(small.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Small", .layers = 1, .seed = 22}))));
     small.CopyFrom_QH7(test_seam::key, {});
-    small.DAT_ARP.clear();
-    small.DAT_PAD.clear();
+    small.DAT_ARP.write(test_seam::key).clear();
+    small.DAT_PAD.write(test_seam::key).clear();
     const std::string record = body(small.Format_PRG(9), 9);
 
     ZR5ProgClass edit;
@@ -147,8 +147,8 @@ TEST_F(ProgramRecord, CopyOfAnotherProgramInEditTakesItsLayersOnly) {
     EXPECT_EQ(copy.ProgramLayerNo, 3);
     EXPECT_EQ(copy.Render_Obj(), source.Render_Obj());
     EXPECT_EQ(copy.LAY_X[4]->MLbL, fifth) << "a layer beyond the source's count keeps what it held";
-    source.DAT_ARP.setU8(0, static_cast<std::uint8_t>(source.DAT_ARP.u8(0) ^ 0xFF));
-    source.DAT_PAD.clear();
+    source.DAT_ARP.write(test_seam::key).setU8(0, static_cast<std::uint8_t>(source.DAT_ARP.get().u8(0) ^ 0xFF));
+    source.DAT_PAD.write(test_seam::key).clear();
     EXPECT_EQ(copy.DAT_ARP, arpBlock(24));
     EXPECT_EQ(copy.DAT_PAD, padBlock(24));
 

@@ -30,7 +30,7 @@ TEST(SetupInEditRecord, IsWrittenInItsTaggedOrder) {
 TEST(SetupInEditRecord, IsNotWrittenWhileAPartIsMissing) {
     ZR5SetupClass noEffects;
     fill(noEffects, "A", {zone(1)});
-    noEffects.DAT_F.clear();
+    noEffects.DAT_F.write(test_seam::key).clear();
     EXPECT_FALSE(noEffects.Format_STP(1));
     ZR5SetupClass zoneMissing;
     fill(zoneMissing, "A", {zone(1), ByteBuffer(), zone(3)});
@@ -45,7 +45,7 @@ TEST(SetupInEditRecord, ReadsBackEqual) {
     const std::string record = *written.Format_STP(7);
     ZR5SetupClass read;
     fill(read, "Other", {zone(9)});
-    const Taken taken = read.U_Format_STP(ByteBuffer::fromString(record));
+    const Taken taken = read.U_Format_STP(test_seam::key, ByteBuffer::fromString(record));
     EXPECT_TRUE(taken);
     EXPECT_TRUE(taken.problems);
     EXPECT_EQ(snapshot(read), snapshot(written));
@@ -63,7 +63,7 @@ TEST(SetupInEditRecord, DamagedRecordIsRefusedAndChangesNothing) {
     const std::string zoneCut = whole.substr(0, whole.find("Set**Zone>001")) + "Set**Zone>001" +
                                 shortZone.PackZone(1).toString() + "<Set**Zone001<Set**Dat*0003";
     ZR5SetupClass shortEffects = source;
-    shortEffects.DAT_F = shortEffects.DAT_F.mid(0, 100);
+    shortEffects.DAT_F.write(test_seam::key) = shortEffects.DAT_F.mid(0, 100);
     const std::string fxStart = "Set****FX>";
     const std::string fxCut = whole.substr(0, whole.find(fxStart) + fxStart.size()) + shortEffects.PackFX().toString() +
                               whole.substr(whole.find("<Set****FX"));
@@ -73,7 +73,7 @@ TEST(SetupInEditRecord, DamagedRecordIsRefusedAndChangesNothing) {
         ZR5SetupClass target;
         fill(target, "Target", {zone(5)});
         const auto before = snapshot(target);
-        const Taken taken = target.U_Format_STP(ByteBuffer::fromString(text));
+        const Taken taken = target.U_Format_STP(test_seam::key, ByteBuffer::fromString(text));
         EXPECT_FALSE(taken);
         EXPECT_FALSE(taken.problems.text().empty());
         EXPECT_EQ(snapshot(target), before);
@@ -97,7 +97,7 @@ TEST(SetupInEditRecord, APackedByteWithBitSevenIsRefusedAndChangesNothing) {
         ZR5SetupClass target;
         fill(target, "Target", {zone(5)});
         const auto before = snapshot(target);
-        const Taken taken = target.U_Format_STP(ByteBuffer::fromString(crafted));
+        const Taken taken = target.U_Format_STP(test_seam::key, ByteBuffer::fromString(crafted));
         EXPECT_FALSE(taken);
         EXPECT_EQ(taken.problems.text(),
                   "The " + what + " of the setup record holds bytes that are not MIDI data. The record was not taken.");
@@ -115,7 +115,7 @@ TEST(SetupInEditRecord, ZonesTheRecordLacksStayAsTheyWere) {
     ZR5SetupClass target;
     fill(target, "Target", {zone(5), zone(6)});
     const ByteBuffer effects = target.DAT_F;
-    EXPECT_TRUE(target.U_Format_STP(ByteBuffer::fromString(text)));
+    EXPECT_TRUE(target.U_Format_STP(test_seam::key, ByteBuffer::fromString(text)));
     EXPECT_EQ(target.DAT_Z[0], zone(1));
     EXPECT_EQ(target.DAT_Z[1], zone(6));
     EXPECT_EQ(target.DAT_F, effects);

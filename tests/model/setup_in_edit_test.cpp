@@ -68,8 +68,8 @@ protected:
 
     // A complete two-zone setup, as after receiving it.
     void fillSetup() {
-        ASSERT_TRUE(editState().ZR5SET.Set_Base("Piano Split", baseBlock(4, 2)));
-        ASSERT_TRUE(editState().ZR5SET.Copy_FX(patternedBlock(319, 5)));
+        ASSERT_TRUE(editState().ZR5SET.Set_Base(test_seam::key, "Piano Split", baseBlock(4, 2)));
+        ASSERT_TRUE(editState().ZR5SET.Copy_FX(test_seam::key, patternedBlock(319, 5)));
         ASSERT_TRUE(editState().ZR5SET.Set_Zone(test_seam::key, 0, allTypeZeroZone(300)));
         ASSERT_TRUE(editState().ZR5SET.Set_Zone(test_seam::key, 1, editedZone({1, 2, 3, 4, 0, 0, 0, 0}, 119, 2053)));
         dialogs.messages.clear();
@@ -141,8 +141,8 @@ TEST_F(SetupInEditTest, BaseAndEffectsRoundTripThroughTheirPayloads) {
     EXPECT_EQ(effects.size(), 377u - 11u);
 
     ZR5SetupClass other;
-    ASSERT_TRUE(other.Unpack_Base(base));
-    ASSERT_TRUE(other.Unpack_FX(effects));
+    ASSERT_TRUE(other.Unpack_Base(test_seam::key, base));
+    ASSERT_TRUE(other.Unpack_FX(test_seam::key, effects));
     EXPECT_EQ(other.pName, "Piano Split") << "the NUL padding is not part of the name";
     EXPECT_EQ(other.CatM, 4);
     EXPECT_EQ(other.NoOfZones, 2);
@@ -153,11 +153,11 @@ TEST_F(SetupInEditTest, BaseAndEffectsRoundTripThroughTheirPayloads) {
 
 TEST_F(SetupInEditTest, NamesLoseOnlyTheirNulPadOnTheWayInAndAreFixedToTwentyBytesOnTheWayOut) {
     const std::string inner = std::string("abc") + std::string(1, '\0') + std::string(16, 'd');
-    ASSERT_TRUE(editState().ZR5SET.Set_Base(inner, baseBlock(0, 1)));
+    ASSERT_TRUE(editState().ZR5SET.Set_Base(test_seam::key, inner, baseBlock(0, 1)));
     EXPECT_EQ(editState().ZR5SET.pName, inner) << "a NUL with bytes after it is a byte of the name";
-    ASSERT_TRUE(editState().ZR5SET.Set_Base(std::string("abc\0\0", 5), baseBlock(0, 1)));
+    ASSERT_TRUE(editState().ZR5SET.Set_Base(test_seam::key, std::string("abc\0\0", 5), baseBlock(0, 1)));
     EXPECT_EQ(editState().ZR5SET.pName, "abc");
-    ASSERT_TRUE(editState().ZR5SET.Set_Base("Strings and Pad     ", baseBlock(0, 1)));
+    ASSERT_TRUE(editState().ZR5SET.Set_Base(test_seam::key, "Strings and Pad     ", baseBlock(0, 1)));
     EXPECT_EQ(editState().ZR5SET.pName, "Strings and Pad     ") << "trailing blanks kept";
 
     editState().ZR5SET.Rename("Twenty-five bytes of name");
@@ -170,9 +170,9 @@ TEST_F(SetupInEditTest, NamesLoseOnlyTheirNulPadOnTheWayInAndAreFixedToTwentyByt
 }
 
 TEST_F(SetupInEditTest, ZoneCountAndCategoryReachTheBaseBlockAtTheNextPack) {
-    ASSERT_TRUE(editState().ZR5SET.Copy_Base(baseBlock(2, 5)));
+    ASSERT_TRUE(editState().ZR5SET.Copy_Base(test_seam::key, baseBlock(2, 5)));
     EXPECT_EQ(editState().ZR5SET.NoOfZones, 0) << "Copy_Base takes the bytes only";
-    ASSERT_TRUE(editState().ZR5SET.Set_Base("S", baseBlock(2, 3)));
+    ASSERT_TRUE(editState().ZR5SET.Set_Base(test_seam::key, "S", baseBlock(2, 3)));
     EXPECT_EQ(editState().ZR5SET.NoOfZones, 3);
 
     editState().ZR5SET.NoOfZones = 2;
@@ -192,7 +192,7 @@ TEST_F(SetupInEditTest, ZoneCountFromOutsideIsCutToSixteen) {
     const Case cases[] = {{0, 0, false}, {1, 1, false}, {16, 16, false}, {17, 16, true}, {255, 16, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.countByte);
-        const Taken base = editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'N'), baseBlock(1, c.countByte)));
+        const Taken base = editState().ZR5SET.Unpack_Base(test_seam::key, basePayload(std::string(20, 'N'), baseBlock(1, c.countByte)));
         ASSERT_TRUE(base);
         EXPECT_EQ(editState().ZR5SET.NoOfZones, c.zones);
         EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), c.countByte) << "the received block is kept as it came";
@@ -214,12 +214,12 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
     };
     const std::vector<Case> cases = {
         {"base one byte short",
-         [] { return editState().ZR5SET.Unpack_Base(basePayload(std::string(20, 'x'), patternedBlock(26, 1))).problems; }},
-        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_support::bytes("Only a name")).problems; }},
-        {"Set_Base short", [] { return editState().ZR5SET.Set_Base("x", patternedBlock(26, 1)).problems; }},
-        {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(ByteBuffer()); }},
-        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(packed(patternedBlock(318, 1))); }},
-        {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(patternedBlock(100, 1)); }},
+         [] { return editState().ZR5SET.Unpack_Base(test_seam::key, basePayload(std::string(20, 'x'), patternedBlock(26, 1))).problems; }},
+        {"base payload of a name only", [] { return editState().ZR5SET.Unpack_Base(test_seam::key, test_support::bytes("Only a name")).problems; }},
+        {"Set_Base short", [] { return editState().ZR5SET.Set_Base(test_seam::key, "x", patternedBlock(26, 1)).problems; }},
+        {"Copy_Base empty", [] { return editState().ZR5SET.Copy_Base(test_seam::key, ByteBuffer()); }},
+        {"effects one byte short", [] { return editState().ZR5SET.Unpack_FX(test_seam::key, packed(patternedBlock(318, 1))); }},
+        {"Copy_FX short", [] { return editState().ZR5SET.Copy_FX(test_seam::key, patternedBlock(100, 1)); }},
         {"zone one byte short", [] { return editState().ZR5SET.Unpack_Zone(test_seam::key, 0, packed(allTypeZeroZone(1).mid(0, 1215))); }},
         {"zone shorter than its own pads", [&] { return editState().ZR5SET.Unpack_Zone(test_seam::key, 1, packed(shortPadZone)); }},
         {"Set_Zone empty", [] { return editState().ZR5SET.Set_Zone(test_seam::key, 0, ByteBuffer()); }},
@@ -241,7 +241,7 @@ TEST_F(SetupInEditTest, ShortBlocksAndBadZoneIndexesAreRefusedAndChangeNothing) 
 TEST_F(SetupInEditTest, KeepsCopiesOfTheCallersBlocks) {
     ByteBuffer effects = patternedBlock(319, 2);
     ByteBuffer zone = allTypeZeroZone(77);
-    ASSERT_TRUE(editState().ZR5SET.Copy_FX(effects));
+    ASSERT_TRUE(editState().ZR5SET.Copy_FX(test_seam::key, effects));
     ASSERT_TRUE(editState().ZR5SET.Copy_Zones(test_seam::key, 15, zone));
     effects.setU8(0, 0xEE);
     zone.setU8(0, 0xEE);

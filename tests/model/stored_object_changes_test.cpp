@@ -15,6 +15,7 @@
 #include "model/objects/store/stored_object_changes.h"
 #include "model/objects/store/stored_object_follower.h"
 #include "platform/events/event_loop.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -48,8 +49,8 @@ protected:
 constexpr int kProgram = ObjectKinds::kKindProgram;
 
 TEST_F(StoredObjectChangesTest, EachWayOfChangingACellIsAnnouncedOnceAfterTheRound) {
-    store.Program[5].CopyFrom(ByteBuffer::fromString("first"));
-    store.Program[5].CopyFrom(ByteBuffer::fromString("second"));  // twice in a round: once
+    store.Program.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("first"));
+    store.Program.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("second"));  // twice in a round: once
     store.Setup[129].DATA.resize(40);
     store.FXXChain[7000].ROM = true;  // the factory flag is part of the object
     store.FXpreset[3].DATA.assign("preset");
@@ -63,38 +64,38 @@ TEST_F(StoredObjectChangesTest, EachWayOfChangingACellIsAnnouncedOnceAfterTheRou
     store.Setup.unmake(129);
     EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 5}, {ObjectKinds::kKindSetup, 129}}));
 
-    store.Program[1].CopyFrom(ByteBuffer::fromString("one"));
-    store.Program[2].CopyFrom(ByteBuffer::fromString("two"));
+    store.Program.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString("one"));
+    store.Program.write(test_seam::key, 2).CopyFrom(ByteBuffer::fromString("two"));
     settled();
     store.Program.clearAll();
     EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 1}, {kProgram, 2}}));
 }
 
 TEST_F(StoredObjectChangesTest, WhatDoesNotChangeAnObjectIsNotAnnounced) {
-    store.Program[7].CopyFrom(ByteBuffer::fromString("kept"));
+    store.Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString("kept"));
     settled();
     const std::string name = store.Program[7].Name();  // read through a writable reference
-    store.Program[7].CopyFrom(ByteBuffer::fromString("kept"));  // the same bytes again
-    store.Program[8].CopyFrom(ByteBuffer::fromString("gone"));
-    store.Program[8].Constructor();  // changed and changed back in one round
+    store.Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString("kept"));  // the same bytes again
+    store.Program.write(test_seam::key, 8).CopyFrom(ByteBuffer::fromString("gone"));
+    store.Program.write(test_seam::key, 8).Constructor();  // changed and changed back in one round
     (void)name;
     EXPECT_TRUE(settled().empty());
 
     ZR5Class other;  // not the run's store: never announces
-    other.Program[7].CopyFrom(ByteBuffer::fromString("elsewhere"));
+    other.Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString("elsewhere"));
     EXPECT_TRUE(settled().empty());
     editState().ZR5OBJ = &other;
-    store.Program[7].CopyFrom(ByteBuffer::fromString("no longer the run's"));
+    store.Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString("no longer the run's"));
     EXPECT_TRUE(settled().empty());
 }
 
 TEST_F(StoredObjectChangesTest, AListenerThatWritesAStoredObjectStartsTheNextRound) {
     Subscription writer = changeHub().subscribe({Subject::StoredObject, kAny, kAny, kProgram}, [this](const Change& change) {
-        if (change.value == 1) store.Program[2].CopyFrom(ByteBuffer::fromString("follows one"));
+        if (change.value == 1) store.Program.write(test_seam::key, 2).CopyFrom(ByteBuffer::fromString("follows one"));
     });
-    store.Program[1].CopyFrom(ByteBuffer::fromString("one"));
+    store.Program.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString("one"));
     EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 1}, {kProgram, 2}}));
-    store.Program[1].CopyFrom(ByteBuffer::fromString("one"));
+    store.Program.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString("one"));
     EXPECT_TRUE(settled().empty());
 }
 
@@ -102,7 +103,7 @@ TEST_F(StoredObjectChangesTest, AStoreThatGoesBeforeItsRoundSettlesAnnouncesNoth
     {
         ZR5Class brief;
         editState().ZR5OBJ = &brief;
-        brief.Program[3].CopyFrom(ByteBuffer::fromString("brief"));
+        brief.Program.write(test_seam::key, 3).CopyFrom(ByteBuffer::fromString("brief"));
         editState().ZR5OBJ = &store;
     }
     EXPECT_TRUE(settled().empty());
@@ -136,7 +137,7 @@ TEST_F(StoredObjectChangesTest, AFollowerHearsARoundOfItsKindsAsOneAction) {
     std::vector<std::vector<StoredObjectId>> actions;
     StoredObjectFollower follower({kProgram, ObjectKinds::kKindSetup},
                                   [&](const std::vector<StoredObjectId>& changed) { actions.push_back(changed); });
-    for (int id = 1; id <= 2048; ++id) store.Program[id].CopyFrom(ByteBuffer::fromString("program " + std::to_string(id)));
+    for (int id = 1; id <= 2048; ++id) store.Program.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString("program " + std::to_string(id)));
     store.Setup[4].DATA.assign("setup");
     store.Song[4].DATA.assign("song: another kind");
     loop.runPending();
@@ -147,7 +148,7 @@ TEST_F(StoredObjectChangesTest, AFollowerHearsARoundOfItsKindsAsOneAction) {
 
     {
         StoredObjectFollower closed({}, [&](const std::vector<StoredObjectId>& changed) { actions.push_back(changed); });
-        store.Program[1].CopyFrom(ByteBuffer::fromString("heard by a window that closed"));
+        store.Program.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString("heard by a window that closed"));
         store.Changes().settle();
     }  // the window closes before its redraw runs
     loop.runPending();

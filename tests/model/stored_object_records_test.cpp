@@ -10,6 +10,7 @@
 #include "model/objects/edit_state.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -198,7 +199,7 @@ TEST_F(StoredRecords, EffectChainRefusesARecordWithoutItsBytesOrWithBytesTooShor
 }
 
 TEST_F(StoredRecords, BlockFormProgramEndsWithExactlyTheRecordsLayers) {
-    store->Program[999].CopyFrom(recordsProgram(2));
+    store->Program.write(test_seam::key, 999).CopyFrom(recordsProgram(2));
     ObjProgramClass program;
     ASSERT_TRUE(program.U_Format_PRG(ByteBuffer::fromString(blockFormProgram())));
 

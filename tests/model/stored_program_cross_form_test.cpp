@@ -24,7 +24,7 @@ class StoredProgramCrossForm : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        store->Program[999].CopyFrom(wholeProgram({.name = "Template", .layers = 2, .seed = 30}));
+        store->Program.write(test_seam::key, 999).CopyFrom(wholeProgram({.name = "Template", .layers = 2, .seed = 30}));
     }
 
     static ByteBuffer recordBody(const std::string& record, int id) {

@@ -10,6 +10,7 @@
 #include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ TEST_F(StoredProgramObject, NewProgramIsTheTemplateNamedInitial) {
     EXPECT_EQ(minimal.GET_Info(), (ByteBuffer{1, 2, 0, 0}));
 
     const ByteBuffer factory = wholeProgram({.name = "Factory Template", .layers = 3});
-    store->Program[ObjProgramClass::kTemplateProgram].CopyFrom(factory);
+    store->Program.write(test_seam::key, ObjProgramClass::kTemplateProgram).CopyFrom(factory);
     ObjProgramClass p;
     p.NEW_Program();
     EXPECT_EQ(p.DATA.str(0, 20), nameField("INITIAL"));

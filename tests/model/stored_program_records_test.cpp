@@ -13,6 +13,7 @@
 #include "model/objects/store/stored_program.h"
 #include "stored_program_fixtures.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(StoredProgramRecords, ByteFormWithoutItsEndTagIsRefused) {
 // The block form is rebuilt on the template program: blocks the record carries replace the
 // template's, the arpeggiator and pad blocks stay the template's.
 TEST_F(StoredProgramRecords, BlockFormRebuildsTheProgramOnTheTemplate) {
-    store->Program[999].CopyFrom(wholeProgram({.name = "Factory", .layers = 4, .seed = 9}));
+    store->Program.write(test_seam::key, 999).CopyFrom(wholeProgram({.name = "Factory", .layers = 4, .seed = 9}));
     const ObjProgramClass source = programOf(wholeProgram({.name = "Record", .layers = 3, .seed = 2}));
     ObjProgramClass p;
     ASSERT_TRUE(p.U_Format_PRG(ByteBuffer::fromString(blockForm(source))));
@@ -99,7 +100,7 @@ TEST_F(StoredProgramRecords, BlockFormRebuildsTheProgramOnTheTemplate) {
 // byte block behind the sections among them) or with a section no part of the program takes is
 // damaged, and the program keeps its bytes.
 TEST_F(StoredProgramRecords, ABlockFormRecordIsReadByItsStructureAndEveryByteIsPlaced) {
-    store->Program[999].CopyFrom(wholeProgram({.name = "Factory", .layers = 4, .seed = 9}));
+    store->Program.write(test_seam::key, 999).CopyFrom(wholeProgram({.name = "Factory", .layers = 4, .seed = 9}));
     const ObjProgramClass source = programOf(wholeProgram({.name = "Record", .layers = 3, .seed = 2}));
     const std::string clean = blockForm(source);
     ObjProgramClass reference;
@@ -146,7 +147,7 @@ TEST_F(StoredProgramRecords, ABlockFormRecordIsReadByItsStructureAndEveryByteIsP
 }
 
 TEST_F(StoredProgramRecords, BlockFormOfNoLayersOrTooManyLayers) {
-    store->Program[999].CopyFrom(wholeProgram({.layers = 2}));
+    store->Program.write(test_seam::key, 999).CopyFrom(wholeProgram({.layers = 2}));
     const ObjProgramClass none = programOf(wholeProgram({.layers = 0, .seed = 5}));
     ObjProgramClass p;
     ASSERT_TRUE(p.U_Format_PRG(ByteBuffer::fromString(blockForm(none))));
@@ -169,7 +170,7 @@ TEST_F(StoredProgramRecords, OldReaderBuildsFromTheSectionsAlone) {
 
     // Without an organ-mode section the organ block is stored program 1's.
     const ByteBuffer programOne = wholeProgram({.seed = 8});
-    store->Program[1].CopyFrom(programOne);
+    store->Program.write(test_seam::key, 1).CopyFrom(programOne);
     ASSERT_TRUE(p.U_Format_PRG_Old(ByteBuffer::fromString(blockForm(source, false))));
     EXPECT_EQ(p.GET_QH7(), programOne.mid(157, 92));
     EXPECT_EQ(p.DATA.mid(0, 157), source.DATA.mid(0, 157));

@@ -61,7 +61,7 @@ TEST_F(SetupConvert, ASetupBroughtIntoEditConvertsBackToItsOwnBytes) {
 TEST_F(SetupConvert, TheEditsOfTheSetupInEditAreInItsStoredForm) {
     ZR5SetupClass& edit = inEdit(makeSetup("Split", {makeZone({.program = 1100, .seed = 1})}));
     const ByteBuffer added = makeZone({.pads = {2}, .triggers = 2, .program = 1200, .seed = 5});
-    ASSERT_TRUE(edit.AppendZone(added, 7).ok());
+    ASSERT_TRUE(edit.AppendZone(test_seam::key, added, 7).ok());
     edit.CatM = 9;
     edit.Rename("A new name longer than twenty");
     ObjSetupClass converted;
@@ -82,11 +82,11 @@ TEST_F(SetupConvert, ASetupInEditWithoutABlockItNeedsIsRefused) {
         std::string problem;
     };
     const std::vector<Case> cases{
-        {"nothing arrived", [](ZR5SetupClass& edit) { edit.Constructor(); },
+        {"nothing arrived", [](ZR5SetupClass& edit) { edit.Constructor(test_seam::key); },
          "The Multi in edit holds no base data: it was not taken."},
-        {"no effects", [](ZR5SetupClass& edit) { edit.DAT_F = ByteBuffer(318); },
+        {"no effects", [](ZR5SetupClass& edit) { edit.DAT_F.write(test_seam::key) = ByteBuffer(318); },
          "The Multi in edit holds no effects data: it was not taken."},
-        {"a short base", [](ZR5SetupClass& edit) { edit.DAT_B = ByteBuffer(26); },
+        {"a short base", [](ZR5SetupClass& edit) { edit.DAT_B.write(test_seam::key) = ByteBuffer(26); },
          "The Multi in edit holds no base data: it was not taken."},
         {"a counted zone missing", [](ZR5SetupClass& edit) { edit.DAT_Z.write(test_seam::key)[1] = ByteBuffer(); },
          "The Multi in edit holds no whole Zone 2: it was not taken."},

@@ -29,6 +29,7 @@
 #include "protocol/protocol_fixture.h"
 #include "support/instrument_samples.h"
 #include "support/run_state.h"
+#include "support/write_seam.h"
 #include "ui/transaction/progress_window.h"
 
 namespace library_model_check_test {
@@ -87,7 +88,7 @@ protected:
         MIDI_Module::Set_OnOffLine(true);
         for (int id : heldIds()) {
             const ObjProgramClass program = storedProgram(id);
-            store->Program[id] = program;
+            store->Program.write(test_seam::key, id) = program;
             instrument().store.putProgram(id, *sim::ProgramMemory::fromBytes(program.DATA));
         }
         writeAutosave();

@@ -32,6 +32,7 @@
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace model_check {
 
@@ -300,7 +301,7 @@ std::string dataFolder(const ProgramBench& bench, const Action& a) {
     ZR5Class* store = editState().ZR5OBJ;
     if (program == nullptr || program->DAT_C.empty() || store == nullptr) return "no program or no store";
     const int id = kFirstUserProgram + a.n[1] % kUserPrograms;
-    if (platform::Outcome converted = store->Program[id].Convert(*program); !converted) return "not taken: " + converted.text();
+    if (platform::Outcome converted = store->Program.write(test_seam::key, id).Convert(*program); !converted) return "not taken: " + converted.text();
     const platform::Outcome saved = ZR5_File_Module::PreSave_App();
     const platform::Outcome loaded = ZR5_File_Module::Load_ALL_ZR5("");
     bench.deliver();

@@ -111,9 +111,9 @@ Disagreement sentSectionsReadBack() {
     {
         const KeptAside kept;
         ZR5SetupClass& read = inEdit();
-        read.Constructor();
-        if (const Taken taken = read.Unpack_Base(base); !taken) refused += "base: " + taken.problems.text() + " ";
-        if (platform::Outcome taken = read.Unpack_FX(effects); !taken) refused += "effects: " + taken.text() + " ";
+        read.Constructor(test_seam::key);
+        if (const Taken taken = read.Unpack_Base(test_seam::key, base); !taken) refused += "base: " + taken.problems.text() + " ";
+        if (platform::Outcome taken = read.Unpack_FX(test_seam::key, effects); !taken) refused += "effects: " + taken.text() + " ";
         for (std::size_t zone = 0; zone < zones.size(); ++zone) {
             if (platform::Outcome taken = read.Unpack_Zone(test_seam::key, static_cast<int>(zone), zones[zone]); !taken)
                 refused += "zone " + std::to_string(zone) + ": " + taken.text() + " ";

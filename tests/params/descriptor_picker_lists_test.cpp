@@ -158,8 +158,8 @@ TEST_F(DescriptorPickerListsTest, LayerListsForTheOpeningsChannelAndLayer) {
 }
 
 TEST_F(DescriptorPickerListsTest, SetupListsOfProgramsSongsAndSyncZones) {
-    store->Program[2560].CopyFrom(named("Last"));
-    store->Program[2561].CopyFrom(named("Never"));
+    store->Program.write(test_seam::key, 2560).CopyFrom(named("Last"));
+    store->Program.write(test_seam::key, 2561).CopyFrom(named("Never"));
     EXPECT_EQ(rows({PD::kSetup, 93, 1, 5120}), (Rows{{"2560 Last", 2560}}));
 
     store->Song[2].CopyFrom(named("Groove"));

@@ -31,11 +31,11 @@ protected:
     void SetUp() override {
         inEdit.Constructor();
         editState().ZR5MASTER = &inEdit;
-        editState().ZR5SET.DAT_F = platform::ByteBuffer(static_cast<std::size_t>(ZR5SetupClass::kEffectsLength));
+        editState().ZR5SET.DAT_F.write(test_seam::key) = platform::ByteBuffer(static_cast<std::size_t>(ZR5SetupClass::kEffectsLength));
     }
     void TearDown() override {
         editState().ZR5MASTER = nullptr;
-        editState().ZR5SET.DAT_F.clear();
+        editState().ZR5SET.DAT_F.write(test_seam::key).clear();
     }
     static std::optional<Range> rangeOf(const EffectBlock& side, int number) {
         return side.values().range(side.keyOf(number));
@@ -105,7 +105,7 @@ TEST_F(EffectBlocks, RowsAnEditDoesNotReadBackAreNoValueOfTheBlock) {
 // A setup allocation and channel output live in their cells: an edit of the allocation writes its
 // flag's byte too, one of the output its byte; what the cell keeps is what reads back.
 TEST_F(EffectBlocks, ASetupAllocationAndChannelOutputAreKeptInTheirCells) {
-    platform::ByteBuffer& bytes = *editState().ZR5SET.DAT_F.values();
+    platform::ByteBuffer& bytes = *editState().ZR5SET.DAT_F.write(test_seam::key).values();
     bytes.setU8(2 + 16, 1);
     ASSERT_TRUE(setup().values().write(setup().keyOf(3000), 1));
     EXPECT_EQ(bytes.u8(2), 1);

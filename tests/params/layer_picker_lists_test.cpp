@@ -137,10 +137,10 @@ TEST_F(LayerPickerListsTest, KeyMapsAreListedByNameThenByNumber) {
 }
 
 TEST_F(LayerPickerListsTest, SetupListsByIndex) {
-    store->Program[1].CopyFrom(named("One"));
-    store->Program[5].CopyFrom(named("Five"));
-    store->Program[130].CopyFrom(named("Bank Two"));
-    store->Program[2561].CopyFrom(named("Never"));
+    store->Program.write(test_seam::key, 1).CopyFrom(named("One"));
+    store->Program.write(test_seam::key, 5).CopyFrom(named("Five"));
+    store->Program.write(test_seam::key, 130).CopyFrom(named("Bank Two"));
+    store->Program.write(test_seam::key, 2561).CopyFrom(named("Never"));
     SetupControlFacts control{0, 3, 2, "two", 40};
 
     PickerOpening programs;

@@ -42,7 +42,11 @@ constexpr bool boundsTakeAValue = requires(State& s) { s.PRG_LAY_MAX_2[0][0] = 1
 template <class Program>
 constexpr bool infoPagesTakeAValue = requires(Program& p) { p.DAT_I.setU8(0, 1); };
 template <class Program>
-constexpr bool tableTakesAValue = requires(Program& p) { p.DAT_VPS.setU8(0, 1); };
+constexpr bool tablesTakeAValue = requires(Program& p) { p.DAT_VPS.setU8(0, 1); } ||
+                                  requires(Program& p) { p.DAT_ARP.setU8(0, 1); } ||
+                                  requires(Program& p) { p.DAT_PAD = p.DAT_I; };
+template <class Program>
+constexpr bool keyedTableTakesAValue = requires(Program& p) { p.DAT_VPS.write(test_seam::key).setU8(0, 1); };
 
 static_assert(!programCellsTakeAValue<ProgramTablesState>);
 static_assert(!commonCopiesTakeAValue<ZR5ProgClass>);
@@ -50,7 +54,8 @@ static_assert(!std::is_assignable_v<decltype(ModToVP_module::Mod_A_Box(0, 0, 0))
 static_assert(!std::is_assignable_v<decltype(ModToVP_module::Mod_D_Box(0, 0)), int>);
 static_assert(boundsTakeAValue<ProgramTablesState>);
 static_assert(!infoPagesTakeAValue<ZR5ProgClass>);
-static_assert(tableTakesAValue<ZR5ProgClass>);
+static_assert(!tablesTakeAValue<ZR5ProgClass>);
+static_assert(keyedTableTakesAValue<ZR5ProgClass>);
 static_assert(std::is_assignable_v<decltype(ModToVP_module::Row(test_seam::key, 0, 0).Box[0][0]), int>);
 
 struct ShiftCase {

@@ -21,6 +21,7 @@
 #include "params/text/control_source_lists.h"
 #include "params/text/key_names.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 
 namespace setup_labels_test {
 namespace {
@@ -230,11 +231,11 @@ TEST_F(SetupLabelsSongTest, ProgramsShowBankNumberAndStoredName) {
         bytes.resize(40, '\0');
         return platform::ByteBuffer::fromString(bytes);
     };
-    store->Program[1].CopyFrom(named("Grand Piano"));
-    store->Program[128].CopyFrom(named("Last Of Base"));
-    store->Program[129].CopyFrom(named("Strings"));
-    store->Program[1025].CopyFrom(named("My Patch"));
-    store->Program[5120].CopyFrom(named("Top"));
+    store->Program.write(test_seam::key, 1).CopyFrom(named("Grand Piano"));
+    store->Program.write(test_seam::key, 128).CopyFrom(named("Last Of Base"));
+    store->Program.write(test_seam::key, 129).CopyFrom(named("Strings"));
+    store->Program.write(test_seam::key, 1025).CopyFrom(named("My Patch"));
+    store->Program.write(test_seam::key, 5120).CopyFrom(named("Top"));
     expectAll({
         {1, 1, "BS1: 001   Grand Piano"},  {1, 128, "BS1: 128   Last Of Base"},
         {1, 129, "BS2: 001   Strings"},    {1, 130, "BS2: 002   "},

@@ -14,6 +14,7 @@
 #include "model/objects/store/object_store.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -78,7 +79,7 @@ TEST_F(BulkSendDeleteTest, ASilentInstrumentLeavesTheStoreAndTheTransferEnds) {
 
 TEST_F(BulkSendDeleteTest, DeletesFollowTheInstrument) {
     instrument().store.objects[{138, 1100}] = sim::StoredObject{"Pad", test_support::repeated(300, 1)};
-    store->Program(1100).CopyFrom(named("Pad", 300, 1));
+    store->Program.write(test_seam::key, 1100).CopyFrom(named("Pad", 300, 1));
     store->KeyMap(7).CopyFrom(named("Keys", 10, 2));
     store->KeyMap(8).CopyFrom(named("Gone", 10, 2));  // the instrument does not hold it
 

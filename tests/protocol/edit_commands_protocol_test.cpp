@@ -51,8 +51,8 @@ protected:
         changeHub().attach<SpoolProgress>(&progress);
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->Program(20).CopyFrom(source.bytes());
-        store->Program(1300).CopyFrom(target.bytes());
+        store->Program.write(test_seam::key, 20).CopyFrom(source.bytes());
+        store->Program.write(test_seam::key, 1300).CopyFrom(target.bytes());
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;

@@ -20,6 +20,7 @@
 #include "model/core/change_hub.h"
 #include "model/views/spool_progress.h"
 #include "protocol/fault_table_ranges.h"
+#include "support/write_seam.h"
 
 namespace protocol_test::range_faults {
 
@@ -76,10 +77,10 @@ struct Loader {
     // algorithm 1030; programs 1040 and 1050 use nothing.
     void fill() {
         using loader_fixture::programBytes;
-        image.Program(1030).CopyFrom(programBytes({.name = "Lead", .insert = 1100,
+        image.Program.write(test_seam::key, 1030).CopyFrom(programBytes({.name = "Lead", .insert = 1100,
                                                    .layers = {{.fxMode = 1, .chain = 1100, .alg = 1030}}}));
-        image.Program(1040).CopyFrom(programBytes({.name = "Bass"}));
-        image.Program(1050).CopyFrom(programBytes({.name = "Keys"}));
+        image.Program.write(test_seam::key, 1040).CopyFrom(programBytes({.name = "Bass"}));
+        image.Program.write(test_seam::key, 1050).CopyFrom(programBytes({.name = "Keys"}));
         image.FXXChain(1100).CopyFrom(loader_fixture::chainBytes("Hall", 'h'));
         image.Alg(1030).DATA = loader_fixture::algBytes(5);
         image.Setup(1024).CopyFrom(loader_fixture::multiBytes("Split", {1030}));

@@ -14,6 +14,7 @@
 #include "support/instrument_objects.h"
 #include "support/instrument_samples.h"
 #include "support/stored_chain_bytes.h"
+#include "support/write_seam.h"
 #include "ui/range/range_receive.h"
 #include "ui/range/range_transmit.h"
 
@@ -108,7 +109,7 @@ std::function<void(RangeBench&)> sendFrom(int kind, std::optional<std::pair<int,
 }
 
 MovedKind programs() {
-    return {sim::kKindProgram, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Program(id).DATA; },
+    return {sim::kKindProgram, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Program.write(test_seam::key, id).DATA; },
             programBody};
 }
 

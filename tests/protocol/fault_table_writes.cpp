@@ -14,6 +14,7 @@
 #include "protocol/fault_table.h"
 #include "support/byte_literals.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace protocol_test::fault_table {
 namespace writes {
@@ -113,7 +114,7 @@ ByteBuffer named(const std::string& name, int seed) {
 }
 
 ByteBuffer& entry(Bench& b, ObjectKinds::Kind kind, int id) {
-    return visitArray(b.store, kind, [id](auto& objects) -> ByteBuffer& { return objects[id].DATA; });
+    return visitArray(b.store, kind, [id](auto& objects) -> ByteBuffer& { return objects.write(test_seam::key, id).DATA; });
 }
 
 // A delete ends when nothing waits for its answer; it failed when the notice says why.

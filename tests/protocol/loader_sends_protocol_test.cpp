@@ -15,6 +15,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "protocol_fixture.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -33,8 +34,8 @@ constexpr int kPrepare = 0x06;
 void fillFile(ZR5Class& image) {
     image.Setup(1500).CopyFrom(multiBytes("Stage", {1030}));
     image.Setup(1501).CopyFrom(multiBytes("Studio", {1031}));
-    image.Program(1030).CopyFrom(programBytes({.name = "Lead", .insert = 40, .layers = {LayerUse{.alg = 1100}}}));
-    image.Program(1031).CopyFrom(programBytes({.name = "Pad", .insert = 41, .layers = {LayerUse{.alg = 1101}}}));
+    image.Program.write(test_seam::key, 1030).CopyFrom(programBytes({.name = "Lead", .insert = 40, .layers = {LayerUse{.alg = 1100}}}));
+    image.Program.write(test_seam::key, 1031).CopyFrom(programBytes({.name = "Pad", .insert = 41, .layers = {LayerUse{.alg = 1101}}}));
     image.FXXChain(3).CopyFrom(chainBytes("Factory", 'f'));
     image.FXXChain(3).ROM = true;  // as a loaded file marks a chain equal to the factory one
     image.FXXChain(40).CopyFrom(chainBytes("Hall", 'h'));
@@ -48,8 +49,8 @@ void fillFile(ZR5Class& image) {
 void fillStoreWithHalf(ZR5Class& store) {
     store.FXXChain(3).CopyFrom(chainBytes("Factory", 'f'));
     store.Setup(1500).CopyFrom(multiBytes("Stage", {1030}));
-    store.Program(1030).CopyFrom(programBytes({.name = "Lead", .insert = 40, .layers = {LayerUse{.alg = 1100}}}));
-    store.Program(1031).CopyFrom(programBytes({.name = "Older Pad"}));
+    store.Program.write(test_seam::key, 1030).CopyFrom(programBytes({.name = "Lead", .insert = 40, .layers = {LayerUse{.alg = 1100}}}));
+    store.Program.write(test_seam::key, 1031).CopyFrom(programBytes({.name = "Older Pad"}));
     store.FXXChain(40).CopyFrom(chainBytes("Hall", 'h'));
     store.Alg(1100).DATA = algBytes(3);
 }
@@ -122,7 +123,7 @@ TEST_F(LoaderSendsTest, EachSendQueuesOnlyWhatDiffersFromTheEditorsStore) {
 
 TEST_F(LoaderSendsTest, ASecondSendProgramsRightAfterwardsSendsNothingAndSaysSo) {
     ZR5Class file;
-    for (int id : {1024, 1030, 2047}) file.Program(id).CopyFrom(storedSample(id % 50, 2, "P" + std::to_string(id)).DATA);
+    for (int id : {1024, 1030, 2047}) file.Program.write(test_seam::key, id).CopyFrom(storedSample(id % 50, 2, "P" + std::to_string(id)).DATA);
     EXPECT_EQ(W::RunSend(W::kSendPrograms, file, bar).text(), "");
     EXPECT_EQ(queued(), (std::vector<std::string>{"138 1024", "138 1030", "138 2047"}));
     deliver();

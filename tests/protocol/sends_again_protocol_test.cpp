@@ -79,7 +79,7 @@ struct SendPath {
 
 TEST_F(SendsAgainTest, EverySendGoesOutAgainAfterItsTransferEnded) {
     ZR5Class image;
-    image.Program(1030).CopyFrom(storedSample(31, 2, "Loader Lead").DATA);
+    image.Program.write(test_seam::key, 1030).CopyFrom(storedSample(31, 2, "Loader Lead").DATA);
     const ObjProgramClass library = storedSample(33, 2, "Library Pad");
     PBarClass bar;
     using LoaderWindow::RunSend;

@@ -22,6 +22,7 @@
 #include "support/byte_literals.h"
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/fakes/spool_progress.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -51,7 +52,7 @@ protected:
     // A program in the image, made from the simulated instrument's sample program of that seed.
     void putProgram(ZR5Class& image, int id, int seed) {
         const sim::ProgramMemory program(sim::sampleProgram(seed, 2));
-        image.Program(id).CopyFrom(program.bytes());
+        image.Program.write(test_seam::key, id).CopyFrom(program.bytes());
     }
     const sim::StoredObject* held(int kind, int id) { return instrument().store.object(kind, id); }
     sim::Bytes body(const ObjProgramClass& program) { return sim::slice(program.DATA, sim::kNameLength); }

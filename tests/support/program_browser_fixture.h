@@ -18,6 +18,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 
 namespace program_browser_fixture {
 
@@ -57,7 +58,7 @@ protected:
     void TearDown() override { editState().ZR5OBJ = nullptr; }
 
     void hold(int id, const std::string& name, int layers, bool organ = false) {
-        store.Program[id].DATA = storedProgram(name, layers, organ);
+        store.Program.write(test_seam::key, id).DATA = storedProgram(name, layers, organ);
     }
     // 300 "Strings" of four layers and 301 "Organ" in organ mode.
     void holdStringsAndOrgan() {

@@ -60,12 +60,12 @@ inline ByteBuffer storedSetup(const std::string& name, int count, int held, int 
 
 // The setup in edit named `name` with the given zones, category 2, a base and an effects block.
 inline void fill(ZR5SetupClass& setup, const std::string& name, const std::vector<ByteBuffer>& zones) {
-    setup.Constructor();
+    setup.Constructor(test_seam::key);
     ByteBuffer base = patterned(ZR5SetupClass::kBaseLength, 11);
     base.setU8(ZR5SetupClass::kCategoryByte, 2);
     base.setU8(ZR5SetupClass::kZoneCountByte, static_cast<std::uint8_t>(zones.size()));
-    (void)setup.Set_Base(name, base);  // a whole base block is always taken
-    setup.DAT_F = patterned(ZR5SetupClass::kEffectsLength, 5);
+    (void)setup.Set_Base(test_seam::key, name, base);  // a whole base block is always taken
+    setup.DAT_F.write(test_seam::key) = patterned(ZR5SetupClass::kEffectsLength, 5);
     for (std::size_t z = 0; z < zones.size(); ++z) setup.DAT_Z.write(test_seam::key)[z] = zones[z];
 }
 

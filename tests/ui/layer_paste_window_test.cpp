@@ -35,7 +35,7 @@ protected:
         SpoolTest::SetUp();
         editState().offline = true;  // on line
         editState().ZR5OBJ = &store;
-        store.Program[130].CopyFrom(sim::ProgramMemory(sim::sampleProgram(4, 18)).bytes());
+        store.Program.write(test_seam::key, 130).CopyFrom(sim::ProgramMemory(sim::sampleProgram(4, 18)).bytes());
         ObjProgramClass target;
         target.CopyFrom(sim::ProgramMemory(sim::sampleProgram(8, 2)).bytes());
         ASSERT_TRUE(editState().ZR5EDIT[kChannel]->CopyFrom_Obj(test_seam::key, target));

@@ -14,6 +14,7 @@
 #include "editing/core/spool_control.h"
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transfer/spool/send_spool.h"
+#include "support/write_seam.h"
 #include "ui/range/range_receive.h"
 #include "ui/range/range_transmit.h"
 #include "ui/range_dialog_fixture.h"
@@ -32,7 +33,7 @@ protected:
         MIDI_Module::Set_OnOffLine(false);
         // A user program, so that a send would have something to send.
         ObjProgramClass program = protocol_test::storedSample(3, 2, "Held");
-        store->Program(1030).CopyFrom(program.DATA);
+        store->Program.write(test_seam::key, 1030).CopyFrom(program.DATA);
     }
     std::string lastNotice() const {
         return notices.log.notices().empty() ? "" : notices.log.notices().back().text;

@@ -15,6 +15,7 @@
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
 #include "support/fakes/bank_grids.h"
+#include "support/write_seam.h"
 #include "ui/range/range_fields.h"
 #include "ui/range/range_receive.h"
 #include "ui/range_dialog_fixture.h"
@@ -151,7 +152,7 @@ TEST_F(RangeReceiveTest, TypedFieldsBelowOneTurnIntoOne) {
 TEST_F(RangeReceiveTest, ABankOfProgramsFillsTheStoreWithProgress) {
     instrument().store.putProgram(1025, sim::ProgramMemory(sim::sampleProgram(60, 1)));
     instrument().store.putProgram(1152, sim::ProgramMemory(sim::sampleProgram(61, 2)));
-    store->Program(1024).PUT(test_support::bytes("keep"), test_support::bytes(padded("Before")));
+    store->Program.write(test_seam::key, 1024).PUT(test_support::bytes("keep"), test_support::bytes(padded("Before")));
     const platform::ByteBuffer before = store->Program(1024).DATA;
     RangeReceive::Dialog dialog(view);
     dialog.ShowMe(1, 8);

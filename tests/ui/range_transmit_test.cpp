@@ -9,6 +9,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
+#include "support/write_seam.h"
 #include "ui/range/range_transmit.h"
 #include "ui/range_dialog_fixture.h"
 
@@ -26,7 +27,7 @@ protected:
     }
     void putProgram(int id) {
         instrument().store.putProgram(id, sim::ProgramMemory(sim::sampleProgram(id % 100, 1)));
-        store->Program(id).CopyFrom(instrument().store.object(kProgram, id) != nullptr
+        store->Program.write(test_seam::key, id).CopyFrom(instrument().store.object(kProgram, id) != nullptr
                                         ? test_support::join({test_support::bytes(padded("P")),
                                                               instrument().store.object(kProgram, id)->body})
                                         : platform::ByteBuffer{});

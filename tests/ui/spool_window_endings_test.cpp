@@ -22,6 +22,7 @@
 #include "midi/transfer/spool/send_spool.h"
 #include "midi/transport.h"
 #include "model/core/change_hub.h"
+#include "support/write_seam.h"
 #include "ui/range/range_transfer_windows.h"
 #include "ui/range_dialog_fixture.h"
 #include "ui/transaction/progress_window.h"
@@ -135,7 +136,7 @@ TEST_F(SpoolWindowEndingsTest, TheSmallProgressWindowClosesWhenTheTransferStopsA
 
 TEST_F(SpoolWindowEndingsTest, TheTransmitDialogOfALoaderSendEndsItsTransferOnCancelAndItsCloseBox) {
     ZR5Class image;
-    image.Program(1030).CopyFrom(program.DATA);
+    image.Program.write(test_seam::key, 1030).CopyFrom(program.DATA);
     PBarClass bar;
     const std::vector<std::pair<const char*, std::function<void(RangeDialogs::M_TRN&)>>> closes{
         {"Cancel", [](RangeDialogs::M_TRN& window) { window.CancelCom->click(); }},
@@ -171,7 +172,7 @@ TEST_F(SpoolWindowEndingsTest, TheTransmitDialogOfALoaderSendEndsItsTransferOnCa
         EXPECT_EQ(RangeDialogs::openTransmitWindow(), nullptr);
         instrument().received.clear();
         instrument().store.objects.clear();
-        store->Program(1030).DATA.clear();  // a send queues only what differs from the editor's store
+        store->Program.write(test_seam::key, 1030).DATA.clear();  // a send queues only what differs from the editor's store
     }
 }
 
@@ -180,14 +181,14 @@ TEST_F(SpoolWindowEndingsTest, TheTransmitDialogOfALoaderSendEndsItsTransferOnCa
 // going ends nothing.
 TEST_F(SpoolWindowEndingsTest, ALoaderSendRightAfterAnotherGoesWhole) {
     ZR5Class image;
-    image.Program(1030).CopyFrom(program.DATA);
+    image.Program.write(test_seam::key, 1030).CopyFrom(program.DATA);
     PBarClass bar;
     (void)LoaderWindow::RunSend(LoaderWindow::kSendAll, image, bar);
     run();
     QPointer<RangeDialogs::M_TRN> first = RangeDialogs::openTransmitWindow();
     ASSERT_FALSE(transport().SendSpoolON);
 
-    image.Program(1031).CopyFrom(program.DATA);
+    image.Program.write(test_seam::key, 1031).CopyFrom(program.DATA);
     const std::size_t before = instrument().received.size();
     (void)LoaderWindow::RunSend(LoaderWindow::kSendAll, image, bar);
     const int queued = Write_Module::CurrentSpool().Count();

@@ -50,6 +50,7 @@
 #include "params/tables/value_tables/program/program_value_arrays.h"
 #include "support/patient_user.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 #include "ui/range/range_transfer_windows.h"
 #include "ui/range_dialog_fixture.h"
 #include "ui/transaction/progress_window.h"
@@ -288,8 +289,8 @@ const Transfer kTransfers[] = {
     {"LoaderSend", Family::Objects, false, false, MessageKind::ObjectSave,
      [](TransferFaultTest& f) {
          f.instrument().store.objects.clear();
-         f.image.Program(1030).CopyFrom(f.library.DATA);
-         f.image.Program(1031).CopyFrom(protocol_test::storedSample(52, 1, "Loader Two").DATA);
+         f.image.Program.write(test_seam::key, 1030).CopyFrom(f.library.DATA);
+         f.image.Program.write(test_seam::key, 1031).CopyFrom(protocol_test::storedSample(52, 1, "Loader Two").DATA);
      },
      [](TransferFaultTest& f) { (void)LoaderWindow::RunSend(LoaderWindow::kSendAll, f.image, f.bar); },
      transmitWindow, transmitStatus, [](TransferFaultTest& f) { return programs(f, {1030, 1031}); },
@@ -310,8 +311,8 @@ const Transfer kTransfers[] = {
     {"SendAll", Family::Objects, false, false, MessageKind::ObjectPrepare,
      [](TransferFaultTest& f) {
          f.instrument().store.objects.clear();
-         f.image.Program(1024).CopyFrom(protocol_test::storedSample(53, 1, "All One").DATA);
-         f.image.Program(1030).CopyFrom(protocol_test::storedSample(54, 2, "All Two").DATA);
+         f.image.Program.write(test_seam::key, 1024).CopyFrom(protocol_test::storedSample(53, 1, "All One").DATA);
+         f.image.Program.write(test_seam::key, 1030).CopyFrom(protocol_test::storedSample(54, 2, "All Two").DATA);
      },
      [](TransferFaultTest& f) { (void)Loader_Functions::Spool_USER_ALL(f.image); },
      transmitWindow, transmitStatus, [](TransferFaultTest& f) { return programs(f, {1024, 1030}); },

@@ -9,6 +9,7 @@
 #include "midi/protocol/exchange/request_transaction.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
+#include "support/write_seam.h"
 #include "ui/write/write_program_model.h"
 #include "ui/write_dialog_fixture.h"
 
@@ -60,7 +61,7 @@ TEST_F(WriteProgramTest, OpeningPutsTheIdInTheBankThatListsIt) {
 TEST_F(WriteProgramTest, BankMenuKeepsTheSlotAndListShowsTheStore) {
     stored_program_fixtures::ProgramSpec spec;
     spec.name = "Grand Upright";
-    store->Program[1158].CopyFrom(stored_program_fixtures::wholeProgram(spec));
+    store->Program.write(test_seam::key, 1158).CopyFrom(stored_program_fixtures::wholeProgram(spec));
     open(1030);
     model.BankMenu_Change(9);
     EXPECT_EQ(model.Destination(), 1158);

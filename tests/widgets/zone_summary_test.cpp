@@ -9,6 +9,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 #include "widget_events.h"
 #include "widgets/keyboard/zone_summary.h"
 #include "widgets/skin/skin.h"
@@ -40,7 +41,7 @@ protected:
         const std::string name = "Warm Pad";
         for (std::size_t i = 0; i < name.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(name[i]));
         data.setU8(30, 3);
-        store->Program[772].CopyFrom(data);
+        store->Program.write(test_seam::key, 772).CopyFrom(data);
         editState().ZR5OBJ = store.get();
     }
     ~ZoneSummaryTest() override { editState().ZR5OBJ = nullptr; }

@@ -20,6 +20,7 @@
 class value_writers::LibrarianProgramSends {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
+    static value_write_keys::StoredObjects storedKey() { return {}; }
 };
 
 namespace LibrarianProgramSends {
@@ -35,7 +36,7 @@ platform::ByteBuffer nameBytes(const std::string& typed) {
 ObjProgramClass* storedProgram(int id) {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || id < 1 || !store->Program.contains(id)) return nullptr;
-    return &store->Program[id];
+    return &store->Program.write(value_writers::LibrarianProgramSends::storedKey(), id);
 }
 
 platform::Outcome slotAccepted(int bank, int slot) {

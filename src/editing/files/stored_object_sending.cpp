@@ -11,6 +11,13 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a sent object mirrored once the instrument acknowledged it.
+class value_writers::StoredObjectSending {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 using platform::ByteBuffer;
 
 namespace StoredObjectSending {
@@ -57,7 +64,7 @@ void queueWhole(const Object& object, StoreArray<Object> array, int kind, const 
     Write_Module::CurrentSpool().OnAcknowledged(save, [array, id, mirror, bytes = data] {
         ZR5Class* store = editState().ZR5OBJ;
         if (store == nullptr || !(store->*array).contains(id)) return;
-        Object& cell = (store->*array)(id);
+        Object& cell = (store->*array).write(value_writers::StoredObjectSending::key(), id);
         if (mirror == Mirror::Data) {
             cell.CopyFrom(bytes);
         } else {

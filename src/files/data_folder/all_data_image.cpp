@@ -21,6 +21,13 @@
 #include "model/objects/store/object_store.h"
 #include "platform/data/folders.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: an image loaded and marked.
+class value_writers::AllDataImage {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace Loader_Functions {
 
 namespace {
@@ -142,14 +149,14 @@ template <class Object>
 void markFactoryEqual(ObjectArray<Object>& objects, const ObjectArray<Object>& factory, int last) {
     for (int id = 1; id <= last && objects.contains(id); ++id) {
         if (!objects.made(id)) continue;
-        Object& object = objects[id];
+        Object& object = objects.write(value_writers::AllDataImage::key(), id);
         if (object.OK() && factory.contains(id) && factory[id].DATA == object.DATA) object.ROM = true;
     }
 }
 
 template <class Object>
 void markFactoryIds(ObjectArray<Object>& objects, int first, int last) {
-    for (int id = first; id <= last; ++id) objects[id].ROM = true;
+    for (int id = first; id <= last; ++id) objects.write(value_writers::AllDataImage::key(), id).ROM = true;
 }
 
 // The image's array becomes the fresh one. Its own objects go first: their bytes live in the

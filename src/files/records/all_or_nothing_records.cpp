@@ -8,6 +8,13 @@
 #include "files/records/record_index.h"
 #include "model/objects/store/object_store.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: the records of a file taken whole.
+class value_writers::AllOrNothingRecords {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace ZR5_File_Module {
 
 namespace {
@@ -66,7 +73,7 @@ void copyRecords(RecordKind kind, const ZR5Class& work, ZR5Class& target,
         visitArray(target, kind, [&](auto& to) {
             if constexpr (std::is_same_v<From, std::decay_t<decltype(to)>>) {
                 for (const auto& [source, destination] : fromTo) {
-                    if (from.contains(source) && to.contains(destination)) to[destination] = from[source];
+                    if (from.contains(source) && to.contains(destination)) to.write(value_writers::AllOrNothingRecords::key(), destination) = from[source];
                 }
             }
         });

@@ -13,6 +13,13 @@
 #include "model/core/change_hub.h"
 #include "model/objects/store/object_store.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a record taken into its cell.
+class value_writers::RecordReaders {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace Load_Obj_from_File_Module {
 
 namespace {
@@ -81,7 +88,7 @@ Taken takeRecord(ObjAlgClass& alg, std::string_view payload, int id) {
 template <class Object>
 void takeInto(ObjectArray<Object>& cells, const RecordIndex::Record& record, std::string_view payload,
               WalkReport& report, std::vector<std::pair<int, std::string>>& notes) {
-    const Taken taken{takeRecord(cells[record.id], payload, record.id)};
+    const Taken taken{takeRecord(cells.write(value_writers::RecordReaders::key(), record.id), payload, record.id)};
     if (!taken) {
         report.damaged.push_back(record.id);
     } else if (!taken.problems) {

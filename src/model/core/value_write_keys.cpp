@@ -12,4 +12,5 @@ SetupBlocks::SetupBlocks() = default;
 LayerValues::LayerValues() = default;
 ProgramBlocks::ProgramBlocks() = default;
 ModulationChoice::ModulationChoice() = default;
+StoredObjects::StoredObjects() = default;
 }  // namespace value_write_keys

@@ -60,7 +60,17 @@ class StoredSetupCopy;      // model/setup_fields/stored_setup_editing.cpp: a st
 class ZonePaste;            // editing/setup/zone/zone_paste.cpp: a zone pasted
 class ZoneEditMenu;         // editing/setup/zone/zone_edit_menu.cpp: a zone initialized
 class ZoneCopyDialog;       // editing/setup/zone/zone_copy_dialog.cpp: the zone a copy previews
+class SetupZoneEditing;     // editing/setup/zone/setup_zone_editing.cpp: a zone inserted or deleted
 class ProgramBanks;         // model/objects/programs_in_edit/program_banks.cpp: the programs in edit emptied
+class AllDataImage;         // files/data_folder/all_data_image.cpp: a stored objects' image loaded and marked
+class AllOrNothingRecords;  // files/records/all_or_nothing_records.cpp: the records of a file taken whole
+class RecordReaders;        // files/records/record_readers.cpp: a record taken into its cell
+class ObjectReplies;        // midi/protocol/exchange/object_replies.cpp: a received object taken into its cell
+class ObjectRenames;        // midi/transfer/objects/object_renames.cpp: a stored object renamed
+class StoredObjectSending;  // editing/files/stored_object_sending.cpp: a sent object mirrored once acknowledged
+class StoredObjectCommands; // editing/program/commands/stored_object_commands.cpp: a copied object pasted off line
+class ProgramCategoryChange;  // editing/program/pages/program_category_change.cpp: a stored program's category changed
+class ProgramLibrarianBank;  // library/program_librarian_model.cpp: library programs written into the bank off line
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -155,9 +165,11 @@ private:
 
 // The blocks of the setup in edit and of a master object beside the parameter store: a zone, base
 // or effects value put into its block (ZR5SetupClass::StoreZoneValue, StoreBaseValue,
-// StoreEffectValue, MasterClass::StoreEffectValue), a zone block itself (DAT_Z's write) and the
-// setup in edit renewed whole (ZR5SetupClass::Renew); a zone block or section taken whole
-// (ZR5SetupClass::Set_Zone, Copy_Zones, Unpack_Zone).
+// StoreEffectValue, MasterClass::StoreEffectValue), a zone, base or effects block itself (the
+// writes of DAT_Z, DAT_B and DAT_F) and the setup in edit renewed or emptied whole
+// (ZR5SetupClass::Renew, Constructor); a zone, base or effects block or section taken whole
+// (ZR5SetupClass::Set_Zone, Copy_Zones, Unpack_Zone, Set_Base, Copy_Base, Unpack_Base, Copy_FX,
+// Unpack_FX, U_Format_STP), a zone appended or removed (AppendZone, RemoveZone).
 class SetupBlocks {
     SetupBlocks();
 
@@ -169,6 +181,7 @@ private:
     friend class ::ZR5SetupClass;
     friend class value_writers::SetupZoneDescription;
     friend class value_writers::SetupBaseDescription;
+    friend class value_writers::EffectsDescription;
     friend class value_writers::MasterObjectEffects;
     friend class value_writers::CompositionRoot;
     friend class value_writers::ProgramSectionReceivers;
@@ -176,11 +189,13 @@ private:
     friend class value_writers::ZonePaste;
     friend class value_writers::ZoneEditMenu;
     friend class value_writers::ZoneCopyDialog;
+    friend class value_writers::SetupZoneEditing;
+    friend class value_writers::EditBufferSends;
     friend class value_writers::TestSeam;
 };
 
 // A layer object's values and block beside the parameter store: LayerIntClass::SETLayer, Clear and
-// the write of DAT_L. The program in edit's own methods take a layer's block; a fresh layer to read a
+// the writes of DAT_L and MLbL. The program in edit's own methods take a layer's block; a fresh layer to read a
 // block is LayerIntClass::Decoded.
 class LayerValues {
     LayerValues();
@@ -201,7 +216,8 @@ private:
 // Unpack_QH7, CopyFrom_ZR5ProgClass, CopyFrom_Obj, U_Format_PRG, SetAlgData and the write of
 // Alg_Data, the Change_* of its effect and algorithm ids, CopyFrom_Info and Unpack_Info of its info
 // pages (DAT_I), the program emptied (Clear), its layers' blocks (Set_Layer, CopyFrom_Layer, Unpack_Layer) and its table,
-// arpeggiator and pad blocks (CopyFrom_VPS, Unpack_VPTB, CopyFrom_ARP, CopyFrom_PAD). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
+// arpeggiator and pad blocks (CopyFrom_VPS, Unpack_VPTB, CopyFrom_ARP, CopyFrom_PAD and the writes
+// of DAT_VPS, DAT_ARP and DAT_PAD). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
 class ProgramBlocks {
     ProgramBlocks();
 
@@ -238,6 +254,30 @@ public:
 
 private:
     friend class value_writers::ModulationWindow;
+    friend class value_writers::TestSeam;
+};
+
+// A cell of an object store reached for writing (ObjectArray::write), the only way to write a stored
+// program: the store notes each cell so reached and announces it when it changed.
+class StoredObjects {
+    StoredObjects();
+
+public:
+    StoredObjects(const StoredObjects&) noexcept {}
+    StoredObjects& operator=(const StoredObjects&) = delete;
+
+private:
+    friend class value_writers::AllDataImage;
+    friend class value_writers::AllOrNothingRecords;
+    friend class value_writers::RecordReaders;
+    friend class value_writers::ObjectReplies;
+    friend class value_writers::ObjectRenames;
+    friend class value_writers::ProgramSectionSends;
+    friend class value_writers::LibrarianProgramSends;
+    friend class value_writers::StoredObjectSending;
+    friend class value_writers::StoredObjectCommands;
+    friend class value_writers::ProgramCategoryChange;
+    friend class value_writers::ProgramLibrarianBank;
     friend class value_writers::TestSeam;
 };
 

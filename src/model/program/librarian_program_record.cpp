@@ -87,5 +87,5 @@ platform::Outcome Patch_Obj::SetPage(const std::string& text) {
 }
 
 platform::Outcome Patch_Obj::SetVirTable(const std::string& text) {
-    return rebuild([&](ZR5ProgClass& program) { program.DAT_VPS = platform::ByteBuffer::fromString(text); });
+    return rebuild([&](ZR5ProgClass& program) { program.CopyFrom_VPS(value_writers::LibrarianProgramRecord::key(), platform::ByteBuffer::fromString(text)); });
 }

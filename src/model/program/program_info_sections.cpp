@@ -91,6 +91,6 @@ Outcome ZR5ProgClass::Unpack_Info(ProgramBlocksKey, const ByteBuffer& section) {
 Outcome ZR5ProgClass::Unpack_VPTB(ProgramBlocksKey, const ByteBuffer& section) {
     ByteBuffer block;
     if (Outcome checked = blockOf(section, kTableWhat, tableEntriesFill, block); !checked) return checked;
-    DAT_VPS = block;
+    DAT_VPS.value_ = block;
     return {};
 }

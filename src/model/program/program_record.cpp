@@ -173,7 +173,7 @@ Taken ZR5ProgClass::U_Format_PRG(ProgramBlocksKey, const std::string& record) {
     const std::string info = sections.section(RecordTags::kProgramInfo);
     const std::string table = sections.section(RecordTags::kProgramTable);
     info_.clear();
-    DAT_VPS.clear();
+    DAT_VPS.value_.clear();
     if (!info.empty()) {
         const platform::Outcome whole = sevenBit(info, 0, "info pages section");
         refused += whole ? Unpack_Info(ProgramBlocksKey{}, ByteBuffer::fromString(info)) : whole;
@@ -182,8 +182,8 @@ Taken ZR5ProgClass::U_Format_PRG(ProgramBlocksKey, const std::string& record) {
         const platform::Outcome whole = sevenBit(table, 0, "parameter table section");
         refused += whole ? Unpack_VPTB(ProgramBlocksKey{}, ByteBuffer::fromString(table)) : whole;
     }
-    DAT_ARP = packedBlock(sections.section(RecordTags::kProgramArp), "arpeggiator section", refused);
-    DAT_PAD = packedBlock(sections.section(RecordTags::kProgramPad), "pad section", refused);
+    DAT_ARP.value_ = packedBlock(sections.section(RecordTags::kProgramArp), "arpeggiator section", refused);
+    DAT_PAD.value_ = packedBlock(sections.section(RecordTags::kProgramPad), "pad section", refused);
     return Taken::accepted(refused);
 }
 

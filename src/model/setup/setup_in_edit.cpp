@@ -29,14 +29,14 @@ bool isZoneInUse(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
 
 }  // namespace
 
-ZR5SetupClass::ZR5SetupClass() { Constructor(); }
+ZR5SetupClass::ZR5SetupClass() { Constructor(value_write_keys::SetupBlocks{}); }
 
-void ZR5SetupClass::Constructor() {
+void ZR5SetupClass::Constructor(value_write_keys::SetupBlocks) {
     Notes.clear();
     NoOfZones = 0;
     CatM = 0;
-    DAT_B.clear();
-    DAT_F.clear();
+    base().clear();
+    effects().clear();
     for (ByteBuffer& zone : zones()) zone.clear();
     pName.clear();
 }
@@ -49,8 +49,8 @@ ByteBuffer ZR5SetupClass::PackFX() const { return packed(DAT_F); }
 
 ByteBuffer ZR5SetupClass::PackBase() {
     if (DAT_B.size() < static_cast<std::size_t>(kBaseLength)) return {};
-    DAT_B.setU8(kZoneCountByte, static_cast<std::uint8_t>(NoOfZones));
-    DAT_B.setU8(kCategoryByte, static_cast<std::uint8_t>(CatM));
+    base().setU8(kZoneCountByte, static_cast<std::uint8_t>(NoOfZones));
+    base().setU8(kCategoryByte, static_cast<std::uint8_t>(CatM));
     std::string name = pName;
     MacModule::NameStrN(name, ObjectKinds::kNameLength);
     ByteBuffer payload = ByteBuffer::fromString(name);
@@ -58,14 +58,16 @@ ByteBuffer ZR5SetupClass::PackBase() {
     return payload;
 }
 
-Taken ZR5SetupClass::Unpack_Base(const ByteBuffer& payload) {
+Taken ZR5SetupClass::Unpack_Base(value_write_keys::SetupBlocks key, const ByteBuffer& payload) {
     const std::size_t nameLength = std::min<std::size_t>(ObjectKinds::kNameLength, payload.size());
     const std::string name = payload.str(0, nameLength);
     const ByteBuffer rest = payload.mid(nameLength, payload.size() - nameLength);
-    return Set_Base(name, unpacked(rest));
+    return Set_Base(key, name, unpacked(rest));
 }
 
-platform::Outcome ZR5SetupClass::Unpack_FX(const ByteBuffer& payload) { return Copy_FX(unpacked(payload)); }
+platform::Outcome ZR5SetupClass::Unpack_FX(value_write_keys::SetupBlocks key, const ByteBuffer& payload) {
+    return Copy_FX(key, unpacked(payload));
+}
 
 platform::Outcome ZR5SetupClass::Unpack_Zone(value_write_keys::SetupBlocks, int zone, const ByteBuffer& payload) {
     ByteBuffer block = unpacked(payload);
@@ -74,25 +76,25 @@ platform::Outcome ZR5SetupClass::Unpack_Zone(value_write_keys::SetupBlocks, int 
     return {};
 }
 
-Taken ZR5SetupClass::Set_Base(const std::string& name, ByteBuffer block) {
+Taken ZR5SetupClass::Set_Base(value_write_keys::SetupBlocks, const std::string& name, ByteBuffer block) {
     if (platform::Outcome taken = acceptBase(block); !taken) return Taken::refused(taken);
     pName = MacModule::WithoutPad(name);
     CatM = block.u8(kCategoryByte);
     const int named = block.u8(kZoneCountByte);
     NoOfZones = std::min(named, ObjectKinds::kZones);
-    DAT_B = std::move(block);
+    base() = std::move(block);
     return Taken::accepted(zoneCountCut(named));
 }
 
-platform::Outcome ZR5SetupClass::Copy_Base(const ByteBuffer& block) {
+platform::Outcome ZR5SetupClass::Copy_Base(value_write_keys::SetupBlocks, const ByteBuffer& block) {
     if (platform::Outcome taken = acceptBase(block); !taken) return taken;
-    DAT_B = block;
+    base() = block;
     return {};
 }
 
-platform::Outcome ZR5SetupClass::Copy_FX(const ByteBuffer& block) {
+platform::Outcome ZR5SetupClass::Copy_FX(value_write_keys::SetupBlocks, const ByteBuffer& block) {
     if (platform::Outcome taken = acceptEffects(block); !taken) return taken;
-    DAT_F = block;
+    effects() = block;
     return {};
 }
 

@@ -15,6 +15,7 @@
 #include "model/core/taken.h"
 #include "model/core/value_write_keys.h"
 #include "model/setup/kept_whole_block.h"
+#include "model/setup/keyed_setup_block.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
 #include "platform/data/byte_buffer.h"
@@ -53,10 +54,12 @@ public:
     std::string Notes;
     int NoOfZones = 0;
     int CatM = 0;
-    // The base block; its values live in it while it is whole (see kept_whole_block.h).
-    KeptWholeBlock DAT_B{static_cast<std::size_t>(setup_parameters::kBaseValuesLength)};
-    // The effects block; its values live in it while it is whole.
-    KeptWholeBlock DAT_F{static_cast<std::size_t>(setup_effects::kEffectValuesLength)};
+    // The base block; its values live in it while it is whole (see kept_whole_block.h). Read by
+    // anyone; written by the setup's own methods and, with the key of the setup's blocks, by the base
+    // description's write and a restored or test state (keyed_setup_block.h).
+    KeyedSetupBlock DAT_B{static_cast<std::size_t>(setup_parameters::kBaseValuesLength)};
+    // The effects block; its values live in it while it is whole. Read and written as DAT_B.
+    KeyedSetupBlock DAT_F{static_cast<std::size_t>(setup_effects::kEffectValuesLength)};
     // The zone blocks, read by anyone; written by the setup's own methods (a block received,
     // copied, appended or removed) and, with the key, by the zone description's write and a
     // restored or test state. A zone edit goes through the parameter store.
@@ -64,8 +67,9 @@ public:
     KeyedValue<ZoneBlocks, value_write_keys::SetupBlocks, ZR5SetupClass> DAT_Z;
     std::string pName;
 
-    // Empties every block and the name; zone count and category 0.
-    void Constructor();
+    // Empties every block and the name; zone count and category 0. With the key of the setup's
+    // blocks, as every writer of a block below.
+    void Constructor(value_write_keys::SetupBlocks);
 
     std::string SetupName() const { return pName; }
     void Rename(const std::string& name) { pName = name; }
@@ -83,18 +87,18 @@ public:
 
     // Received section payloads. Each answers success or the problem; a refused section leaves the
     // setup unchanged. The base answers whether it was taken, and its problems (see Set_Base).
-    Taken Unpack_Base(const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
-    [[nodiscard]] platform::Outcome Unpack_FX(const platform::ByteBuffer& payload);
-    // A zone section or block takes the key of the setup's blocks (model/core/value_write_keys.h).
+    // Each takes the key of the setup's blocks (model/core/value_write_keys.h).
+    Taken Unpack_Base(value_write_keys::SetupBlocks, const platform::ByteBuffer& payload);  // 20 name bytes, then the packed base block
+    [[nodiscard]] platform::Outcome Unpack_FX(value_write_keys::SetupBlocks, const platform::ByteBuffer& payload);
     [[nodiscard]] platform::Outcome Unpack_Zone(value_write_keys::SetupBlocks, int zone, const platform::ByteBuffer& payload);
 
     // Takes a base block and its name (cut at its first NUL byte); category and zone count come from
     // the block. A block that names more than 16 zones is taken with the count held to 16, and the
     // answer tells it; a short block is refused, with the problem, and changes nothing.
-    Taken Set_Base(const std::string& name, platform::ByteBuffer block);
+    Taken Set_Base(value_write_keys::SetupBlocks, const std::string& name, platform::ByteBuffer block);
     // Copies of the caller's blocks. Copy_Base leaves name, category and zone count as they are.
-    [[nodiscard]] platform::Outcome Copy_Base(const platform::ByteBuffer& block);
-    [[nodiscard]] platform::Outcome Copy_FX(const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Copy_Base(value_write_keys::SetupBlocks, const platform::ByteBuffer& block);
+    [[nodiscard]] platform::Outcome Copy_FX(value_write_keys::SetupBlocks, const platform::ByteBuffer& block);
     [[nodiscard]] platform::Outcome Set_Zone(value_write_keys::SetupBlocks, int zone, const platform::ByteBuffer& block);
     [[nodiscard]] platform::Outcome Copy_Zones(value_write_keys::SetupBlocks, int zone, const platform::ByteBuffer& block);
 
@@ -115,8 +119,8 @@ public:
     // Reads such a record into the setup in edit: the base (name, category, zone count), then the
     // effects and zones 0..NoOfZones-1 that the record holds; parts it lacks stay as they were. A
     // record without a base, or with a part that is damaged (too short, an index out of range), is
-    // refused with the problem and the setup stays as it was.
-    Taken U_Format_STP(const platform::ByteBuffer& text);
+    // refused with the problem and the setup stays as it was. With the key of the setup's blocks.
+    Taken U_Format_STP(value_write_keys::SetupBlocks, const platform::ByteBuffer& text);
 
     // --- zones ---
     // Program id high and low byte (at x_Of_Zone_Program), low key (18), high key (19) and MIDI
@@ -127,12 +131,13 @@ public:
     // Appends a copy of a complete zone block as zone NoOfZones, with its MIDI channel (byte 3)
     // set to `channel`, and counts it. Refused with the problem, and nothing changes, when the
     // setup holds 16 zones ("Cannot insert more zones!") or the block is not a complete zone.
-    [[nodiscard]] platform::Outcome AppendZone(const platform::ByteBuffer& block, int channel);
+    // Both take the key of the setup's blocks.
+    [[nodiscard]] platform::Outcome AppendZone(value_write_keys::SetupBlocks, const platform::ByteBuffer& block, int channel);
     // Removes zone z: the zones after it move down one place and the count drops by one; the old
     // last block stays in its buffer past the new count. Refused with the problem, and nothing
     // changes, for a zone that does not exist ("Zone n does not exist!") or the only zone
     // ("Zone n cannot be removed!").
-    [[nodiscard]] platform::Outcome RemoveZone(int zone);
+    [[nodiscard]] platform::Outcome RemoveZone(value_write_keys::SetupBlocks, int zone);
 
     // --- one edited value into its block, where the setup descriptions place it (each with the
     // key of the setup's blocks, model/core/value_write_keys.h: the descriptions' writes) ---
@@ -163,6 +168,8 @@ private:
     // while no whole effects block has arrived.
     std::optional<int> StoreEffectValue(int position, int value);
     ZoneBlocks& zones() { return DAT_Z.value_; }
+    KeptWholeBlock& base() { return DAT_B.block_; }
+    KeptWholeBlock& effects() { return DAT_F.block_; }
     const platform::ByteBuffer& zoneOrEmpty(int zone) const;
     platform::Outcome acceptZone(int zone, const platform::ByteBuffer& block) const;
     static platform::Outcome acceptBase(const platform::ByteBuffer& block);

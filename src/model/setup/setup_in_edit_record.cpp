@@ -52,7 +52,7 @@ std::optional<std::string> ZR5SetupClass::Format_STP(int id) {
 // The record is read into a copy, which replaces the setup only when every part it holds was taken.
 // Its sections are found by walking the record, each read to its own end (BlockFormSections), so
 // that bytes spelling a tag are read as the section's own.
-Taken ZR5SetupClass::U_Format_STP(const ByteBuffer& record) {
+Taken ZR5SetupClass::U_Format_STP(value_write_keys::SetupBlocks key, const ByteBuffer& record) {
     const std::string text = record.toString();
     const BlockFormSections sections(text, BlockFormSections::setupKinds(), RecordTags::kSetup.end);
     const std::string base = sections.section(RecordTags::kSetupBase);
@@ -61,19 +61,19 @@ Taken ZR5SetupClass::U_Format_STP(const ByteBuffer& record) {
         return Taken::refused(whole);
     }
     ZR5SetupClass work = *this;
-    Taken taken = work.Unpack_Base(ByteBuffer::fromString(base));
+    Taken taken = work.Unpack_Base(key, ByteBuffer::fromString(base));
     if (!taken) return taken;
     for (int z = 0; z < work.NoOfZones; ++z) {
         const std::string zone = sections.numbered(RecordTags::kSetupZone, z);
         if (zone.empty()) continue;
         platform::Outcome zoneTaken = sevenBit(zone, 0, "section of zone " + std::to_string(z + 1));
-        if (zoneTaken) zoneTaken = work.Unpack_Zone(value_write_keys::SetupBlocks{}, z, ByteBuffer::fromString(zone));
+        if (zoneTaken) zoneTaken = work.Unpack_Zone(key, z, ByteBuffer::fromString(zone));
         if (!zoneTaken) return Taken::refused(zoneTaken);
     }
     const std::string effects = sections.section(RecordTags::kSetupEffects);
     if (!effects.empty()) {
         platform::Outcome effectsTaken = sevenBit(effects, 0, "effects section");
-        if (effectsTaken) effectsTaken = work.Unpack_FX(ByteBuffer::fromString(effects));
+        if (effectsTaken) effectsTaken = work.Unpack_FX(key, ByteBuffer::fromString(effects));
         if (!effectsTaken) return Taken::refused(effectsTaken);
     }
     *this = std::move(work);

@@ -31,7 +31,7 @@ std::array<int, 5> ZR5SetupClass::ZoneSumValues(int zone) const {
     return {block.u8(p), block.u8(p + 1), block.u8(kLowKeyByte), block.u8(kHighKeyByte), block.u8(kChannelByte)};
 }
 
-platform::Outcome ZR5SetupClass::AppendZone(const ByteBuffer& block, int channel) {
+platform::Outcome ZR5SetupClass::AppendZone(value_write_keys::SetupBlocks, const ByteBuffer& block, int channel) {
     if (NoOfZones >= ObjectKinds::kZones) return platform::Outcome::failed("Cannot insert more zones!");
     if (!setup_zone_layout::isComplete(block)) {
         return platform::Outcome::failed("The zone data is too short (" + std::to_string(block.size()) +
@@ -44,7 +44,7 @@ platform::Outcome ZR5SetupClass::AppendZone(const ByteBuffer& block, int channel
     return {};
 }
 
-platform::Outcome ZR5SetupClass::RemoveZone(int zone) {
+platform::Outcome ZR5SetupClass::RemoveZone(value_write_keys::SetupBlocks, int zone) {
     if (zone < 0 || zone >= NoOfZones) return platform::Outcome::failed(zoneNumber(zone) + " does not exist!");
     if (NoOfZones == 1) return platform::Outcome::failed(zoneNumber(zone) + " cannot be removed!");
     for (int j = zone; j < NoOfZones - 1; ++j) {

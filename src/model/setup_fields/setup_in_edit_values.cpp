@@ -115,10 +115,10 @@ std::optional<int> ZR5SetupClass::ZoneValue(int zone, int parameter) const {
 std::optional<int> ZR5SetupClass::StoreBaseValue(value_write_keys::SetupBlocks, int parameter, int value) {
     const std::optional<fields::BaseField> field = fields::baseField(parameter);
     if (!field || DAT_B.size() <= field->baseByte) return std::nullopt;
-    return fields::storeBase(DAT_B, 0, parameter, value);
+    return fields::storeBase(base(), 0, parameter, value);
 }
 
 std::optional<int> ZR5SetupClass::StoreEffectValue(int position, int value) {
     if (DAT_F.size() < static_cast<std::size_t>(kEffectsLength)) return std::nullopt;
-    return fields::storeEffect(DAT_F, 0, position, value);
+    return fields::storeEffect(effects(), 0, position, value);
 }

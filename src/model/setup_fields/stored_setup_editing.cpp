@@ -122,8 +122,8 @@ platform::Outcome ObjSetupClass::Bring_Setup_Obj(int id) const {
     }
     ZR5SetupClass& edit = editState().ZR5SET;
     // A block the setup in edit refuses is answered and the other blocks are still taken.
-    platform::Outcome taken = edit.Set_Base(Name(), GET_BASE()).problems;
-    taken += edit.Copy_FX(GET_FXData());
+    platform::Outcome taken = edit.Set_Base(value_writers::StoredSetupCopy::key(), Name(), GET_BASE()).problems;
+    taken += edit.Copy_FX(value_writers::StoredSetupCopy::key(), GET_FXData());
     edit.Display_Base();
     edit.Display_FX();
     for (int i = 0; i < zones; ++i) taken += edit.Set_Zone(value_writers::StoredSetupCopy::key(), i, GET_ZONE(i));

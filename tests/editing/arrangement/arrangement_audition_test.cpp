@@ -11,6 +11,7 @@
 #include "editing/core/instrument_link.h"
 #include "model/core/change_hub.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
+#include "support/write_seam.h"
 
 namespace arrangement_send_test {
 namespace {
@@ -20,7 +21,7 @@ class Audition : public ArrangementSendTest {
 protected:
     void SetUp() override {
         ArrangementSendTest::SetUp();
-        image->Program(1100).CopyFrom(
+        image->Program.write(test_seam::key, 1100).CopyFrom(
             programBytes({.name = "Pad", .insert = 3000, .layers = {{.fxMode = 0, .alg = 1200}}}));
         image->FXXChain(3000).CopyFrom(chainBytes("Room", 'r'));
         image->Alg(1200).DATA = algBytes(3);
@@ -111,7 +112,7 @@ TEST_F(Audition, TheUserListsAreListedOnceTheWholeSendIsSaved) {
 
     // A cancelled transfer lists nothing.
     listed.clear();
-    store->Program(1500).Constructor();
+    store->Program.write(test_seam::key, 1500).Constructor();
     ASSERT_TRUE(Arrangement::SendProgramArr(record, false).started);
     spool().Cancel();
     EXPECT_TRUE(listed.empty());

@@ -8,6 +8,7 @@
 #include "editing/arrangement/arrangement_send_fixture.h"
 #include "editing/arrangement/destination_chooser.h"
 #include "model/core/change_hub.h"
+#include "support/write_seam.h"
 
 namespace arrangement_send_test {
 namespace {
@@ -40,10 +41,10 @@ class ChosenDestinations : public ArrangementSendTest {
 protected:
     void SetUp() override {
         ArrangementSendTest::SetUp();
-        image->Program(1100).CopyFrom(programBytes({.name = "Pad", .insert = 3000, .aux1 = 3001,
+        image->Program.write(test_seam::key, 1100).CopyFrom(programBytes({.name = "Pad", .insert = 3000, .aux1 = 3001,
                                                     .layers = {{.fxMode = 1, .chain = 3002, .alg = 1200},
                                                                {.fxMode = 1, .chain = 3003, .alg = 1201}}}));
-        image->Program(1101).CopyFrom(programBytes({.name = "Bass", .aux2 = 3004, .layers = {{.alg = 1202}}}));
+        image->Program.write(test_seam::key, 1101).CopyFrom(programBytes({.name = "Bass", .aux2 = 3004, .layers = {{.alg = 1202}}}));
         for (int id = 3000; id <= 3004; ++id) image->FXXChain(id).CopyFrom(chainBytes("Chain", 'c'));
         for (int id = 1200; id <= 1202; ++id) image->Alg(id).DATA = algBytes(static_cast<std::uint8_t>(id));
         gatherMulti(1030, {1100, 1101});
@@ -147,7 +148,7 @@ TEST_F(ChosenDestinations, AlgorithmRunsGoByRowFromTheRowChosen) {
 TEST_F(ChosenDestinations, ProgramRunsGoByZoneAndOnlyToUserIds) {
     std::vector<int> programs;
     for (int id = 1100; id < 1116; ++id) {
-        image->Program(id).CopyFrom(programBytes({.name = "P" + std::to_string(id)}));
+        image->Program.write(test_seam::key, id).CopyFrom(programBytes({.name = "P" + std::to_string(id)}));
         programs.push_back(id);
     }
     gatherMulti(1031, programs);

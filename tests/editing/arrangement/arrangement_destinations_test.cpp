@@ -5,6 +5,7 @@
 #include "editing/arrangement/arrangement_destinations.h"
 
 #include "editing/arrangement/arrangement_send_fixture.h"
+#include "support/write_seam.h"
 
 namespace arrangement_send_test {
 namespace {
@@ -23,9 +24,9 @@ class Destinations : public ArrangementSendTest {
 protected:
     void SetUp() override {
         ArrangementSendTest::SetUp();
-        image->Program(1100).CopyFrom(programBytes(
+        image->Program.write(test_seam::key, 1100).CopyFrom(programBytes(
             {.name = "Pad", .insert = 3000, .aux1 = 1100, .layers = {{.fxMode = 1, .chain = 1100, .alg = 1200}}}));
-        image->Program(1101).CopyFrom(programBytes({.name = "Bass", .layers = {{.fxMode = 0, .alg = 1200}}}));
+        image->Program.write(test_seam::key, 1101).CopyFrom(programBytes({.name = "Bass", .layers = {{.fxMode = 0, .alg = 1200}}}));
         image->FXXChain(3000).CopyFrom(chainBytes("Room", 'r'));
         image->FXXChain(1100).CopyFrom(chainBytes("Hall", 'h'));
         image->Alg(1200).DATA = algBytes(3);
@@ -38,12 +39,12 @@ TEST_F(Destinations, AssignUnusedTakesIdsTheEditorsStoreAndTheFactorySetLeaveFre
     // Used in the editor's store: programs 1024 and 1025, chain 1, algorithm 3. Factory: chain 2
     // and algorithm 2. The image's own objects (1100, 1101, ...) do not count, and neither do
     // factory program ids. Algorithm 1 is free but never given.
-    for (const int id : {1024, 1025}) store->Program(id).CopyFrom(programBytes({.name = "Used"}));
+    for (const int id : {1024, 1025}) store->Program.write(test_seam::key, id).CopyFrom(programBytes({.name = "Used"}));
     store->FXXChain(1).CopyFrom(chainBytes("Used", 'u'));
     store->Alg(3).DATA = algBytes(1);
     factory().FXXChain(2).CopyFrom(chainBytes("Factory", 'f'));
     factory().Alg(2).DATA = algBytes(2);
-    image->Program(1026).CopyFrom(programBytes({.name = "Image only"}));
+    image->Program.write(test_seam::key, 1026).CopyFrom(programBytes({.name = "Image only"}));
 
     Arrangement::AssignUnused(record, "PROG_");
     EXPECT_EQ(record.nIDP_PN[0], 1026);
@@ -67,10 +68,10 @@ TEST_F(Destinations, AssignUnusedTakesIdsTheEditorsStoreAndTheFactorySetLeaveFre
 // Chains 1 to 10 in use: zone 1's insert, Aux2 and two layer chains take 11 to 14 in row order,
 // and the same chain used again in zone 2 takes 15. Algorithms start at 2.
 TEST_F(Destinations, AssignUnusedGivesChainsFromOneAndAlgorithmsFromTwo) {
-    image->Program(1200).CopyFrom(programBytes({.name = "Lead", .insert = 500, .aux2 = 501,
+    image->Program.write(test_seam::key, 1200).CopyFrom(programBytes({.name = "Lead", .insert = 500, .aux2 = 501,
                                                 .layers = {{.fxMode = 1, .chain = 502, .alg = 600},
                                                            {.fxMode = 1, .chain = 503, .alg = 601}}}));
-    image->Program(1201).CopyFrom(programBytes({.name = "Echo", .insert = 500}));
+    image->Program.write(test_seam::key, 1201).CopyFrom(programBytes({.name = "Echo", .insert = 500}));
     for (const int id : {500, 501, 502, 503}) image->FXXChain(id).CopyFrom(chainBytes("Chain", 'c'));
     for (const int id : {600, 601}) image->Alg(id).DATA = algBytes(4);
     gatherMulti(1031, {1200, 1201});
@@ -91,7 +92,7 @@ TEST_F(Destinations, AssignUnusedGivesChainsFromOneAndAlgorithmsFromTwo) {
 }
 
 TEST_F(Destinations, AssignUnusedSearchesEachFamilysWholeRange) {
-    for (int id = 1024; id <= 2046; ++id) store->Program(id).CopyFrom(ByteBuffer(1));
+    for (int id = 1024; id <= 2046; ++id) store->Program.write(test_seam::key, id).CopyFrom(ByteBuffer(1));
     Arrangement::AssignUnused(record, "PROG_");
     EXPECT_EQ(record.nIDP_PN[0], 2047);
     EXPECT_EQ(record.nIDP_PN[1], 0) << "no free user id is left: the program keeps its own";

@@ -14,6 +14,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
+#include "support/write_seam.h"
 
 namespace arrangement_fixture {
 
@@ -72,7 +73,7 @@ protected:
     }
 
     ZR5Class& factory() { return *fileState().rom_OBJECT; }
-    void putProgram(int id, const ProgramUse& use) { image->Program(id).CopyFrom(programBytes(use)); }
+    void putProgram(int id, const ProgramUse& use) { image->Program.write(test_seam::key, id).CopyFrom(programBytes(use)); }
     void putChain(int id, const std::string& name, char fill) { image->FXXChain(id).CopyFrom(chainBytes(name, fill)); }
     void putAlg(int id, std::uint8_t fill) { image->Alg(id).DATA = algBytes(fill); }
 

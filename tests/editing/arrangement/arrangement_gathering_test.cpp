@@ -8,6 +8,7 @@
 
 #include "editing/arrangement/arrangement_fixture.h"
 #include "files/data_folder/factory_object_set.h"
+#include "support/write_seam.h"
 
 namespace arrangement_fixture {
 namespace {
@@ -88,7 +89,7 @@ TEST_F(MultiGathering, TheRecordHoldsTheIdsAndCopiesOfItsOwn) {
     // The same chain in two roles is two copies, neither of them the image's.
     const ByteBuffer gathered = image->FXXChain(1030).DATA;
     image->FXXChain(1030).DATA.setU8(30, 0x11);
-    image->Program(1100).Change_Insert(1);
+    image->Program.write(test_seam::key, 1100).Change_Insert(1);
     EXPECT_EQ(record.ObjFXinsLR[0][0].DATA, gathered);
     EXPECT_EQ(record.ObjFXaux1[1].DATA, gathered);
     EXPECT_EQ(record.ObjPrg[0].PAR_GET_Common(84), 1025);
@@ -162,7 +163,7 @@ TEST_F(ArrangementTest, ShortProgramsAndMultisReadNothingPastTheirEnd) {
     ASSERT_EQ(whole.u8(60), 1);
     for (const std::size_t length : {std::size_t{60}, std::size_t{100}}) {
         SCOPED_TRACE(length);
-        image->Program(1100).CopyFrom(whole.mid(0, length));
+        image->Program.write(test_seam::key, 1100).CopyFrom(whole.mid(0, length));
         record.Reset();
         record.Ad__Zone(*image, 0, 1100);
         EXPECT_EQ(record.IDP_PNLAYS[0], length == 60 ? -1 : 0);
@@ -307,7 +308,7 @@ TEST(ArrangementFactorySet, CopiesOfFactoryObjectsReadRomAtTheirOwnIdOnly) {
     image.FXXChain(chain).CopyFrom(factory.FXXChain[chain].DATA);
     image.FXXChain(6000).CopyFrom(factory.FXXChain[chain].DATA);
     image.Alg(alg).DATA = factory.Alg[alg].DATA;
-    image.Program(1100).CopyFrom(programBytes({.insert = chain, .aux1 = 6000, .layers = {{.alg = alg}}}));
+    image.Program.write(test_seam::key, 1100).CopyFrom(programBytes({.insert = chain, .aux1 = 6000, .layers = {{.alg = alg}}}));
     SetupArrangeClass record;
     record.Reset();
     record.Ad__Zone(image, 0, 1100);

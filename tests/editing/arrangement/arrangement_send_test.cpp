@@ -11,6 +11,7 @@
 #include "editing/arrangement/arrangement_send_fixture.h"
 #include "editing/core/instrument_link.h"
 #include "platform/dialogs/message_window.h"
+#include "support/write_seam.h"
 
 namespace arrangement_send_test {
 namespace {
@@ -25,10 +26,10 @@ class ArrangementSend : public ArrangementSendTest {
 protected:
     void SetUp() override {
         ArrangementSendTest::SetUp();
-        image->Program(1100).CopyFrom(programBytes({.name = "Pad", .insert = 3000, .aux1 = 1025,
+        image->Program.write(test_seam::key, 1100).CopyFrom(programBytes({.name = "Pad", .insert = 3000, .aux1 = 1025,
                                                     .layers = {{.fxMode = 1, .chain = 3000, .alg = 1200},
                                                                {.fxMode = 0, .alg = 1201}}}));
-        image->Program(500).CopyFrom(programBytes({.name = "Rom", .insert = 3000}));
+        image->Program.write(test_seam::key, 500).CopyFrom(programBytes({.name = "Rom", .insert = 3000}));
         image->FXXChain(3000).CopyFrom(chainBytes("Room", 'r'));
         image->FXXChain(1025).CopyFrom(chainBytes("Hall", 'h'));
         factory().FXXChain(1025).CopyFrom(chainBytes("Hall", 'h'));
@@ -119,7 +120,7 @@ TEST_F(ArrangementSend, ACancelledTransferLeavesTheStoreWithWhatWasAcknowledgedO
 }
 
 TEST_F(ArrangementSend, OtherObjectsAtTheTargetIdsAreWrittenOverOnlyOnYes) {
-    store->Program(1100).CopyFrom(programBytes({.name = "Other"}));
+    store->Program.write(test_seam::key, 1100).CopyFrom(programBytes({.name = "Other"}));
     store->Alg(1200).DATA = algBytes(3);  // the same bytes: nothing to ask about
     for (const int answer : {MsgWin::kCancel, MsgWin::kYes}) {
         dialogs.questions.clear();
@@ -209,7 +210,7 @@ TEST_F(ArrangementSend, AProgramGoesToAUserIdWithItsObjects) {
 // A program without chains and algorithms has no row at all; it is still sent, alone. A slot
 // without a program is refused and told.
 TEST_F(ArrangementSend, AProgramWithoutDependenciesGoesAlone) {
-    image->Program(1101).CopyFrom(programBytes({.name = "Plain"}));
+    image->Program.write(test_seam::key, 1101).CopyFrom(programBytes({.name = "Plain"}));
     gatherProgram(1101, 2);
     ASSERT_TRUE(record.DepList.empty());
     record.SetNo = 1101;

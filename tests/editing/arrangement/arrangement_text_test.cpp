@@ -5,6 +5,7 @@
 
 #include "editing/arrangement/arrangement_destinations.h"
 #include "editing/arrangement/arrangement_send_fixture.h"
+#include "support/write_seam.h"
 
 namespace arrangement_send_test {
 namespace {
@@ -37,7 +38,7 @@ class ArrangementText : public ArrangementSendTest {
 protected:
     void SetUp() override {
         ArrangementSendTest::SetUp();
-        image->Program(1025).CopyFrom(programBytes({.name = "Pad", .insert = 1100, .layers = {{.fxMode = 0, .alg = 1030}}}));
+        image->Program.write(test_seam::key, 1025).CopyFrom(programBytes({.name = "Pad", .insert = 1100, .layers = {{.fxMode = 0, .alg = 1030}}}));
         image->FXXChain(1100).CopyFrom(chainBytes("Hall", 'h'));
         image->Alg(1030).DATA = algBytes(9);
         gatherMulti(1030, {1025});
@@ -148,7 +149,7 @@ class ProgramArrangementText : public ArrangementSendTest {
 protected:
     void SetUp() override {
         ArrangementSendTest::SetUp();
-        image->Program(1025).CopyFrom(programBytes({.name = "Pad", .insert = 1100, .aux2 = 1200,
+        image->Program.write(test_seam::key, 1025).CopyFrom(programBytes({.name = "Pad", .insert = 1100, .aux2 = 1200,
                                                     .layers = {{.fxMode = 1, .chain = 1300, .alg = 1030},
                                                                {.fxMode = 0, .chain = 1300, .alg = 1031},
                                                                {.fxMode = 1, .chain = 1300}}}));
@@ -187,7 +188,7 @@ constexpr const char* kSpoilt =
     "The bytes of an object of the arrangement hold the end of its record: the arrangement cannot be saved.";
 
 TEST_F(ProgramArrangementText, APlainProgramIsItsRecordAloneAndTheRefusalsSayWhy) {
-    image->Program(1040).CopyFrom(programBytes({.name = "Plain", .layers = {{}}}));
+    image->Program.write(test_seam::key, 1040).CopyFrom(programBytes({.name = "Plain", .layers = {{}}}));
     gatherProgram(1040, 0);
     ASSERT_TRUE(record.DepList.empty());
     EXPECT_EQ(Arrangement::RenderPRG(record, 1040).text, programRecord(1040, image->Program(1040).DATA.toString()));

@@ -8,6 +8,7 @@
 #include "editing/core/instrument_link.h"
 #include "editing/files/bulk_send_fixture.h"
 #include "midi/protocol/exchange/request_transaction.h"
+#include "support/write_seam.h"
 
 namespace all_data_send_test {
 namespace {
@@ -28,7 +29,7 @@ protected:
         putProgram(*image, 1030, "B");
         putProgram(*image, 1024, "A");
         putProgram(*image, 500, "Factory");
-        image->Program[500].ROM = true;
+        image->Program.write(test_seam::key, 500).ROM = true;
         putChain(*image, 3, "Factory chain");
         image->FXXChain[3].ROM = true;
         putChain(*image, 4, "Room");
@@ -89,7 +90,7 @@ TEST_F(SendUserAllTest, OffLineNothingIsSentAndTheUserIsTold) {
 TEST_F(SendUserAllTest, AnImageWithoutUserObjectsOpensNoWindowAndABusySpoolRefuses) {
     ZR5Class factoryOnly;
     putProgram(factoryOnly, 12, "Factory");
-    factoryOnly.Program[12].ROM = true;
+    factoryOnly.Program.write(test_seam::key, 12).ROM = true;
     ASSERT_EQ(Loader_Functions::Spool_USER_ALL(factoryOnly).text(), "");
     EXPECT_EQ(spool().Count(), 0);
     EXPECT_TRUE(progress.calls.empty());

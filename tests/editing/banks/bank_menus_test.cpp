@@ -26,6 +26,7 @@
 #include "model/views/transfer_window_views.h"
 #include "platform/dialogs/file_dialogs.h"
 #include "support/fakes/bank_grids.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -117,7 +118,7 @@ protected:
         SpoolTest::TearDown();
     }
     void fillPrograms(int first, int last) {
-        for (int id = first; id <= last; ++id) store->Program(id).CopyFrom(named("P" + std::to_string(id)));
+        for (int id = first; id <= last; ++id) store->Program.write(test_seam::key, id).CopyFrom(named("P" + std::to_string(id)));
     }
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     RecordingTargets targets;
@@ -139,8 +140,8 @@ TEST_F(BankMenusTest, ProgramBankFileAndMidiEntries) {
 }
 
 TEST_F(BankMenusTest, ProgramEntryMenuAtIdEdges) {
-    store->Program(1).CopyFrom(named("Piano"));
-    store->Program(4100).CopyFrom(named("GM Piano"));
+    store->Program.write(test_seam::key, 1).CopyFrom(named("Piano"));
+    store->Program.write(test_seam::key, 4100).CopyFrom(named("GM Piano"));
     EXPECT_EQ(texts(PrgInBankItems(4100)),
               (std::vector<std::string>{"Copy (4100)  GM Piano#1", "Add to Program Library#10"}));
     EXPECT_EQ(texts(PrgInBankItems(4096)).size(), 2u);
@@ -257,7 +258,7 @@ TEST_F(BankMenusTest, InitializeQuestionsAreTitledAsTheEntryChosen) {
 }
 
 TEST_F(BankMenusTest, ProgramDeleteAsksFirst) {
-    store->Program(1030).CopyFrom(named("Lead"));
+    store->Program.write(test_seam::key, 1030).CopyFrom(named("Lead"));
     dialogs.questionAnswers = {0};
     EXPECT_TRUE(HandlerPopUpInBank(kPrgDelete, 1030, "").ok());
     EXPECT_TRUE(store->Program(1030).OK());
@@ -271,7 +272,7 @@ TEST_F(BankMenusTest, ProgramDeleteAsksFirst) {
 
 TEST_F(BankMenusTest, ProgramDeleteRefusedOnLineSendsNothing) {
     MIDI_Module::Set_OnOffLine(true);
-    store->Program(2047).CopyFrom(named("Pad"));
+    store->Program.write(test_seam::key, 2047).CopyFrom(named("Pad"));
     dialogs.questionAnswers = {0};
     EXPECT_TRUE(HandlerPopUpInBank(kPrgDelete, 2047, "").ok());
     EXPECT_TRUE(sent.messages.empty());
@@ -302,7 +303,7 @@ TEST_F(BankMenusTest, ProgramPropertiesSaysWhyItDoesNotOpen) {
 }
 
 TEST_F(BankMenusTest, EntryPopUpSetsNoDumpAndCopies) {
-    store->Program(128).CopyFrom(named("Bass"));
+    store->Program.write(test_seam::key, 128).CopyFrom(named("Bass"));
     dialogs.menuAnswers = {std::nullopt, kPrgCopy};
     EXPECT_TRUE(PopUpPrgInBank(128, 0, 0).ok());
     EXPECT_EQ(main.noDump, 1);  // also when nothing is chosen

@@ -17,6 +17,7 @@
 #include "platform/notices/notices.h"
 #include "support/fakes/bank_grids.h"
 #include "support/fakes/recording_transfer_windows.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -39,7 +40,7 @@ protected:
         grid.open();
         views.listen();
         changeHub().attach<TransferWindows::View>(&windows);
-        store->Program(130).CopyFrom(ByteBuffer::fromString(std::string("Piano") + std::string(300, '\0')));
+        store->Program.write(test_seam::key, 130).CopyFrom(ByteBuffer::fromString(std::string("Piano") + std::string(300, '\0')));
         store->KeyMap(7).CopyFrom(ByteBuffer(30));
         grid.forget();  // the store as the user finds it
     }
@@ -119,7 +120,7 @@ TEST_F(ObjectDeletingTest, TheStoreFollowsTheInstrumentsAnswer) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.answer);
-        store->Program(1100).CopyFrom(piano);
+        store->Program.write(test_seam::key, 1100).CopyFrom(piano);
         notices.log.clear();
         windows.calls.clear();
         grid.forget();

@@ -28,6 +28,7 @@
 #include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/file_dialogs.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -182,8 +183,8 @@ TEST_F(LibraryUpkeepTest, DeletingLibraryRowsKeepsTheOthersInOrder) {
 }
 
 TEST_F(LibraryUpkeepTest, DeletingABankProgramAsksFirstAndRefusesFactoryPrograms) {
-    store->Program(1030).CopyFrom(upkeepProgram(1, 2));
-    store->Program(5).CopyFrom(upkeepProgram(2, 2));
+    store->Program.write(test_seam::key, 1030).CopyFrom(upkeepProgram(1, 2));
+    store->Program.write(test_seam::key, 5).CopyFrom(upkeepProgram(2, 2));
 
     dialogs.questionAnswers = {1};
     EXPECT_TRUE(LibraryUpkeep::Delete_FromBank(1030));
@@ -241,11 +242,11 @@ TEST_F(LibraryUpkeepTest, SavingAndLoadingLibraryFiles) {
 
 TEST_F(LibraryUpkeepTest, SortingABankVisitsItsIdsAndSkipsWhatTheTargetHolds) {
     // Bank 8 is ids 1025 to 1152.
-    store->Program(1024).CopyFrom(upkeepProgram(1, 1));
-    store->Program(1025).CopyFrom(upkeepProgram(2, 1));
-    store->Program(1100).CopyFrom(upkeepProgram(3, 9));
-    store->Program(1152).CopyFrom(upkeepProgram(4, 4));
-    store->Program(1153).CopyFrom(upkeepProgram(5, 1));
+    store->Program.write(test_seam::key, 1024).CopyFrom(upkeepProgram(1, 1));
+    store->Program.write(test_seam::key, 1025).CopyFrom(upkeepProgram(2, 1));
+    store->Program.write(test_seam::key, 1100).CopyFrom(upkeepProgram(3, 9));
+    store->Program.write(test_seam::key, 1152).CopyFrom(upkeepProgram(4, 4));
+    store->Program.write(test_seam::key, 1153).CopyFrom(upkeepProgram(5, 1));
     library().Cur_LPrgCat = 4;
 
     struct Step {
@@ -302,7 +303,7 @@ struct RecordingProgress : TransferWindowViews {
 };
 
 TEST_F(LibraryUpkeepTest, TheBankPopUpAddsAStoredProgramReadAfreshWhenOnLine) {
-    store->Program(1200).CopyFrom(upkeepProgram(1, 13));
+    store->Program.write(test_seam::key, 1200).CopyFrom(upkeepProgram(1, 13));
     RecordingProgress progress;
     ScopedView<TransferWindowViews> attached(&progress);
 

@@ -12,6 +12,7 @@
 #include "model/stored_program_fixtures.h"
 #include "platform/data/byte_buffer.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -30,8 +31,8 @@ protected:
         box.hooks.Changing = [this](int row) { calls.push_back("Changing " + std::to_string(row)); };
     }
     void putProgram(int id, const std::string& name, int category = 0) {
-        store->Program(id).CopyFrom(stored_program_fixtures::wholeProgram({.name = name}));
-        store->Program(id).ReCatM(category);
+        store->Program.write(test_seam::key, id).CopyFrom(stored_program_fixtures::wholeProgram({.name = name}));
+        store->Program.write(test_seam::key, id).ReCatM(category);
     }
     void putSetup(int id, const std::string& name) {
         std::string bytes = name;
@@ -53,7 +54,7 @@ TEST_F(SearchComboModelTest, EachModeListsItsRows) {
     putProgram(17, "Grand Piano", 1);
     putProgram(3, "Strings", 2);
     putProgram(2600, "Too High", 1);
-    store->Program(5).CopyFrom(platform::ByteBuffer::fromString("short"));  // data, but no name
+    store->Program.write(test_seam::key, 5).CopyFrom(platform::ByteBuffer::fromString("short"));  // data, but no name
     putSetup(9, "Split");
     struct Case {
         int a;

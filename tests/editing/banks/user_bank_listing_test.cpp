@@ -13,6 +13,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ protected:
 };
 
 TEST_F(UserBankListingTest, ListsExactlyTheUserIdsInAscendingOrder) {
-    for (const int id : {1023, 2047, 1024, 2048, 1500}) store->Program(id).CopyFrom(named("P" + std::to_string(id), 300));
-    store->Program(1600).CopyFrom(named("", 300));  // a name of NUL bytes only: listed all the same
+    for (const int id : {1023, 2047, 1024, 2048, 1500}) store->Program.write(test_seam::key, id).CopyFrom(named("P" + std::to_string(id), 300));
+    store->Program.write(test_seam::key, 1600).CopyFrom(named("", 300));  // a name of NUL bytes only: listed all the same
     for (const int id : {1023, 1024, 2047, 2048}) store->Setup(id).CopyFrom(named("S" + std::to_string(id), 600));
 
     UserBankListing::Org_User_Prg(programs);
@@ -75,7 +76,7 @@ TEST_F(UserBankListingTest, ListsExactlyTheUserIdsInAscendingOrder) {
 }
 
 TEST_F(UserBankListingTest, AnEmptyUserBankEmptiesTheGrid) {
-    store->Program(1023).CopyFrom(named("Factory", 300));
+    store->Program.write(test_seam::key, 1023).CopyFrom(named("Factory", 300));
     UserBankListing::Org_User_Prg(programs);
     EXPECT_EQ(programs.grid.shown.at(0), std::vector<int>{0});
     EXPECT_TRUE(programs.sortList.empty());

@@ -80,7 +80,7 @@ protected:
 // its data-file record starts.
 TEST_F(CopyBuffersTest, EachRecordHoldsTheNameFieldThenTheObjectsRecord) {
     const ByteBuffer brass = programBytes("Brass", 10);
-    store.Program(1300).CopyFrom(brass);
+    store.Program.write(test_seam::key, 1300).CopyFrom(brass);
     Copy_Module::Copy_Program_Fun(0, 1300, true);
     ASSERT_EQ(editingState().Copy_Program.size(), 1u);
     EXPECT_EQ(editingState().Copy_Program[0], "Brass" + blanks(15) + "\x0A" + "Prog*Dat*>1300Prog_Dat*>" +
@@ -165,7 +165,7 @@ TEST_F(CopyBuffersTest, AProgramInEditThatWouldReadBackCutIsNotCopied) {
 // A new list keeps only the last record; an appended copy goes behind the others. The vectors
 // have no fixed size.
 TEST_F(CopyBuffersTest, ANewListKeepsOneRecordAndAnAppendGrowsTheList) {
-    for (int id = 1; id <= 3; ++id) store.Program(id).CopyFrom(programBytes("P" + std::to_string(id), id));
+    for (int id = 1; id <= 3; ++id) store.Program.write(test_seam::key, id).CopyFrom(programBytes("P" + std::to_string(id), id));
     Copy_Module::Copy_Program_Fun(0, 1, true);
     Copy_Module::Copy_Program_Fun(0, 2, true);
     ASSERT_EQ(editingState().Copy_Program.size(), 1u);
@@ -187,7 +187,7 @@ TEST_F(CopyBuffersTest, ANewListKeepsOneRecordAndAnAppendGrowsTheList) {
 // Copying an empty cell, an id out of range, a channel out of range or an empty zone keeps what
 // the buffer held, so a paste still offers the earlier copy.
 TEST_F(CopyBuffersTest, ACopyOfNothingLeavesTheBufferAsItWas) {
-    store.Program(5).CopyFrom(programBytes("Keep", 1));
+    store.Program.write(test_seam::key, 5).CopyFrom(programBytes("Keep", 1));
     Copy_Module::Copy_Program_Fun(0, 5, true);
     Copy_Module::Copy_Zone_Fun("Zone 1", repeated(40, 1));
     const std::vector<std::string> programs = editingState().Copy_Program;
@@ -237,8 +237,8 @@ TEST_F(CopyBuffersTest, AChainIsCopiedOnlyAsItReadsBack) {
 TEST_F(CopyBuffersTest, AStoredObjectPastedBackIsTheSameByteForByte) {
     using Win_Manage_Module::Editor_ROM_Functions;
     const ByteBuffer program = programBytes("Pasted", 7);
-    store.Program(1300).CopyFrom(program);
-    store.Program(1400).CopyFrom(programBytes("Target", 1, 9));
+    store.Program.write(test_seam::key, 1300).CopyFrom(program);
+    store.Program.write(test_seam::key, 1400).CopyFrom(programBytes("Target", 1, 9));
     dialogs.questionAnswers = {kYes};
     ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpCopy, 1300));
     ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, 1400));
@@ -259,8 +259,8 @@ TEST_F(CopyBuffersTest, AStoredObjectPastedBackIsTheSameByteForByte) {
 TEST_F(CopyBuffersTest, ANameThatHoldsARecordTagIsNotReadAsOne) {
     using Win_Manage_Module::Editor_ROM_Functions;
     const ByteBuffer program = programBytes("Prog_Dat*>Tricky", 3);
-    store.Program(1200).CopyFrom(program);
-    store.Program(1201).CopyFrom(programBytes("Target", 1, 9));
+    store.Program.write(test_seam::key, 1200).CopyFrom(program);
+    store.Program.write(test_seam::key, 1201).CopyFrom(programBytes("Target", 1, 9));
     dialogs.questionAnswers = {kYes};
     ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpCopy, 1200));
     ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, 1201));
@@ -271,18 +271,18 @@ TEST_F(CopyBuffersTest, ANameThatHoldsARecordTagIsNotReadAsOne) {
 // the first user program takes it. Setups have no such range.
 TEST_F(CopyBuffersTest, APasteOverAFactoryProgramIsRefused) {
     using Win_Manage_Module::Editor_ROM_Functions;
-    store.Program(1300).CopyFrom(programBytes("Copied", 3));
+    store.Program.write(test_seam::key, 1300).CopyFrom(programBytes("Copied", 3));
     ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpCopy, 1300));
     for (const int id : {1, 129, 1023}) {
         SCOPED_TRACE(id);
-        store.Program(id).CopyFrom(programBytes("Factory", 1, 9));
+        store.Program.write(test_seam::key, id).CopyFrom(programBytes("Factory", 1, 9));
         const ByteBuffer before = store.Program(id).DATA;
         const platform::Outcome refused = Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, id);
         EXPECT_EQ(refused.text(), "Program ID# " + DecimalText::padded(id, 4) + " is a factory program: nothing was pasted over it.");
         EXPECT_EQ(store.Program(id).DATA, before);
     }
     EXPECT_TRUE(dialogs.questions.empty());
-    store.Program(1024).CopyFrom(programBytes("User", 1, 9));
+    store.Program.write(test_seam::key, 1024).CopyFrom(programBytes("User", 1, 9));
     dialogs.questionAnswers = {kYes};
     ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, 1024));
     EXPECT_EQ(store.Program(1024).DATA, store.Program(1300).DATA);
@@ -309,7 +309,7 @@ TEST_F(CopyBuffersTest, AProgramInEditPastedOnAnotherChannelOrOverAStoredOneIsTh
             EXPECT_EQ(target.LAY_X[static_cast<std::size_t>(k)]->MLbL, source.LAY_X[static_cast<std::size_t>(k)]->MLbL) << k;
         }
 
-        store.Program(1500).CopyFrom(programBytes("Target", 1, 9));
+        store.Program.write(test_seam::key, 1500).CopyFrom(programBytes("Target", 1, 9));
         dialogs.questionAnswers = {kYes};
         ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindProgram, Win_Manage_Module::kOpPaste, 1500));
         EXPECT_EQ(store.Program(1500).DATA, source.Render_Obj());

@@ -159,7 +159,7 @@ TEST_F(EffectChainChoiceTest, ALayerChainIsSentAsTheLayerPageSendsItOnLineAndSto
     ParameterDomains::attachPage(&page, ParameterDomains::kLayer);
     Program_Banks_Module::MakeEditPrograms();
     LayerIntClass& edited = *editState().ZR5EDIT[3]->LAY_X[5];
-    edited.MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
+    edited.MLbL.write(test_seam::key) = platform::ByteBuffer(LayerIntClass::kBlockSize);
 
     for (const bool onLine : {true, false}) {
         test_support::SentMidi sent;

@@ -17,6 +17,7 @@
 #include "model/stored_setup_fixture.h"
 #include "support/fakes/bank_grids.h"
 #include "support/spool_objects.h"
+#include "support/write_seam.h"
 
 namespace bulk_send_test {
 
@@ -59,7 +60,7 @@ struct ProgramUses {
 
 inline void putProgram(ZR5Class& image, int id, const std::string& name, const ProgramUses& uses = {}) {
     const int layers = static_cast<int>(uses.layerChains.size());
-    ObjProgramClass& program = image.Program(id);
+    ObjProgramClass& program = image.Program.write(test_seam::key, id);
     program.CopyFrom(stored_program_fixtures::wholeProgram({.name = name, .layers = layers, .seed = static_cast<unsigned>(id)}));
     program.Change_Insert(uses.insert);
     program.Change_AUX1(uses.aux1);

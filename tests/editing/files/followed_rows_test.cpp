@@ -18,6 +18,7 @@
 #include "editing/files/object_lists.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -140,7 +141,7 @@ protected:
         bytes.resize(64, '\0');
         platform::ByteBuffer data = platform::ByteBuffer::fromString(bytes);
         data.setU8(30, static_cast<std::uint8_t>(category));
-        store->Program[id].CopyFrom(data);
+        store->Program.write(test_seam::key, id).CopyFrom(data);
     }
     // What the same fill makes afresh from the store.
     template <class Fill>

@@ -14,6 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -109,7 +110,7 @@ TEST(BankListTest, AgreesWithTheBankFilesAndKeepsIdsInTheStore) {
 
 TEST_F(ObjectListsTest, BankListShowsEverySlotWhateverTheStoreHolds) {
     CommandModule::FillList_Bank(21, grid);
-    store->Program(2700).CopyFrom(program("Held", 3));
+    store->Program.write(test_seam::key, 2700).CopyFrom(program("Held", 3));
     CommandModule::FillList_Bank(21, grid);
     ASSERT_EQ(grid.calls.size(), 2u);
     EXPECT_EQ(grid.calls[0].mode, 1);
@@ -119,11 +120,11 @@ TEST_F(ObjectListsTest, BankListShowsEverySlotWhateverTheStoreHolds) {
 }
 
 TEST_F(ObjectListsTest, CategoryListsPresentProgramsUpToTheCategoryScope) {
-    store->Program(5).CopyFrom(program("A", 3));
-    store->Program(1).CopyFrom(program("B", 3));
-    store->Program(7).CopyFrom(program("C", 4));
-    store->Program(2560).CopyFrom(program("Last", 3));
-    store->Program(3200).CopyFrom(program("Expansion", 3));  // beyond the category scope
+    store->Program.write(test_seam::key, 5).CopyFrom(program("A", 3));
+    store->Program.write(test_seam::key, 1).CopyFrom(program("B", 3));
+    store->Program.write(test_seam::key, 7).CopyFrom(program("C", 4));
+    store->Program.write(test_seam::key, 2560).CopyFrom(program("Last", 3));
+    store->Program.write(test_seam::key, 3200).CopyFrom(program("Expansion", 3));  // beyond the category scope
     CommandModule::FillList_Category(3, grid);
     ASSERT_EQ(grid.calls.size(), 1u);
     EXPECT_EQ(grid.calls[0].ids, (std::vector<int>{0, 1, 5, 2560}));
@@ -184,7 +185,7 @@ TEST_F(ObjectListsTest, EachKindWalksItsOwnIdsAndPresence) {
     store->Song(9).CopyFrom(named("short song", 30));  // any song with data is listed
     store->KeyMap(44).CopyFrom(named("map"));
     store->Sample(45).CopyFrom(named("sample"));
-    store->Program(4100).CopyFrom(program("GM", 1));
+    store->Program.write(test_seam::key, 4100).CopyFrom(program("GM", 1));
     ASSERT_TRUE(store->Alg(3).CopyFrom(ByteBuffer(24)));
     const std::vector<Case> cases = {
         {ObjectKinds::kKindIntonation, {2560}},

@@ -15,6 +15,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/store/object_store.h"
 #include "support/fakes/bank_grids.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -45,7 +46,7 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
         {Write_Module::SpoolAlg_ALL, [&](ZR5Class& z) { z.Alg(7).DATA = ByteBuffer(24); }, 149, "Alg 0007"},
         {Write_Module::SpoolFXChain_ALL, [&](ZR5Class& z) { z.FXXChain(7).CopyFrom(bytesOfObject); }, 156,
          "FX Chain: 0007 Obj"},
-        {Write_Module::SpoolProgram_ALL, [&](ZR5Class& z) { z.Program(7).CopyFrom(bytesOfObject); }, 138,
+        {Write_Module::SpoolProgram_ALL, [&](ZR5Class& z) { z.Program.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 138,
          "Program: 0007 Obj"},
         {Write_Module::SpoolSetup_ALL, [&](ZR5Class& z) { z.Setup(7).CopyFrom(bytesOfObject); }, 155,
          "Setup: 0007 Obj"},
@@ -109,8 +110,8 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
 // Each program of a range is announced by the store once the instrument saved it, the last one
 // as any other: no redraw is wired to the range's end.
 TEST_F(SendSpoolRangeTest, TheStoreAnnouncesEachProgramOfARangeAsTheInstrumentSavesIt) {
-    image->Program(1024).CopyFrom(ByteBuffer::fromString(named("A", 10, 'a')));
-    image->Program(1026).CopyFrom(ByteBuffer::fromString(named("C", 10, 'c')));
+    image->Program.write(test_seam::key, 1024).CopyFrom(ByteBuffer::fromString(named("A", 10, 'a')));
+    image->Program.write(test_seam::key, 1026).CopyFrom(ByteBuffer::fromString(named("C", 10, 'c')));
     ASSERT_EQ(Write_Module::SpoolProgram_ALL(*image, 1024, 1026, false).text(), "");
     EXPECT_EQ(spool().Count(), 6);
     EXPECT_EQ(grids.programs(), 0);
@@ -118,7 +119,7 @@ TEST_F(SendSpoolRangeTest, TheStoreAnnouncesEachProgramOfARangeAsTheInstrumentSa
     EXPECT_EQ(grids.programIds.ids(), (std::vector<int>{1024, 1026}));
 
     grids.programIds.forget();
-    image->Program(1026).Constructor();
+    image->Program.write(test_seam::key, 1026).Constructor();
     ASSERT_EQ(Write_Module::SpoolProgram_ALL(*image, 1024, 1026, false).text(), "");
     EXPECT_EQ(grids.programs(), 0);
 }

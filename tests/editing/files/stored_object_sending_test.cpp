@@ -18,6 +18,7 @@
 #include "model/core/change_hub.h"
 #include "support/fakes/bank_grids.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ TEST_F(StoredObjectSendingTest, CaptionsAndIdsAtTheBankEdges) {
 TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Sent", 100, 1));
-    store->Program(7).CopyFrom(objectBytes("Old", 100, 2));
+    store->Program.write(test_seam::key, 7).CopyFrom(objectBytes("Old", 100, 2));
     grids.forget();
     ASSERT_EQ(StoredObjectSending::Spool_Object(program, 7, false).text(), "");
     const int save = spool().Count() - 1;
@@ -156,7 +157,7 @@ TEST_F(StoredObjectSendingTest, OnlyChangedObjectsAreQueued) {
 
     ObjProgramClass program;
     program.CopyFrom(objectBytes("Same", 50, 1));
-    store->Program(9).CopyFrom(program.DATA);
+    store->Program.write(test_seam::key, 9).CopyFrom(program.DATA);
     grids.forget();
     EXPECT_EQ(StoredObjectSending::Spool_Object(program, 9, true).text(), "");
     EXPECT_EQ(transport().SendSpool, nullptr);

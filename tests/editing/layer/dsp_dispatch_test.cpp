@@ -77,7 +77,7 @@ protected:
         // The function fixture has installed its catalogue.
         Program_Banks_Module::MakeEditPrograms();
         for (int ch : {kChannel, kChannel + 1}) {
-            for (int l : {kLayer, kLayer + 1}) layer(ch, l).MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
+            for (int l : {kLayer, kLayer + 1}) layer(ch, l).MLbL.write(test_seam::key) = platform::ByteBuffer(LayerIntClass::kBlockSize);
         }
         window.calls = &page.calls;
         platform::setDialogs(&dialogs);

@@ -92,7 +92,7 @@ protected:
         platform::setTimerFactory(&clock);
         editState().offline = true;  // on line: edits are sent
         Program_Banks_Module::MakeEditPrograms();
-        layer().MLbL = platform::ByteBuffer(LayerIntClass::kBlockSize);
+        layer().MLbL.write(test_seam::key) = platform::ByteBuffer(LayerIntClass::kBlockSize);
         summary.prefix = "summary ";
         mixer.prefix = "mixer ";
         table.prefix = "table ";

@@ -141,7 +141,7 @@ TEST_F(LayerEditMenuTest, CopyAndPasteOffLineUseTheEditorsOwnCopy) {
 // Initialise puts the initial program's layer into the layer, where it once did nothing.
 TEST_F(LayerEditMenuTest, InitializeReplacesTheLayerByTheInitialLayer) {
     ZR5Class store;
-    store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
+    store.Program.write(test_seam::key, ObjProgramClass::kTemplateProgram).CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
     editState().ZR5OBJ = &store;
     load(3);
     editState().offline = false;

@@ -48,7 +48,7 @@ class LayerMenusTest : public SpoolTest {
 protected:
     void SetUp() override {
         SpoolTest::SetUp();
-        store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
+        store.Program.write(test_seam::key, ObjProgramClass::kTemplateProgram).CopyFrom(sim::ProgramMemory(sim::sampleProgram(3, 2)).bytes());
         editState().ZR5OBJ = &store;
         editState().offline = false;  // off line
         editState().CUR_CHANNEL = kMenusChannel;

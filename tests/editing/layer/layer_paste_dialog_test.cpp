@@ -41,9 +41,9 @@ protected:
         SpoolTest::SetUp();
         editState().offline = true;  // on line
         editState().ZR5OBJ = &store;
-        store.Program[5].CopyFrom(named(sampleBytes(5, 12), "Zebra"));
-        store.Program[2560].CopyFrom(named(sampleBytes(6, 2), "Alpha"));
-        store.Program[3000].CopyFrom(named(sampleBytes(7, 3), "Moon"));
+        store.Program.write(test_seam::key, 5).CopyFrom(named(sampleBytes(5, 12), "Zebra"));
+        store.Program.write(test_seam::key, 2560).CopyFrom(named(sampleBytes(6, 2), "Alpha"));
+        store.Program.write(test_seam::key, 3000).CopyFrom(named(sampleBytes(7, 3), "Moon"));
         ObjProgramClass target;
         target.CopyFrom(sampleBytes(9, 3));
         ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, target));
@@ -142,7 +142,7 @@ TEST_F(LayerPasteDialogTest, PressSendsTheLayerIntoTheTarget) {
 
 // The tile shows no second key map for a layer that is not stereo, whatever value 1 holds.
 TEST_F(LayerPasteDialogTest, TileShowsSecondKeyMapOnlyForStereo) {
-    ObjProgramClass& source = store.Program[5];
+    ObjProgramClass& source = store.Program.write(test_seam::key, 5);
     for (int stereo : {0, 1}) {
         LayerIntClass layer;
         layer.SETLayer(test_seam::key, 0, source.GET_Layer(0));
@@ -170,7 +170,7 @@ TEST_F(LayerPasteDialogTest, OfferedLayersAreHeldToTheStoredBytes) {
         ByteBuffer bytes = sampleBytes(5, 1).mid(0, ObjProgramClass::kLeastLength);
         bytes.append(ByteBuffer(ObjProgramClass::kLayerLength * c.layersHeld + c.extra));
         bytes.setU8(60, static_cast<std::uint8_t>(c.countByte));
-        store.Program[7].CopyFrom(bytes);
+        store.Program.write(test_seam::key, 7).CopyFrom(bytes);
         EXPECT_EQ(WinCopyLayerModel::OfferedLayers(7), c.offered) << c.countByte;
         dialog.GridAction(7);
         EXPECT_EQ(visibleButtons(), c.offered) << c.countByte;

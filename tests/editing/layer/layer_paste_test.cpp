@@ -120,7 +120,7 @@ TEST_F(LayerPasteTest, LayerMenuItemsRemoveOrAddAndTheOthersDoNothing) {
     using namespace Layer_Menu_Module;
     editState().offline = false;  // off line: the editor's copy changes at once
     ZR5Class store;  // the new layer comes from the template program
-    store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sampleBytes(3, 2));
+    store.Program.write(test_seam::key, ObjProgramClass::kTemplateProgram).CopyFrom(sampleBytes(3, 2));
     editState().ZR5OBJ = &store;
     load(2);
     EXPECT_TRUE(HandlerPopUpOne(kPasteChannel, 7, kAddLayer)) << "the layer argument is not used for adding";
@@ -138,7 +138,7 @@ TEST_F(LayerPasteTest, LayerMenuItemsRemoveOrAddAndTheOthersDoNothing) {
 
 TEST_F(LayerPasteTest, InitialLayerIsTheSecondLayerOfTheTemplate) {
     ZR5Class store;
-    store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sampleBytes(3, 2));
+    store.Program.write(test_seam::key, ObjProgramClass::kTemplateProgram).CopyFrom(sampleBytes(3, 2));
     editState().ZR5OBJ = &store;
     const ByteBuffer layer = Paste_Module_Layer::Initial_Layer();
     editState().ZR5OBJ = nullptr;
@@ -150,7 +150,7 @@ TEST_F(LayerPasteTest, InitialLayerIsTheSecondLayerOfTheTemplate) {
 // layer that a new layer slot takes, never the bytes that follow the last layer.
 TEST_F(LayerPasteTest, InitialLayerOfAOneLayerTemplateIsItsOnlyLayer) {
     ZR5Class store;
-    store.Program[ObjProgramClass::kTemplateProgram].CopyFrom(sampleBytes(3, 1));
+    store.Program.write(test_seam::key, ObjProgramClass::kTemplateProgram).CopyFrom(sampleBytes(3, 1));
     for (ZR5Class* template_store : {&store, static_cast<ZR5Class*>(nullptr)}) {
         editState().ZR5OBJ = template_store;
         ObjProgramClass initial;

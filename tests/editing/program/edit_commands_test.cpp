@@ -141,7 +141,7 @@ TEST_F(EditCommandsTest, WriteProgramProposesOneForNoProgramAndNothingInSongMode
 
 // Ids below 1 and kinds other than programs and setups do nothing, whatever the operation.
 TEST_F(EditCommandsTest, TheStoredObjectCommandIgnoresIdsBelowOneAndOtherKinds) {
-    store.Program(1).CopyFrom(sim::ProgramMemory(sim::sampleProgram(6, 1)).bytes());
+    store.Program.write(test_seam::key, 1).CopyFrom(sim::ProgramMemory(sim::sampleProgram(6, 1)).bytes());
     Copy_Module::Copy_Program_Fun(0, 1, true);
     editingState().Copy_Setup = {"Setup record"};
     const std::vector<std::string> buffer = editingState().Copy_Program;
@@ -157,7 +157,7 @@ TEST_F(EditCommandsTest, TheStoredObjectCommandIgnoresIdsBelowOneAndOtherKinds) 
 // On line with the progress window there, copies read the object afresh; off line, or without the
 // window, they take the editor's own objects at once.
 TEST_F(EditCommandsTest, CopiesReadAfreshOnLineAndTakeTheOwnObjectsOffLine) {
-    store.Program(1300).CopyFrom(sim::ProgramMemory(sim::sampleProgram(7, 2)).bytes());
+    store.Program.write(test_seam::key, 1300).CopyFrom(sim::ProgramMemory(sim::sampleProgram(7, 2)).bytes());
     store.Setup(7).CopyFrom(sim::SetupMemory(sim::sampleSetup(8, 1)).bytes());
     setup_in_edit_fixture::fill(editState().ZR5SET, "Stage", {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2)});
     editState().CUR_Zone = 1;
@@ -205,7 +205,7 @@ TEST_F(EditCommandsTest, CopiesReadAfreshOnLineAndTakeTheOwnObjectsOffLine) {
 }
 
 TEST_F(EditCommandsTest, PasteWithAnEmptyBufferDoesNothingAnywhere) {
-    store.Program(1300).CopyFrom(sim::ProgramMemory(sim::sampleProgram(7, 2)).bytes());
+    store.Program.write(test_seam::key, 1300).CopyFrom(sim::ProgramMemory(sim::sampleProgram(7, 2)).bytes());
     const platform::ByteBuffer before = store.Program(1300).DATA;
     editState().offline = true;
     for (const int context : {1, 100, 101, 102, 103, 200}) {
@@ -220,7 +220,7 @@ TEST_F(EditCommandsTest, PasteWithAnEmptyBufferDoesNothingAnywhere) {
 }
 
 TEST_F(EditCommandsTest, ProgramInfoSelectsProgramOneFirstThenReopensTheWindow) {
-    store.Program(1).CopyFrom(sim::ProgramMemory(sim::sampleProgram(6, 1)).bytes());
+    store.Program.write(test_seam::key, 1).CopyFrom(sim::ProgramMemory(sim::sampleProgram(6, 1)).bytes());
     editState().offline = true;
     editState().CUR_Prg[kChannel] = 0;
     EXPECT_TRUE(Program_Info());

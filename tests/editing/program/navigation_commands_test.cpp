@@ -134,7 +134,7 @@ protected:
 
 TEST_F(NavigationCommands, SelectingAProgramSendsTheChangeCopiesTheStoredProgramThenAsksForItsSummary) {
     using namespace stored_program_fixtures;
-    store->Program[1300].CopyFrom(wholeProgram({.name = "Chosen", .layers = 2}));
+    store->Program.write(test_seam::key, 1300).CopyFrom(wholeProgram({.name = "Chosen", .layers = 2}));
     editState().CUR_CHANNEL = 4;
     EXPECT_TRUE(CommandModule::Select_Program(4, 1300, false));
     EXPECT_EQ(sentNow(), (Log{"cmd 20 4 10 20", "ask 2 1300 32 3 0"}));

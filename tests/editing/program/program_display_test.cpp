@@ -234,7 +234,7 @@ TEST_F(ProgramDisplayTest, BringProgramWithoutACommonBlockShowsNothing) {
 TEST_F(ProgramDisplayTest, ChannelBlockShowsEachChannelsStoredProgram) {
     auto store = std::make_unique<ZR5Class>();
     editState().ZR5OBJ = store.get();
-    store->Program[2053].CopyFrom(platform::ByteBuffer::fromString(std::string("Grand") + std::string(300, '\0')));
+    store->Program.write(test_seam::key, 2053).CopyFrom(platform::ByteBuffer::fromString(std::string("Grand") + std::string(300, '\0')));
     MasterClass master;
     platform::ByteBuffer block(128);
     block.setU8(2, 0x08);

@@ -184,7 +184,7 @@ TEST_F(ProgramPageMenusTest, PasteCommonKeepsTheTargetsNameAndLayerCount) {
 
 TEST_F(ProgramPageMenusTest, InitialProgramSelectsStoredProgram999OnTheCurrentChannel) {
     ZR5Class store;
-    store.Program(kInitialProgramId).CopyFrom(sim::ProgramMemory(sim::sampleProgram(11, 2)).bytes());
+    store.Program.write(test_seam::key, kInitialProgramId).CopyFrom(sim::ProgramMemory(sim::sampleProgram(11, 2)).bytes());
     editState().ZR5OBJ = &store;
     dialogs.menuAnswers = {kInitialProgram};
     ASSERT_TRUE(PopProgComFile(kOther, 0, 0));

@@ -68,7 +68,7 @@ protected:
         for (const int channel : {kFirst, kSecond}) {
             ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
             program.CopyFrom_QH7(test_seam::key, platform::ByteBuffer(92));
-            program.DAT_VPS = test_support::synthEntryTable(entries(10 * channel, channel));
+            program.DAT_VPS.write(test_seam::key) = test_support::synthEntryTable(entries(10 * channel, channel));
             received.Decode_VP(channel, program.DAT_VPS);
         }
         heard = changeHub().subscribe({Subject::VirtualParameterEntry},
@@ -83,7 +83,7 @@ protected:
     }
     static StSVirPRGCont& control(int element) { return parameterState().STSCOM[static_cast<std::size_t>(element)]; }
     static int tableByte(int channel, int entry) {
-        return editState().ZR5EDIT[static_cast<std::size_t>(channel)]->DAT_VPS.u8(static_cast<std::size_t>(4 + 4 * entry + 2));
+        return editState().ZR5EDIT[static_cast<std::size_t>(channel)]->DAT_VPS.get().u8(static_cast<std::size_t>(4 + 4 * entry + 2));
     }
     std::vector<SentNrpn> entryChanges() const { return only(true); }
     std::vector<SentNrpn> organChanges() const { return only(false); }

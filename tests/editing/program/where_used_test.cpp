@@ -11,6 +11,7 @@
 #include "model/stored_program_fixtures.h"
 #include "model/stored_setup_fixture.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST_F(WhereUsedTest, ChainUsesInSlotOrderAndOnlyOnLayersWhoseOwnEffectIsOn) {
     setLayer(p, 0, 1, 301, 0);
     setLayer(p, 1, 0, 301, 0);  // the layer takes the program's effects: its chain field is not in use
     setLayer(p, 2, 2, 301, 0);  // the layer takes another layer's effects
-    store->Program[12] = p;
+    store->Program.write(test_seam::key, 12) = p;
     EXPECT_EQ(search(Property_Module::FindFXChainInPrograms, 301),
               (Lines{"0012  Pad:  FX Insert", "0012  Pad:  Aux 2", "0012  Pad:  Layer 1"}));
     EXPECT_EQ(search(Property_Module::FindFXChainInPrograms, 300), (Lines{"0012  Pad:  Aux 1"}));
@@ -94,7 +95,7 @@ TEST_F(WhereUsedTest, AlgorithmIdIsReadFromLayerBytes158And160) {
     ObjProgramClass p = program("Lead", 2);
     setLayer(p, 1, 0, 0, 258);
     p.DATA.setU8(ObjProgramClass::OF_Layer(1) + 159, 0x7F);
-    store->Program[3] = p;
+    store->Program.write(test_seam::key, 3) = p;
     EXPECT_EQ(search(Property_Module::FindAlgInPrograms, 258), (Lines{"0003  Lead:  Layer 2"}));
 }
 
@@ -104,7 +105,7 @@ TEST_F(WhereUsedTest, ProgramsAtEveryBankEdgeAreFound) {
     for (int id : ids) {
         ObjProgramClass p = program("P", 1);
         setLayer(p, 0, 1, 700, 1100);
-        store->Program[id] = p;
+        store->Program.write(test_seam::key, id) = p;
     }
     Lines chains, algs;
     for (int id : ids) {
@@ -118,13 +119,13 @@ TEST_F(WhereUsedTest, ProgramsAtEveryBankEdgeAreFound) {
 // A search never answers from an earlier one: a reference changed, an object added or one deleted
 // after a search shows in the next.
 TEST_F(WhereUsedTest, ChangesToTheStoreShowInTheNextSearch) {
-    store->Program[40] = program("Old", 1);
-    store->Program[40].Change_Insert(77);
+    store->Program.write(test_seam::key, 40) = program("Old", 1);
+    store->Program.write(test_seam::key, 40).Change_Insert(77);
     EXPECT_EQ(search(Property_Module::FindFXChainInPrograms, 77), (Lines{"0040  Old:  FX Insert"}));
 
-    store->Program[40].Change_Insert(78);
-    store->Program[41] = program("New", 1);
-    store->Program[41].Change_AUX1(77);
+    store->Program.write(test_seam::key, 40).Change_Insert(78);
+    store->Program.write(test_seam::key, 41) = program("New", 1);
+    store->Program.write(test_seam::key, 41).Change_AUX1(77);
     EXPECT_EQ(search(Property_Module::FindFXChainInPrograms, 77), (Lines{"0041  New:  Aux 1"}));
 
     putSetup(*store, 9, "S", {40});
@@ -142,7 +143,7 @@ TEST_F(WhereUsedTest, ZoneAndLayerCountsAreClampedToWhatAnObjectHolds) {
     ObjProgramClass p = program("Wide", 33);
     for (int k = 0; k < 33; ++k) setLayer(p, k, 1, 500, 1200);
     p.Change_Layer_Count(255);
-    store->Program[2] = p;
+    store->Program.write(test_seam::key, 2) = p;
     const Lines chains = search(Property_Module::FindFXChainInPrograms, 500);
     ASSERT_EQ(chains.size(), 32u);
     EXPECT_EQ(chains.back(), "0002  Wide:  Layer 32");
@@ -150,7 +151,7 @@ TEST_F(WhereUsedTest, ZoneAndLayerCountsAreClampedToWhatAnObjectHolds) {
 }
 
 TEST_F(WhereUsedTest, IdZeroOrAnEmptyStoreFindsNothing) {
-    store->Program[1] = program("Zero", 1);  // every field 0
+    store->Program.write(test_seam::key, 1) = program("Zero", 1);  // every field 0
     putSetup(*store, 1, "Zero", {0});
     for (auto find : {Property_Module::FindProgamInSetups, Property_Module::FindFXChainInPrograms,
                       Property_Module::FindAlgInPrograms}) {

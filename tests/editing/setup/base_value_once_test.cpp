@@ -20,6 +20,7 @@
 #include "params/tables/value_tables/tables_state.h"
 #include "support/byte_literals.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace base_value_once_test {
 
@@ -31,7 +32,7 @@ class BaseValueOnce : public setup_pages_fixture::SetupPagesTest {
 protected:
     BaseValueOnce() : SetupPagesTest(2) {}
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
-    static platform::ByteBuffer& base() { return setup().DAT_B; }
+    static platform::ByteBuffer& base() { return setup().DAT_B.write(test_seam::key); }
     static parameter_store::ParameterStore::Counts counts() { return parameter_store::parameterStore().counts(); }
     static test_support::SentNrpn baseNrpn(int n, int value) {
         const sp::Address& a = sp::at(n).address;
@@ -99,7 +100,7 @@ TEST_F(BaseValueOnce, AnOutOfRangeValueIsCheckedOnceAndRefusedOrHeld) {
 // then kept and sent as before any base.
 TEST_F(BaseValueOnce, ACutOffBlockKeepsTheValuesInTheLastWholeOne) {
     controlAt(1005).PutValue(0, 0, 40);
-    setup().DAT_B = test_support::repeated(kWhole - 1, 1);
+    setup().DAT_B.write(test_seam::key) = test_support::repeated(kWhole - 1, 1);
     EXPECT_EQ(base().size(), kWhole - 1);
     EXPECT_EQ(SetupValue(0, 1005), 40);
     EXPECT_TRUE(setup().PackBase().empty()) << "a cut-off block is not packed";
@@ -107,11 +108,11 @@ TEST_F(BaseValueOnce, ACutOffBlockKeepsTheValuesInTheLastWholeOne) {
     EXPECT_EQ(SetupValue(0, 1016), 1);
     EXPECT_EQ(base().u8(byteOf(1016)), 1) << "the cut-off block is not written";
 
-    setup().DAT_B = test_support::repeated(kWhole, 2);
+    setup().DAT_B.write(test_seam::key) = test_support::repeated(kWhole, 2);
     EXPECT_EQ(SetupValue(0, 1005), 2);
     EXPECT_EQ(SetupValue(0, 1016), 2);
 
-    setup().Constructor();
+    setup().Constructor(test_seam::key);
     (void)takeNrpn();
     ASSERT_TRUE(SetupInEditDispatch::ApplySetupBaseValue(5, 9));
     EXPECT_EQ(SetupValue(0, 1005), 9);
@@ -131,7 +132,7 @@ TEST_F(BaseValueOnce, AValueWithoutItsByteIsKeptThroughTheStore) {
     } kCases[] = {{false, sp::kArpSync, 1}, {true, 1005, 9}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.number);
-        if (c.emptied) setup().Constructor();
+        if (c.emptied) setup().Constructor(test_seam::key);
         heard.clear();
         (void)takeNrpn();
         const parameter_store::ParameterStore::Counts before = counts();
@@ -154,7 +155,7 @@ TEST_F(BaseValueOnce, AReceivedBaseIsAnnouncedAndNotSent) {
     const parameter_store::ParameterStore::Counts before = counts();
     platform::ByteBuffer arrived = base();
     arrived.setU8(byteOf(1005), 70);
-    ASSERT_TRUE(setup().Set_Base("S", arrived));
+    ASSERT_TRUE(setup().Set_Base(test_seam::key, "S", arrived));
     setup().Display_Base();
     EXPECT_EQ(announced, 1);
     EXPECT_EQ(SetupValue(0, 1005), 70);

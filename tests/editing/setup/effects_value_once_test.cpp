@@ -18,6 +18,7 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "params/tables/value_tables/tables_state.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace effects_value_once_test {
 
@@ -29,7 +30,7 @@ using SetupPageRefresh::Panel;
 class EffectsValueOnce : public setup_pages_fixture::SetupPagesTest {
 protected:
     EffectsValueOnce() : SetupPagesTest(2) {}
-    static platform::ByteBuffer& effects() { return editState().ZR5SET.DAT_F; }
+    static platform::ByteBuffer& effects() { return editState().ZR5SET.DAT_F.write(test_seam::key); }
     static parameter_store::ParameterStore::Counts counts() { return parameter_store::parameterStore().counts(); }
     long redraws(Panel panel, int n) const {
         return std::count(pages.redrawn.begin(), pages.redrawn.end(), std::make_pair(panel, n));

@@ -25,6 +25,7 @@
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -196,7 +197,7 @@ TEST_F(SetupAuxRoutingTest, OffLineTheCopyTakesTheEditAndNothingLeaves) {
 
 // Before any effect block has arrived a written edit is refused and the value cell keeps its value.
 TEST_F(SetupAuxRoutingTest, BeforeTheBlockArrivesAWrittenEditChangesNothing) {
-    setup().DAT_F = ByteBuffer();
+    setup().DAT_F.write(test_seam::key) = ByteBuffer();
     test_support::setupSeed(0, 3167) = 2;
     EXPECT_FALSE(SetupAuxRouting::ApplyEffectParameter(3167, 0));
     EXPECT_EQ(value(3167), 2);

@@ -174,14 +174,14 @@ TEST_F(SetupDisplayTest, EffectsAreDecodedAndOnlyOpenEffectWindowsRedraw) {
 TEST_F(SetupDisplayTest, ACutOffBaseOrEffectsBlockLeavesTheSetupValuesAsTheyWere) {
     setValue(0, 1003, 9);
     setValue(0, 2284, 9);
-    setup().DAT_B = test_support::repeated(25, 1);
-    setup().DAT_F = test_support::repeated(316, 1);
+    setup().DAT_B.write(test_seam::key) = test_support::repeated(25, 1);
+    setup().DAT_F.write(test_seam::key) = test_support::repeated(316, 1);
     setup().Display_Base();
     setup().Display_FX();
     EXPECT_EQ(SetupValue(0, 1003), 9);
     EXPECT_EQ(SetupValue(0, 2284), 9);
-    setup().DAT_B = test_support::repeated(26, 1);
-    setup().DAT_F = test_support::repeated(317, 1);
+    setup().DAT_B.write(test_seam::key) = test_support::repeated(26, 1);
+    setup().DAT_F.write(test_seam::key) = test_support::repeated(317, 1);
     setup().Display_Base();
     setup().Display_FX();
     EXPECT_EQ(SetupValue(0, 1003), 1);

@@ -24,6 +24,7 @@
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ TEST_F(SetupEqSendTest, ABurstOfEqEditsSendsOneSectionMessage) {
 TEST_F(SetupEqSendTest, AReplyWhileASendWaitsKeepsTheEdit) {
     ASSERT_TRUE(edit(2191, -12));
     ZR5SetupClass instrument;
-    instrument.DAT_F = patterned(ZR5SetupClass::kEffectsLength, 40);  // its own EQ and allocation
+    instrument.DAT_F.write(test_seam::key) = patterned(ZR5SetupClass::kEffectsLength, 40);  // its own EQ and allocation
     ASSERT_TRUE(protocolState().FIFO->Receive_Edit_Setup_FX(instrument.PackFX()));
     EXPECT_EQ(value(2191), -12) << "the EQ as edited";
     EXPECT_EQ(setup().DAT_F.u8(2), instrument.DAT_F.u8(2)) << "the rest as received";
@@ -160,7 +161,7 @@ TEST_F(SetupEqSendTest, EditsOutsideTheRangeOrBeforeTheBlockAreRefused) {
     }
     EXPECT_EQ(setup().DAT_F, before);
     EXPECT_EQ(value(3003), allocation);
-    setup().DAT_F = {};
+    setup().DAT_F.write(test_seam::key) = {};
     EXPECT_FALSE(edit(2191, 0));
     EXPECT_EQ(value(2191), New_SetupModule::SetupValue(0, 2191));
     clock.advance(200);

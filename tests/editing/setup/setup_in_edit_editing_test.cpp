@@ -25,6 +25,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -91,9 +92,9 @@ TEST_F(SetupInEditEditing, IncompleteSetupIsNotSentToAStoredId) {
     fill(setup(), "Half", {zone(1), ByteBuffer()});
     EXPECT_FALSE(SetupInEditSends::Spool(12));
     fill(setup(), "Half", {zone(1)});
-    setup().DAT_F.clear();
+    setup().DAT_F.write(test_seam::key).clear();
     EXPECT_FALSE(SetupInEditSends::Spool(12));
-    setup().Constructor();
+    setup().Constructor(test_seam::key);
     EXPECT_FALSE(SetupInEditSends::Spool(0));
     fill(setup(), "Whole", {zone(1)});
     EXPECT_FALSE(SetupInEditSends::Spool(5121));

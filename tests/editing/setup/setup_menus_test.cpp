@@ -28,6 +28,7 @@
 #include "support/scripted_menus.h"
 #include "support/sent_midi.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace setup_menus_test {
 
@@ -61,7 +62,7 @@ protected:
         master.Constructor();
         master.DAT_F = patterned(master.DAT_F.size(), 90);
         setup_in_edit_fixture::fill(setup(), "Split", {setup_in_edit_fixture::zone(1)});
-        setup().DAT_F = patterned(ZR5SetupClass::kEffectsLength, 5);
+        setup().DAT_F.write(test_seam::key) = patterned(ZR5SetupClass::kEffectsLength, 5);
         SetupDisplay::Install();
         editState().offline = true;  // on line: the joined blocks are sent
     }
@@ -225,7 +226,7 @@ TEST_F(SetupMenusTest, RefusedCommandsSayWhyAndSendNothing) {
     EXPECT_TRUE(editingState().Copy_SetEQ.empty());
     EXPECT_TRUE(sent.messages.empty());
 
-    setup().DAT_F = ByteBuffer();  // no effects block received yet: nothing to copy or paste into
+    setup().DAT_F.write(test_seam::key) = ByteBuffer();  // no effects block received yet: nothing to copy or paste into
     EXPECT_FALSE(HandlerPopUpEQ(kSetupEqMode, kCopyEq));
     editingState().Copy_SetEQ = MIDI_codec_Module::Data_Pack(patterned(319, 3)).toString();
     EXPECT_FALSE(HandlerPopUpEQ(kSetupEqMode, kPasteEq));

@@ -20,6 +20,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
+#include "support/write_seam.h"
 
 namespace setup_value_places_test {
 
@@ -41,7 +42,7 @@ protected:
         SetupPagesTest::SetUp();
         editState().CUR_Zone = kZone;
     }
-    static KeptWholeBlock& effects() { return editState().ZR5SET.DAT_F; }
+    static KeptWholeBlock& effects() { return editState().ZR5SET.DAT_F.write(test_seam::key); }
     static parameter_store::ParameterStore::Counts counts() { return parameter_store::parameterStore().counts(); }
     static std::optional<int> value(const Key& key) { return parameter_store::parameterStore().value(key); }
 };

@@ -46,7 +46,7 @@ protected:
         store.Setup[40].DATA = storedSetup("Zebra", 3, 3);
         store.Setup[9].DATA = storedSetup("Alpha", 16, 16, 100);
         store.Setup[3000].DATA = storedSetup("Moon", 0, 0);
-        store.Program[7].DATA = test_support::join({ByteBuffer::fromString("Warm Pad"), ByteBuffer(400)});
+        store.Program.write(test_seam::key, 7).DATA = test_support::join({ByteBuffer::fromString("Warm Pad"), ByteBuffer(400)});
         changeHub().attach<SetupDisplay::ZoneCopyWindow>(&dialog);
     }
     void TearDown() override {

@@ -26,6 +26,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 
 namespace zone_program_test {
 
@@ -62,9 +63,9 @@ protected:
     void storeProgram(int id, const std::string& name, int main, int sub) {
         std::string bytes = name;
         bytes.resize(40, '\0');
-        store->Program[id].CopyFrom(platform::ByteBuffer::fromString(bytes));
-        store->Program[id].ReCatM(main);
-        store->Program[id].ReCatS(sub);
+        store->Program.write(test_seam::key, id).CopyFrom(platform::ByteBuffer::fromString(bytes));
+        store->Program.write(test_seam::key, id).ReCatM(main);
+        store->Program.write(test_seam::key, id).ReCatS(sub);
     }
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();
     Subscription heard;

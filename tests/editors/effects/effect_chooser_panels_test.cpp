@@ -18,6 +18,7 @@
 #include "model/stored_program_fixtures.h"
 #include "support/store_fixtures.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/widget_events.h"
@@ -84,7 +85,7 @@ protected:
         pad.Change_Insert(77);
         pad.Change_AUX1(77);
         pad.Change_AUX2(0);
-        store->Program[5] = pad;
+        store->Program.write(test_seam::key, 5) = pad;
         panel.events.UsageOn = [this] { return on; };
         panel.events.CurrentChain = [] { return editState().Cur_FXChain; };
         panel.events.HideMe = [this] { ++hidden; };
@@ -118,7 +119,7 @@ TEST_F(EffectChainUsageView, ListsTheProgramsThatUseTheChain) {
 TEST_F(EffectChainUsageView, RefreshReadsTheStoreAgainAndCloseHidesTheView) {
     editState().Cur_FXChain = 77;
     panel.DisplayUsage(77);
-    store->Program[5].Change_AUX2(77);
+    store->Program.write(test_seam::key, 5).Change_AUX2(77);
     clickButton(panel.RefreshB());
     EXPECT_EQ(shown(), "0005  Warm Pad:  FX Insert\n0005  Warm Pad:  Aux 1\n0005  Warm Pad:  Aux 2\n");
     editState().Cur_FXChain = 0;

@@ -184,7 +184,7 @@ TEST_F(MasterFxWindowTest, TheStripsShowTheStoresChainsAgainWhenTheStoreChangesT
     MasterFxWindow& w = Master_AFX();
     settleAndPaint();
     PaintCount aux1(*w.ParAux1()), aux2(*w.ParAux2());
-    store.Program[9].CopyFrom(platform::ByteBuffer::fromString("another kind"));
+    store.Program.write(test_seam::key, 9).CopyFrom(platform::ByteBuffer::fromString("another kind"));
     settleAndPaint();
     EXPECT_EQ(aux1.paints + aux2.paints, 0) << "no chain changed";
     for (const char* what : {"renamed", "emptied"}) {

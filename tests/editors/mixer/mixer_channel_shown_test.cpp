@@ -30,7 +30,7 @@ protected:
     }
     static ZR5ProgClass& inEdit(int channel) { return *editState().ZR5EDIT[static_cast<std::size_t>(channel)]; }
     void storeProgram(int id, const char* name, int category) {
-        ObjProgramClass& program = store->Program[id];
+        ObjProgramClass& program = store->Program.write(test_seam::key, id);
         program.DATA = platform::ByteBuffer(ObjProgramClass::OF_Layer(4));
         program.ReName(platform::ByteBuffer::fromString(name));
         program.ReCatM(category);

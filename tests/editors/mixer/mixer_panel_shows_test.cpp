@@ -46,7 +46,7 @@ protected:
         editState().ZR5OBJ = nullptr;
     }
     void storeProgram(int id, const char* name, int category) {
-        ObjProgramClass& program = objects.Program[id];
+        ObjProgramClass& program = objects.Program.write(test_seam::key, id);
         program.DATA = platform::ByteBuffer(ObjProgramClass::OF_Layer(4));
         program.ReName(platform::ByteBuffer::fromString(name));
         program.ReCatM(category);
@@ -265,7 +265,7 @@ TEST_F(MixerWindowView, TheProgramButtonsFollowTheStoresChanges) {
     Mix_Module::ShowPrograms();
     ASSERT_EQ(mix.ChanBut(4)->button().nCaption, "Big Brass");
 
-    objects.Program[1030].ReName(platform::ByteBuffer::fromString("Soft Brass"));
+    objects.Program.write(test_seam::key, 1030).ReName(platform::ByteBuffer::fromString("Soft Brass"));
     EXPECT_EQ(mix.ChanBut(4)->button().nCaption, "Big Brass") << "not before the round ends";
     QApplication::processEvents();  // the store's round, then the mixer's redraw
     QApplication::processEvents();
@@ -315,11 +315,11 @@ TEST_F(MixerWindowView, AStoredProgramsChangeRepaintsOnlyTheChannelsThatShowIt) 
     }
 
     WindowPaints paints(w);
-    objects.Program[1041].ReName(platform::ByteBuffer::fromString("Boys Choir"));
+    objects.Program.write(test_seam::key, 1041).ReName(platform::ByteBuffer::fromString("Boys Choir"));
     for (int round = 0; round < 3; ++round) QApplication::processEvents();
     EXPECT_TRUE(paints.painted.empty()) << paints.painted.front().widget->objectName().toStdString();
 
-    objects.Program[1030].ReName(platform::ByteBuffer::fromString("Soft Brass"));
+    objects.Program.write(test_seam::key, 1030).ReName(platform::ByteBuffer::fromString("Soft Brass"));
     for (int round = 0; round < 3; ++round) QApplication::processEvents();
     ASSERT_EQ(mix.ChanBut(4)->button().nCaption, "Soft Brass");
     const QRect channel = mix.ChanBut(4)->geometry();

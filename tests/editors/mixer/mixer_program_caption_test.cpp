@@ -8,6 +8,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/program/program_categories.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ constexpr int kChannel = 5;  // its own program stays id 1
 class MixerProgramCaption : public store_fixtures::StoreTest {};
 
 TEST_F(MixerProgramCaption, AStoredProgramShowsItsNameAndMainCategory) {
-    ObjProgramClass& program = store->Program[1100];
+    ObjProgramClass& program = store->Program.write(test_seam::key, 1100);
     program.DATA = platform::ByteBuffer(ObjProgramClass::OF_Layer(4));
     program.ReName(platform::ByteBuffer::fromString("Warm Pad"));
     program.ReCatM(3);

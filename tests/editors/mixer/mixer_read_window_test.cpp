@@ -23,6 +23,7 @@
 #include "model/stored_program_fixtures.h"
 #include "params/labels/bank_number_text.h"
 #include "protocol/protocol_fixture.h"
+#include "support/write_seam.h"
 #include "widgets/edit/progress_bar.h"
 #include "widgets/mixer/channel_button.h"
 
@@ -67,7 +68,7 @@ protected:
     void SetUp() override {
         MixerReadWindow::SetUp();
         editState().ZR5OBJ = store.get();
-        store->Program[1].CopyFrom(stored_program_fixtures::wholeProgram({.name = "Concert Piano"}));
+        store->Program.write(test_seam::key, 1).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Concert Piano"}));
         instrument().store.master[sim::kMasterVolumePan] = everyChannelOnProgram1();
         for (int c = 0; c < 16; ++c) instrument().store.editPrograms[static_cast<std::size_t>(c)].setName(arrived(c));
     }

@@ -13,6 +13,7 @@
 #include "model/program/program_categories.h"
 #include "params/labels/bank_number_text.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 #include "widgets/widget_events.h"
 
 namespace zone_summary_strip_test {
@@ -52,7 +53,7 @@ protected:
         const std::string name = "Warm Pad";
         for (std::size_t i = 0; i < name.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(name[i]));
         data.setU8(30, 3);
-        store->Program[5].CopyFrom(data);
+        store->Program.write(test_seam::key, 5).CopyFrom(data);
         editState().ZR5OBJ = store.get();
     }
     ~ZoneSummaryStripTest() override { editState().ZR5OBJ = nullptr; }

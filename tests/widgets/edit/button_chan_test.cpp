@@ -13,6 +13,7 @@
 
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 #include "widgets/edit/button_chan.h"
 #include "widgets/edit/channel_caption.h"
 #include "widgets/widget_events.h"
@@ -32,8 +33,8 @@ class ButtonChanTest : public ::testing::Test {
 protected:
     void SetUp() override {
         store = std::make_unique<ZR5Class>();
-        store->Program[1].CopyFrom(programNamed("Grand Piano"));
-        store->Program[129].CopyFrom(programNamed("Strings"));
+        store->Program.write(test_seam::key, 1).CopyFrom(programNamed("Grand Piano"));
+        store->Program.write(test_seam::key, 129).CopyFrom(programNamed("Strings"));
         editState().ZR5OBJ = store.get();
     }
     void TearDown() override { editState().ZR5OBJ = nullptr; }

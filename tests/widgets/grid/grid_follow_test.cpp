@@ -14,6 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "platform/events/event_loop.h"
+#include "support/write_seam.h"
 #include "widgets/grid/object_grid_adapter.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
     void rename(int id, const std::string& name) {
         std::string bytes = name;
         bytes.resize(64, '\0');
-        store.Program[id].CopyFrom(platform::ByteBuffer::fromString(bytes));
+        store.Program.write(test_seam::key, id).CopyFrom(platform::ByteBuffer::fromString(bytes));
     }
     std::vector<int> shownIds() const {
         std::vector<int> ids;

@@ -13,6 +13,7 @@ int windowWrites() {
     const LayerIntClass& shown = layer;
     const platform::ByteBuffer block;
     int read = layer.DAT_L[7] + shown.DspRow(0).Box[0][1];
+    read += static_cast<int>(layer.MLbL.size()) + (layer.MLbL.empty() ? 0 : layer.MLbL.get().u8(0));
     (void)block;
 #if ZR5_ROUTE == 1
     layer.DAT_L[7] = 1;
@@ -52,6 +53,16 @@ int windowWrites() {
     editState().ZR5EDIT[0]->Clear();
 #elif ZR5_ROUTE == 20
     editState().ZR5EDIT[0]->Clear({});
+#elif ZR5_ROUTE == 21
+    layer.MLbL = block;
+#elif ZR5_ROUTE == 22
+    layer.MLbL.write({}).setU8(64, 10);
+#elif ZR5_ROUTE == 23
+    layer.MLbL.get().setU8(64, 10);
+#elif ZR5_ROUTE == 24
+    layer.Collect_Layer(0).setU8(64, 10);
+#elif ZR5_ROUTE == 25
+    layer.Constructor();
 #endif
     return read;
 }

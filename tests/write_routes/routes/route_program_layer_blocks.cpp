@@ -10,6 +10,9 @@ int windowWrites() {
     const platform::ByteBuffer block;
     const ObjProgramClass stored;
     int read = static_cast<int>(program.Alg_Data[1].size() + program.DAT_VPS.size() + program.Alg_Data.size());
+    read += static_cast<int>(program.DAT_ARP.size() + program.DAT_PAD.size()) + (program.DAT_VPS.empty() ? 0 : program.DAT_VPS.get().u8(0));
+    const platform::ByteBuffer& table = program.DAT_VPS;
+    read += static_cast<int>(table.size());
     (void)block;
     (void)stored;
 #if ZR5_ROUTE == 1
@@ -38,6 +41,20 @@ int windowWrites() {
     program.CopyFrom_ARP(block);
 #elif ZR5_ROUTE == 13
     program.CopyFrom_PAD(block);
+#elif ZR5_ROUTE == 14
+    program.DAT_VPS = block;
+#elif ZR5_ROUTE == 15
+    program.DAT_VPS.write({}).setU8(10, 1);
+#elif ZR5_ROUTE == 16
+    program.DAT_VPS.get().setU8(10, 1);
+#elif ZR5_ROUTE == 17
+    program.DAT_ARP = block;
+#elif ZR5_ROUTE == 18
+    program.DAT_ARP.get().setU8(0, 1);
+#elif ZR5_ROUTE == 19
+    program.DAT_PAD = block;
+#elif ZR5_ROUTE == 20
+    static_cast<platform::ByteBuffer&>(program.DAT_PAD).setU8(0, 1);
 #endif
     return read;
 }

@@ -1,5 +1,6 @@
 // A window file writes a value of the setup or the master in edit into its block beside the
-// parameter store, a zone block itself (or a zone taken whole), or a whole setup (or edit state) in place of the one in edit.
+// parameter store, a zone, base or effects block itself (or one taken whole), a zone appended or
+// removed, or a whole setup (or edit state) in place of the one in edit.
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
@@ -8,6 +9,9 @@
 int windowWrites() {
     ZR5SetupClass& setup = editState().ZR5SET;
     int read = static_cast<int>(setup.DAT_Z[0].size()) + setup.ZoneValue(0, 21).value_or(0);
+    const platform::ByteBuffer& base = setup.DAT_B;
+    read += static_cast<int>(base.size() + setup.DAT_F.size()) + (setup.DAT_B.whole() ? setup.DAT_B.u8(26) : 0);
+    read += setup.DAT_F.values() != nullptr ? setup.DAT_F.values()->u8(0) : 0;
 #if ZR5_ROUTE == 1
     (void)setup.StoreZoneValue(0, 21, 2);
 #elif ZR5_ROUTE == 2
@@ -44,6 +48,40 @@ int windowWrites() {
     (void)setup.Unpack_Zone(0, setup.PackZone(1));
 #elif ZR5_ROUTE == 18
     (void)setup.Copy_Zones(0, setup.DAT_Z[1]);
+#elif ZR5_ROUTE == 19
+    setup.DAT_B.setU8(64, 10);
+#elif ZR5_ROUTE == 20
+    setup.DAT_B.values()->setU8(64, 10);
+#elif ZR5_ROUTE == 21
+    setup.DAT_B = platform::ByteBuffer(400);
+#elif ZR5_ROUTE == 22
+    setup.DAT_F.write({}).setU8(10, 1);
+#elif ZR5_ROUTE == 23
+    static_cast<platform::ByteBuffer&>(setup.DAT_F).setU8(10, 1);
+#elif ZR5_ROUTE == 24
+    setup.DAT_F.clear();
+#elif ZR5_ROUTE == 25
+    (void)setup.Set_Base("Base", platform::ByteBuffer(400));
+#elif ZR5_ROUTE == 26
+    (void)setup.Set_Base({}, "Base", platform::ByteBuffer(400));
+#elif ZR5_ROUTE == 27
+    (void)setup.Copy_Base(setup.DAT_B);
+#elif ZR5_ROUTE == 28
+    (void)setup.Copy_FX(setup.DAT_F);
+#elif ZR5_ROUTE == 29
+    (void)setup.Unpack_Base(setup.PackBase());
+#elif ZR5_ROUTE == 30
+    (void)setup.Unpack_FX(setup.PackFX());
+#elif ZR5_ROUTE == 31
+    (void)setup.AppendZone(setup.DAT_Z[0], 1);
+#elif ZR5_ROUTE == 32
+    (void)setup.RemoveZone(0);
+#elif ZR5_ROUTE == 33
+    (void)setup.U_Format_STP(platform::ByteBuffer::fromString(setup.Format_STP(1).value_or("")));
+#elif ZR5_ROUTE == 34
+    setup.Constructor();
+#elif ZR5_ROUTE == 35
+    setup.Constructor({});
 #endif
     return read;
 }

@@ -21,6 +21,13 @@
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/dialogs.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a copied object pasted off line.
+class value_writers::StoredObjectCommands {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace Win_Manage_Module {
 
 namespace {
@@ -91,7 +98,7 @@ platform::Outcome pasteStored(ObjectArray<Object>& array, const std::vector<std:
         return platform::Outcome::failed("Nothing was pasted: the copied " + word + " could not be read.");
     if (!pasteConfirmed(word, id, copy.Name(), array(id).Name())) return {};
     if (!MIDI_Module::OnLine()) {
-        array(id).CopyFrom(copy.DATA);
+        array.write(value_writers::StoredObjectCommands::key(), id).CopyFrom(copy.DATA);
         return {};
     }
     return StoredObjectSending::Send_ROM(copy, id, true);

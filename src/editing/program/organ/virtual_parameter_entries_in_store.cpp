@@ -41,7 +41,7 @@ bool entryHeld(const Key& key) {
 // The entry's value byte in the program in edit's table block too, where the block holds the entry.
 void keepInProgramTable(const Key& key, int value) {
     if (ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(key.unit)].get())
-        PutEntryValue(program->DAT_VPS, entryOf(key), value);
+        PutEntryValue(program->DAT_VPS.write(value_writers::VirtualParameterEntries::key()), entryOf(key), value);
 }
 
 parameter_store::Description<Key> entryCells() {
@@ -78,7 +78,7 @@ void TakeCollectedBlocks(value_write_keys::ProgramBlocks, int channel, const pla
     ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
     if (program == nullptr) return;
     program->CopyFrom_Info(value_writers::VirtualParameterEntries::key(), info);
-    program->DAT_VPS = table;
+    program->CopyFrom_VPS(value_writers::VirtualParameterEntries::key(), table);
     const parameter_store::ParameterStore& store = parameter_store::parameterStore();
     for (int entry = 0; entry < kEntryControls; ++entry)
         store.announce(parameter_keys::entryKey(channel, kFirstEntryControl + entry));

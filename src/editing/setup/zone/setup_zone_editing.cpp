@@ -5,8 +5,16 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "midi/transfer/sections/setup_in_edit_sends.h"
 #include "model/core/change_hub.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
+
+// Holds the key to the setup in edit's blocks (model/core/value_write_keys.h): a zone inserted or
+// deleted, sent and announced here.
+class value_writers::SetupZoneEditing {
+public:
+    static value_write_keys::SetupBlocks key() { return {}; }
+};
 
 namespace SetupZoneEditing {
 
@@ -36,7 +44,7 @@ void Edit_Zone(int zone) {
 
 platform::Outcome Insert_Zone(const platform::ByteBuffer& block) {
     const int zone = setup().NoOfZones;
-    if (platform::Outcome appended = setup().AppendZone(block, editState().MSC_channel); !appended) return appended;
+    if (platform::Outcome appended = setup().AppendZone(value_writers::SetupZoneEditing::key(), block, editState().MSC_channel); !appended) return appended;
     SetupInEditSends::Send_Edit_SetupZone(zone, SetupInEditSends::kStatusEdit);
     SetupInEditSends::Send_Edit_SetupBase();
     editState().SetupHasChanged = 1;
@@ -46,7 +54,7 @@ platform::Outcome Insert_Zone(const platform::ByteBuffer& block) {
 
 platform::Outcome Delete_Zone(int zone) {
     const int count = setup().NoOfZones;
-    if (platform::Outcome removed = setup().RemoveZone(zone); !removed) return removed;
+    if (platform::Outcome removed = setup().RemoveZone(value_writers::SetupZoneEditing::key(), zone); !removed) return removed;
     editState().SetupHasChanged = 1;
     for (int j = zone; j < count - 1; ++j) SetupInEditSends::Send_Edit_SetupZone(j, SetupInEditSends::kStatusStored);
     SetupInEditSends::Send_Edit_SetupBase();

@@ -147,7 +147,6 @@ platform::Outcome WinCopyZoneModel::ButL_Click(int g) {
     if (ZoneM.size() > kLeastCapture) copy.setU8(kChannelByte, ZoneM.u8(kChannelByte));
 
     ZR5SetupClass preview;
-    preview.Constructor();
     if (preview.Set_Zone(value_writers::ZoneCopyDialog::key(), g, copy)) {
         summary = preview.ZoneSumValues(g);
         summaryVisible = true;

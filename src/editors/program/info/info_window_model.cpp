@@ -204,7 +204,7 @@ void VinfoPModel::ShowMeObj(int id, const ObjProgramClass& program) {
                                : std::make_unique<ZR5ProgClass>();
     ZR5ProgClass& own = *ownProgram_;
     own.CopyFrom_Info(value_writers::InfoWindow::key(), info);
-    own.DAT_VPS = table;
+    own.CopyFrom_VPS(value_writers::InfoWindow::key(), table);
     if (VPTClass* h = holder()) {
         tell(h->Decode_IP(info));
         Display_IP_FromDump();
@@ -247,7 +247,7 @@ void VinfoPModel::InfoFromEditBuffer(int channel) {
 void VinfoPModel::TableFromEditBuffer(int channel) {
     const ZR5ProgClass* edit = editBufferOf(channel);
     if (Typex == 0 && channel == CHN && edit != nullptr && ownProgram_) {
-        ownProgram_->DAT_VPS = edit->DAT_VPS;
+        ownProgram_->CopyFrom_VPS(value_writers::InfoWindow::key(), edit->DAT_VPS);
     } else if (Typex == 1 && channel == currentChannel() && PRGp() != nullptr) {
         if (VPTClass* h = holder()) tell(h->Decode_VP(PRGp()->DAT_VPS));
     }
@@ -522,7 +522,7 @@ bool VinfoPModel::collect() {
         return true;
     }
     ownProgram_->CopyFrom_Info(value_writers::InfoWindow::key(), info.block);
-    ownProgram_->DAT_VPS = table.block;
+    ownProgram_->CopyFrom_VPS(value_writers::InfoWindow::key(), table.block);
     return true;
 }
 

@@ -22,6 +22,13 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a received object taken into its cell.
+class value_writers::ObjectReplies {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 using platform::ByteBuffer;
 namespace OM = ObjectMessages;
 
@@ -134,7 +141,7 @@ platform::Outcome put(ObjectKinds::Kind kind, int id, const ByteBuffer& data, co
         std::remove_cvref_t<decltype(cells(id))> made;
         made.PUT(data, name);
         if (!fitsKind(kind, made.DATA.size())) return platform::Outcome::failed(tooShort(kind, id, made.DATA.size()));
-        cells(id).PUT(data, name);
+        cells.write(value_writers::ObjectReplies::key(), id).PUT(data, name);
         return platform::Outcome{};
     });
 }

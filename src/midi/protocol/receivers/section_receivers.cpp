@@ -103,7 +103,7 @@ Outcome FIFOReceivers::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text
 }
 
 Outcome FIFOReceivers::Receive_Edit_Setup_Base(const ByteBuffer& text) {
-    const Taken base = editState().ZR5SET.Unpack_Base(text);
+    const Taken base = editState().ZR5SET.Unpack_Base(value_writers::ProgramSectionReceivers::setupKey(), text);
     if (!base) return base.problems;
     editState().ZR5SET.Display_Base();
     // The base is taken and the read goes on: what was held to a limit is a problem of the reply.
@@ -121,9 +121,9 @@ Outcome FIFOReceivers::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text)
 Outcome FIFOReceivers::Receive_Edit_Setup_FX(const ByteBuffer& text) {
     ZR5SetupClass& setup = editState().ZR5SET;
     const ByteBuffer edited = setup.DAT_F;
-    if (Outcome taken = setup.Unpack_FX(text); !taken) return taken;
+    if (Outcome taken = setup.Unpack_FX(value_writers::ProgramSectionReceivers::setupKey(), text); !taken) return taken;
     // While the editor's own send of the block waits, the EQ as edited is what the instrument gets.
-    if (SetupEqSendHold::waiting()) SetupEqSendHold::keepEditedBytes(setup.DAT_F, edited);
+    if (SetupEqSendHold::waiting()) SetupEqSendHold::keepEditedBytes(setup.DAT_F.write(value_writers::ProgramSectionReceivers::setupKey()), edited);
     setup.Display_FX();
     return {};
 }

@@ -15,6 +15,13 @@
 #include "model/objects/store/object_store.h"
 #include "model/setup/setup_in_edit.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
+// them: a stored object renamed.
+class value_writers::ObjectRenames {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 using platform::ByteBuffer;
 
 namespace Write_Module {
@@ -34,7 +41,7 @@ template <class Object>
 Object* storedObject(ObjectArray<Object> ZR5Class::*array, int id) {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !(store->*array).contains(id)) return nullptr;
-    Object& object = (store->*array)(id);
+    Object& object = (store->*array).write(value_writers::ObjectRenames::key(), id);
     return object.OK() ? &object : nullptr;
 }
 

@@ -105,7 +105,7 @@ constexpr bool wrapsToNegative(int n) {
 
 int storedByte(const LayerIntClass& layer, int offset) {
     if (offset < 0 || static_cast<std::size_t>(offset) >= layer.MLbL.size()) return 0;
-    return layer.MLbL.u8(static_cast<std::size_t>(offset));
+    return layer.MLbL.get().u8(static_cast<std::size_t>(offset));
 }
 
 int valueOf(const LayerIntClass& layer, int parameter) {

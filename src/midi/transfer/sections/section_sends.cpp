@@ -24,6 +24,7 @@
 class value_writers::ProgramSectionSends {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
+    static value_write_keys::StoredObjects storedKey() { return {}; }
 };
 
 namespace SectionSends {
@@ -47,7 +48,7 @@ bool validChannel(int channel) { return channel >= 0 && channel <= 15; }
 ObjProgramClass* storedProgram(int id) {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Program.contains(id)) return nullptr;
-    ObjProgramClass& program = store->Program(id);
+    ObjProgramClass& program = store->Program.write(value_writers::ProgramSectionSends::storedKey(), id);
     return program.OK() ? &program : nullptr;
 }
 

@@ -19,10 +19,11 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup_fields/master_object.h"
 
-// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+// Holds the keys to the program in edit's blocks and the setup in edit's (model/core/value_write_keys.h).
 class value_writers::EditBufferSends {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
+    static value_write_keys::SetupBlocks setupKey() { return {}; }
 };
 
 namespace Sent_Module {
@@ -131,7 +132,7 @@ platform::Outcome Send_Edit_SetupFX(const platform::ByteBuffer& data, int op, bo
         payload = setup.PackFX();
     } else if (!isSectionPayload(payload)) {
         return {};
-    } else if (platform::Outcome taken = setup.Unpack_FX(payload); !taken) {
+    } else if (platform::Outcome taken = setup.Unpack_FX(value_writers::EditBufferSends::setupKey(), payload); !taken) {
         return taken;
     }
     if (!sendSection(kDomainSetup, 0, DumpFrame::kSegmentSetupEffects, 0, payload, op)) return {};

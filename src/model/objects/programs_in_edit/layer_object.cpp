@@ -71,7 +71,7 @@ void LayerIntClass::copyValuesFrom(const LayerIntClass& other) {
     Layer_Name = other.Layer_Name;
 }
 
-void LayerIntClass::Constructor() { MLbL = platform::ByteBuffer{}; }
+void LayerIntClass::Constructor() { MLbL.value_ = platform::ByteBuffer{}; }
 
 void LayerIntClass::Clear(value_write_keys::LayerValues) {
     static const LayerIntClass fresh;
@@ -118,7 +118,7 @@ LayerIntClass LayerIntClass::Decoded(int layer, const platform::ByteBuffer& bloc
 void LayerIntClass::takeBlock(int layer, const platform::ByteBuffer& block) {
     checkLayer(layer);
     if (block.empty()) {
-        MLbL = platform::ByteBuffer{};
+        MLbL.value_ = platform::ByteBuffer{};
         lastLayer_ = layer;
         return;
     }
@@ -126,7 +126,7 @@ void LayerIntClass::takeBlock(int layer, const platform::ByteBuffer& block) {
     layer_block_codec::Values values = DAT_L;
     layer_block_codec::Decode(block, values);
 
-    MLbL = block;
+    MLbL.value_ = block;
     lastLayer_ = layer;
     // Fills the layer's DSP row: slots 0..10 and 13 signed, slot 14 the layout id of the function.
     if (channel_) {
@@ -134,9 +134,9 @@ void LayerIntClass::takeBlock(int layer, const platform::ByteBuffer& block) {
     } else {
         ModToVP_module::Set_MODS(ownRow_, MLbL);
     }
-    LayerTag = MLbL.u8(0);
-    L_VersionMj = MLbL.u8(14);
-    L_VersionMn = MLbL.u8(15);
+    LayerTag = block.u8(0);
+    L_VersionMj = block.u8(14);
+    L_VersionMn = block.u8(15);
     DAT_L.value_ = values;
 }
 
@@ -144,7 +144,7 @@ platform::ByteBuffer LayerIntClass::Block(int layer) const {
     checkLayer(layer);
     if (MLbL.empty()) return {};
     checkDecodable(MLbL);
-    platform::ByteBuffer block = MLbL;
+    platform::ByteBuffer block = MLbL.get();
     layer_block_codec::Encode(DAT_L, block);
 
     const ModToVP_module::LayerDspRow& row = DspRow(layer);
@@ -161,14 +161,14 @@ platform::ByteBuffer LayerIntClass::Block(int layer) const {
     return block;
 }
 
-platform::ByteBuffer& LayerIntClass::Collect_Layer(int layer) {
+const platform::ByteBuffer& LayerIntClass::Collect_Layer(int layer) {
     platform::ByteBuffer block = Block(layer);  // checks first: a refused layer changes nothing
     if (MLbL.empty()) return MLbL;
     lastLayer_ = layer;
     ModToVP_module::LayerDspRow& row = ownDspRow(layer);
     for (int box = 0; box < ModToVP_module::kBoxes; ++box)
         row.FunctionByte[static_cast<std::size_t>(box)] = ModToVP_module::PackedFunctionByte(row, box);
-    MLbL = std::move(block);
+    MLbL.value_ = std::move(block);
     return MLbL;
 }
 
@@ -180,7 +180,7 @@ bool LayerIntClass::RenameLayer(const std::string& name) {
     if (MLbL.size() < static_cast<std::size_t>(kNameOffset + ObjectKinds::kNameLength)) return false;
     std::string field = name;
     MacModule::NameStrN(field, ObjectKinds::kNameLength);
-    MLbL.setStr(static_cast<std::size_t>(kNameOffset), field);
+    MLbL.value_.setStr(static_cast<std::size_t>(kNameOffset), field);
     return true;
 }
 

@@ -50,8 +50,10 @@ public:
 
     // --- properties, in declared order ---
     // The layer block as taken (SETLayer, Collect_Layer, RenameLayer); empty in a new object. Its
-    // bytes at a value's place may be older than the value: read the block through Block().
-    platform::ByteBuffer MLbL;
+    // bytes at a value's place may be older than the value: read the block through Block(). Read by
+    // anyone; written by the layer's own methods and, with the key of the layers' values, by a
+    // restored or test state.
+    KeyedValue<platform::ByteBuffer, value_write_keys::LayerValues, LayerIntClass> MLbL;
     // Values by layer parameter number, read by anyone; written by the layer's own methods and, with
     // the key (model/core/value_write_keys.h), where PRG_LAY places a layer value.
     using Values = std::array<int, kParameterCount>;
@@ -121,8 +123,6 @@ public:
     // A new layer bound to no channel that holds the block as SETLayer decodes it: a copy of a
     // block's layer to read or to work on.
     static LayerIntClass Decoded(int layer, const platform::ByteBuffer& block);
-    // Sets MLbL to a new empty block.
-    void Constructor();
     // Back to a new layer's values, its private row included; the channel binding stays, and the
     // channel's DSP rows are not touched. With the key of the layers' values.
     void Clear(value_write_keys::LayerValues);
@@ -132,9 +132,9 @@ public:
     // a non-empty MLbL shorter than 284 bytes or a layer outside 0..32 throws. Every reader of the
     // layer's bytes takes them from here (or from Collect_Layer): an edit writes only the values.
     platform::ByteBuffer Block(int layer) const;
-    // Block(layer) taken into MLbL, which it returns (MLbL itself); the DSP row's function bytes
-    // follow. An empty MLbL is returned unchanged; what Block refuses throws, writing nothing.
-    platform::ByteBuffer& Collect_Layer(int layer);
+    // Block(layer) taken into MLbL, which it returns (MLbL itself, to read); the DSP row's function
+    // bytes follow. An empty MLbL is returned unchanged; what Block refuses throws, writing nothing.
+    const platform::ByteBuffer& Collect_Layer(int layer);
 
     // --- channel binding and DSP rows ---
     // Binds the layer to the DSP tables of MIDI channel 0..15 (throws std::out_of_range otherwise).
@@ -154,6 +154,8 @@ private:
     // Takes the values, algorithm and DSP row of `other`; this layer keeps its own channel binding.
     // Only the program in edit assigns its layers (a slot gives its layer, not a place to assign).
     LayerIntClass& operator=(const LayerIntClass& other);
+    // Sets MLbL to a new empty block (the layer's own; Clear empties a layer whole).
+    void Constructor();
     void copyValuesFrom(const LayerIntClass& other);
     void takeBlock(int layer, const platform::ByteBuffer& block);
     ModToVP_module::LayerDspRow& ownDspRow(int layer);

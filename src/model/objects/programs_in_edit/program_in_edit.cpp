@@ -37,9 +37,9 @@ void ZR5ProgClass::Clear(ProgramBlocksKey) {
     LAY_X.clearMade(value_write_keys::LayerValues{});
     layerBlockCame_ = {};
     awaitingInstrumentCommon_ = false;
-    DAT_VPS = {};
-    DAT_ARP = {};
-    DAT_PAD = {};
+    DAT_VPS.value_ = {};
+    DAT_ARP.value_ = {};
+    DAT_PAD.value_ = {};
 }
 
 bool ZR5ProgClass::LayerBlockCame(int layer) const {
@@ -63,11 +63,11 @@ void ZR5ProgClass::CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& bl
 
 void ZR5ProgClass::CopyFrom_Info(ProgramBlocksKey, const platform::ByteBuffer& block) { info_ = block; }
 
-void ZR5ProgClass::CopyFrom_VPS(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_VPS = block; }
+void ZR5ProgClass::CopyFrom_VPS(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_VPS.value_ = block; }
 
-void ZR5ProgClass::CopyFrom_ARP(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_ARP = block; }
+void ZR5ProgClass::CopyFrom_ARP(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_ARP.value_ = block; }
 
-void ZR5ProgClass::CopyFrom_PAD(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_PAD = block; }
+void ZR5ProgClass::CopyFrom_PAD(ProgramBlocksKey, const platform::ByteBuffer& block) { DAT_PAD.value_ = block; }
 
 void ProgramInEditWrites::putCommonElement(Key, ZR5ProgClass& program, int n, int value) {
     if (n >= 0 && n < ZR5ProgClass::kCommonElements) program.commonElements_[static_cast<std::size_t>(n)] = value;

@@ -97,9 +97,12 @@ public:
     int P_VersionMn = 0;  // common byte 32
     std::string pName;    // the program name (bytes)
     LayerSlots LAY_X;  // each layer made the first time its slot is reached
-    platform::ByteBuffer DAT_VPS;  // virtual parameter table
-    platform::ByteBuffer DAT_ARP;  // arpeggiator block
-    platform::ByteBuffer DAT_PAD;  // pad block
+    // The virtual parameter table, the arpeggiator block and the pad block: read by anyone; written
+    // by this class's own methods and, with the key of its blocks, by CopyFrom_VPS, Unpack_VPTB,
+    // CopyFrom_ARP, CopyFrom_PAD and a holder's write (an entry value kept in the table).
+    KeyedValue<platform::ByteBuffer, ProgramBlocksKey, ZR5ProgClass> DAT_VPS;
+    KeyedValue<platform::ByteBuffer, ProgramBlocksKey, ZR5ProgClass> DAT_ARP;
+    KeyedValue<platform::ByteBuffer, ProgramBlocksKey, ZR5ProgClass> DAT_PAD;
 
     // --- name ---------------------------------------------------------------------------------
     // pName up to its first NUL byte.

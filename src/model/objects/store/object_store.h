@@ -12,9 +12,11 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/store/small_objects_fx_preset.h"
 #include "model/objects/store/stored_effect_chain.h"
 #include "model/objects/store/stored_object_changes.h"
@@ -49,6 +51,8 @@ class ObjectArray {
         void operator()(Object* object) const { object->~Object(); }
     };
     using Cell = std::unique_ptr<Object, Unmake>;
+    // The stored programs' cells are reached for writing only with the key (write).
+    static constexpr bool kKeyedCells = std::is_same_v<Object, ObjProgramClass>;
 
 public:
     explicit ObjectArray(int lastId)
@@ -68,21 +72,26 @@ public:
         return *this;
     }
 
-    Object& operator[](int id) {
-        Cell& cell = cells_.at(index(id));
-        noteCell(id);
-        if (!cell) {
-            cell = make();
-            made_.push_back(index(id));
-        }
-        return *cell;
+    // A cell reached for writing: its object, made if it was not. A stored program's cell is reached
+    // so only with the key of the store's writes (write): a reference to a stored program kept past
+    // its round and written later would announce nothing, so the rest of the code reads them.
+    Object& operator[](int id)
+        requires(!kKeyedCells)
+    {
+        return reach(id);
     }
     const Object& operator[](int id) const {
         const Cell& cell = cells_.at(index(id));
         return cell ? *cell : empty();
     }
-    Object& operator()(int id) { return (*this)[id]; }
+    Object& operator()(int id)
+        requires(!kKeyedCells)
+    {
+        return reach(id);
+    }
     const Object& operator()(int id) const { return (*this)[id]; }
+    // A cell reached for writing with the key of the store's writes, for every kind of object.
+    Object& write(value_write_keys::StoredObjects, int id) { return reach(id); }
 
     int lastId() const { return static_cast<int>(cells_.size()) - 1; }
     bool contains(int id) const { return id >= 0 && id <= lastId(); }
@@ -133,6 +142,15 @@ public:
     }
 
 private:
+    Object& reach(int id) {
+        Cell& cell = cells_.at(index(id));
+        noteCell(id);
+        if (!cell) {
+            cell = make();
+            made_.push_back(index(id));
+        }
+        return *cell;
+    }
     // Notes the cell's object as it is before a write (an id out of range is the caller's throw).
     void noteCell(int id) {
         if constexpr (requires(const Object& object) { StoredObjects::FingerprintOf(object); }) {

@@ -14,6 +14,7 @@
 #include "model/stored_program_fixtures.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace algorithm_windows_fixture {
 
@@ -57,7 +58,7 @@ protected:
             p.DATA.setU8(at + 158, static_cast<std::uint8_t>(algorithms[k] / 256));
             p.DATA.setU8(at + 160, static_cast<std::uint8_t>(algorithms[k] % 256));
         }
-        objects->Program[id] = p;
+        objects->Program.write(test_seam::key, id) = p;
     }
     static int layerAlgorithm(int layer) { return stored(layer, 300); }
 

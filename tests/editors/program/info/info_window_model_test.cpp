@@ -210,8 +210,8 @@ protected:
         common.setU8(35, 1);
         program.CopyFrom_Common(test_seam::key, name, common);
         program.CopyFrom_Info(test_seam::key, pagesOf(pages));
-        program.DAT_VPS = tableOf(entries);
-        ObjProgramClass& stored = store->Program[id];
+        program.DAT_VPS.write(test_seam::key) = tableOf(entries);
+        ObjProgramClass& stored = store->Program.write(test_seam::key, id);
         EXPECT_TRUE(stored.Convert(program).ok());
         return stored;
     }
@@ -291,7 +291,7 @@ TEST_F(InfoWindowModelTest, StoredProgramShowsItsOwnBlocksAndAsksForItsId) {
     EXPECT_EQ(screen.place, Rect{});
 
     // Closing gives the holder back the program in edit's own table.
-    editState().ZR5EDIT[kChannel]->DAT_VPS = tableOf({{1, 1, 5, 1}, {1, 2, 6, 2}});
+    editState().ZR5EDIT[kChannel]->DAT_VPS.write(test_seam::key) = tableOf({{1, 1, 5, 1}, {1, 2, 6, 2}});
     model->Event_Close();
     EXPECT_EQ(holder().Item_Count_VP, 2);
     EXPECT_EQ(holder().vp_control_id[1], 2);
@@ -368,7 +368,7 @@ TEST_F(InfoWindowModelTest, EditBufferModeTakesOnlyItsChannelsSections) {
     EXPECT_NE(model->PRGp(), editState().ZR5EDIT[kChannel].get());
     EXPECT_EQ(model->PRGp()->ProgramName(), "Channel 9");
 
-    editState().ZR5EDIT[kChannel]->DAT_VPS = tableOf({{1, 7, 0, 7}});
+    editState().ZR5EDIT[kChannel]->DAT_VPS.write(test_seam::key) = tableOf({{1, 7, 0, 7}});
     (void)holder().Decode_VP(editState().ZR5EDIT[kChannel]->DAT_VPS);
     model->TableFromEditBuffer(kChannel);
     EXPECT_EQ(model->PRGp()->DAT_VPS, tableOf({{1, 7, 0, 7}}));
@@ -548,8 +548,8 @@ TEST_F(InfoWindowModelTest, TheProgramInEditTakesASentCommonBlockThroughTheStore
     common.setU8(static_cast<std::size_t>(rate), 9);
     shown.CopyFrom_Common(test_seam::key, "Warm Strings", common);
     shown.CopyFrom_Info(test_seam::key, pagesOf({{22, "Slider A text"}}));
-    shown.DAT_VPS = tableOf({{1, 22, 40, 22}});
-    ObjProgramClass& stored = store->Program[1500];
+    shown.DAT_VPS.write(test_seam::key) = tableOf({{1, 22, 40, 22}});
+    ObjProgramClass& stored = store->Program.write(test_seam::key, 1500);
     ASSERT_TRUE(stored.Convert(shown).ok());
     model->ShowMeObj(1500, stored);
     model->Event_Open();

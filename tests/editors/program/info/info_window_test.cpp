@@ -118,13 +118,13 @@ TEST_F(InfoWindowTest, OpensFromItsOpenersAsOneInstance) {
     EXPECT_EQ(&window(), &first);
     EXPECT_EQ(first.model().Cur_R, 1) << "the same instance";
 
-    ObjProgramClass& stored = store.Program[1500];
+    ObjProgramClass& stored = store.Program.write(test_seam::key, 1500);
     ZR5ProgClass source;
     ByteBuffer common(133);
     common.setU8(35, 1);
     source.CopyFrom_Common(test_seam::key, "Soft Pad", common);
     source.CopyFrom_Info(test_seam::key, infoPages());
-    source.DAT_VPS = infoTable();
+    source.DAT_VPS.write(test_seam::key) = infoTable();
     ASSERT_TRUE(stored.Convert(source).ok());
     editState().CUR_Prg[kInfoChannel] = 1500;
     platform::show(Win_Manage_Module::Program_Info());

@@ -45,7 +45,7 @@ protected:
         editState().CUR_CHANNEL = kChannel;
         editState().CUR_Prg[kChannel] = kId;
         editState().ZR5OBJ = store.get();
-        store->Program[kId].CopyFrom(stored_program_fixtures::wholeProgram({.name = "Saw Lead"}));
+        store->Program.write(test_seam::key, kId).CopyFrom(stored_program_fixtures::wholeProgram({.name = "Saw Lead"}));
         editProgram(kChannel).CopyFrom_Common(test_seam::key, "Saw Lead", store->Program[kId].GET_Common());
         sim::ProgramMemory program(sim::sampleProgram(kId, 2));
         program.setName(kArrived);

@@ -38,6 +38,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/buttons/multi_state_button.h"
 #include "widgets/controls/qt_control_picture.h"
@@ -74,7 +75,7 @@ protected:
         (void)Setup_AFX().grab();
     }
     // The block through its own type: replacing it keeps the values of the whole one it replaces.
-    static KeptWholeBlock& block() { return editState().ZR5SET.DAT_F; }
+    static KeptWholeBlock& block() { return editState().ZR5SET.DAT_F.write(test_seam::key); }
     // An effect block of plain values: every send at 0 dB but channel 1's ("PRG"), the outputs and
     // send points of every channel on their first choice but a few, AUX 1's override on.
     static platform::ByteBuffer cleanBlock() {

@@ -19,6 +19,7 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "platform/events/timer.h"
 #include "support/setup_in_edit_fixture.h"
+#include "support/write_seam.h"
 #include "widgets/widget_events.h"
 
 namespace setup_effect_panels_fixture {
@@ -32,8 +33,8 @@ protected:
         setup_controls_fixture::installSetupControls();
         SetupEqSend::Install();
         setup_in_edit_fixture::fill(setup(), "Live Split", {setup_in_edit_fixture::zone(1)});
-        for (std::size_t at = 2; at < 34; ++at) setup().DAT_F.setU8(at, 0);     // no allocation
-        for (std::size_t at = 188; at <= 284; ++at) setup().DAT_F.setU8(at, 0);  // EQ flat, Mode MASTER
+        for (std::size_t at = 2; at < 34; ++at) setup().DAT_F.write(test_seam::key).setU8(at, 0);     // no allocation
+        for (std::size_t at = 188; at <= 284; ++at) setup().DAT_F.write(test_seam::key).setU8(at, 0);  // EQ flat, Mode MASTER
         setup().Display_FX();
     }
     ~SetupEffectPanelsTest() override { platform::setTimerFactory(nullptr); }
@@ -43,7 +44,7 @@ protected:
     static int value(int n) { return New_SetupModule::SetupValue(0, n); }
     // Shows Mode at `mode` as a received block would.
     static void showMode(int mode) {
-        setup().DAT_F.setU8(284, static_cast<std::uint8_t>(mode));
+        setup().DAT_F.write(test_seam::key).setU8(284, static_cast<std::uint8_t>(mode));
         setup().Display_FX();
     }
     // The middle of control n's value field: at its right end (caption at the left) or below its

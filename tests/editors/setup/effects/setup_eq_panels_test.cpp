@@ -15,6 +15,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/setup_value_seed.h"
+#include "support/write_seam.h"
 
 namespace setup_eq_panels_test {
 
@@ -140,8 +141,8 @@ TEST_F(SetupEqPanelsTest, AllocationCellsHaveStrictBordersAndShowAtTheFirstPaint
 TEST_F(SetupEqPanelsTest, APressOnAnAllocationCellStepsItAndSendsItAtOnce) {
     editState().offline = true;  // on line
     test_support::SentMidi sent;
-    setup().DAT_F.setU8(6, 1);       // channel 5, both parts set
-    setup().DAT_F.setU8(6 + 16, 1);
+    setup().DAT_F.write(test_seam::key).setU8(6, 1);       // channel 5, both parts set
+    setup().DAT_F.write(test_seam::key).setU8(6 + 16, 1);
     setup().Display_FX();
     (void)allocation.grab();
     EXPECT_EQ(control(3004).ValueLabel, "Y");

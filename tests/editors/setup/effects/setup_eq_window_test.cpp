@@ -16,6 +16,7 @@
 #include "editors/setup/effects/setup_eq_show.h"
 #include "platform/notices/notices.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 
 namespace setup_eq_window_test {
@@ -131,7 +132,7 @@ TEST_F(SetupEqWindowTest, APressBeforeTheEffectBlockCameSaysSo) {
     platform::setNotices(&notices);
     editState().offline = true;  // on line
     test_support::SentMidi sent;
-    setup().DAT_F = {};
+    setup().DAT_F.write(test_seam::key) = {};
     open();
     click(*window().CMN_STPeqBar(), valueOf(2284));
     clock.advance(200);

@@ -19,6 +19,7 @@
 class value_writers::EffectsDescription {
 public:
     static value_write_keys::SetupValues key() { return {}; }
+    static value_write_keys::SetupBlocks blockKey() { return {}; }
 };
 
 namespace effect_block_values {
@@ -152,7 +153,9 @@ std::unique_ptr<parameter_store::DomainValues> describe(const EffectBlock::Side&
     });
 }
 
-platform::ByteBuffer* setupBlock() { return editState().ZR5SET.DAT_F.values(); }
+platform::ByteBuffer* setupBlock() {
+    return editState().ZR5SET.DAT_F.write(value_writers::EffectsDescription::blockKey()).values();
+}
 
 platform::ByteBuffer* masterBlock() {
     MasterClass* master = editState().ZR5MASTER;

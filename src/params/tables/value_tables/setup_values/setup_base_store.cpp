@@ -49,7 +49,7 @@ bool isBaseValue(int number) {
 
 // The bytes the base values live in, when they reach the row's byte.
 platform::ByteBuffer* bytesOf(const sp::SetupParameter& row) {
-    platform::ByteBuffer* bytes = editState().ZR5SET.DAT_B.values();
+    platform::ByteBuffer* bytes = editState().ZR5SET.DAT_B.write(value_writers::SetupBaseDescription::blockKey()).values();
     if (bytes == nullptr || bytes->size() <= static_cast<std::size_t>(row.block.byte)) return nullptr;
     return bytes;
 }
