@@ -120,16 +120,16 @@ TEST_F(StoredObjectChangesTest, WritesWhileNobodyListensAreNotAnnouncedLater) {
         });
     };
     heard.reset();
-    store.Program[5].CopyFrom(ByteBuffer::fromString("unheard"));
-    store.Program[6].CopyFrom(ByteBuffer::fromString("unheard"));
+    store.Program.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("unheard"));
+    store.Program.write(test_seam::key, 6).CopyFrom(ByteBuffer::fromString("unheard"));
     listen();
-    store.Program[6].CopyFrom(ByteBuffer::fromString("heard"));
+    store.Program.write(test_seam::key, 6).CopyFrom(ByteBuffer::fromString("heard"));
     EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 6}}));
-    store.Program[7].CopyFrom(ByteBuffer::fromString("noted, then nobody listens"));
+    store.Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString("noted, then nobody listens"));
     heard.reset();
     loop.runPending();
     listen();
-    store.Program[8].CopyFrom(ByteBuffer::fromString("heard"));
+    store.Program.write(test_seam::key, 8).CopyFrom(ByteBuffer::fromString("heard"));
     EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 8}}));
 }
 
