@@ -66,7 +66,7 @@ class AllDataImage;         // files/data_folder/all_data_image.cpp: a stored ob
 class AllOrNothingRecords;  // files/records/all_or_nothing_records.cpp: the records of a file taken whole
 class RecordReaders;        // files/records/record_readers.cpp: a record taken into its cell
 class ObjectReplies;        // midi/protocol/exchange/object_replies.cpp: a received object taken into its cell
-class ObjectRenames;        // midi/transfer/objects/object_renames.cpp: a stored object renamed
+class ObjectRenames;        // midi/transfer/objects/object_renames.cpp: a stored object or the setup in edit renamed
 class StoredObjectSending;  // editing/files/stored_object_sending.cpp: a sent object mirrored once acknowledged
 class StoredObjectCommands; // editing/program/commands/stored_object_commands.cpp: a copied object pasted off line
 class ProgramCategoryChange;  // editing/program/pages/program_category_change.cpp: a stored program's category changed
@@ -169,7 +169,8 @@ private:
 // writes of DAT_Z, DAT_B and DAT_F) and the setup in edit renewed or emptied whole
 // (ZR5SetupClass::Renew, Constructor); a zone, base or effects block or section taken whole
 // (ZR5SetupClass::Set_Zone, Copy_Zones, Unpack_Zone, Set_Base, Copy_Base, Unpack_Base, Copy_FX,
-// Unpack_FX, U_Format_STP), a zone appended or removed (AppendZone, RemoveZone).
+// Unpack_FX, U_Format_STP), a zone appended or removed (AppendZone, RemoveZone), and its name, zone
+// count and category (Rename, SetZoneCount, SetCategory and the writes of pName, NoOfZones and CatM).
 class SetupBlocks {
     SetupBlocks();
 
@@ -191,6 +192,7 @@ private:
     friend class value_writers::ZoneCopyDialog;
     friend class value_writers::SetupZoneEditing;
     friend class value_writers::EditBufferSends;
+    friend class value_writers::ObjectRenames;
     friend class value_writers::TestSeam;
 };
 

@@ -16,10 +16,11 @@
 #include "model/setup/setup_in_edit.h"
 
 // Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
-// them: a stored object renamed.
+// them, and the key of the setup's blocks: a stored object or the setup in edit renamed.
 class value_writers::ObjectRenames {
 public:
     static value_write_keys::StoredObjects key() { return {}; }
+    static value_write_keys::SetupBlocks setupKey() { return {}; }
 };
 
 using platform::ByteBuffer;
@@ -75,7 +76,7 @@ platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::st
 
 void Change_SetupNameEdit(const std::string& name) {
     ZR5SetupClass& setup = editState().ZR5SET;
-    setup.pName = MacModule::SendableName(name);
+    setup.Rename(value_writers::ObjectRenames::setupKey(), MacModule::SendableName(name));
     editState().SetupHasChanged = 1;
     const ByteBuffer payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send
