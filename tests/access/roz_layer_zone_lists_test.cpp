@@ -12,6 +12,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ protected:
         ASSERT_NE(editState().ZR5EDIT[2], nullptr);
         editState().ZR5EDIT[2]->Rename("Grand Piano");
         editState().CUR_SetNo = 7;
-        editState().ZR5SET.Rename("Jazz");
+        editState().ZR5SET.Rename(test_seam::key, "Jazz");
     }
     // Opens a page in tree list n the way the navigator does: rows, label and tag.
     void open(int n, const RozPage& rows, const std::string& tag) {
@@ -77,7 +78,7 @@ TEST_F(LayerZoneLists, RefillEdgeCases) {
 // without their fill (the "Ctl\x01Name\x02" showed a box for each control byte).
 TEST_F(LayerZoneLists, TopRowsAndLayerRowsShowNamesWithoutControlBytesOrFill) {
     editState().ZR5EDIT[2]->Rename("Ctl\x01Name\x02");
-    editState().ZR5SET.Rename("Jazz Trio   ");
+    editState().ZR5SET.Rename(test_seam::key, "Jazz Trio   ");
     open(2, engine.PRG_PROGRAMCOM(), "Edit Program");
     open(3, engine.STP_SETUP(), "Edit Setup");
     engine.ADD_LAYERS("", {"Bell\x15\x16", "Strings" + std::string(13, ' ')}, 1);
@@ -154,7 +155,7 @@ TEST_F(LayerZoneLists, SingleRowsChangeEveryTaggedListAndNothingElse) {
 
     editState().ZR5EDIT[2]->Rename("Warm Pad");
     editState().CUR_SetNo = 42;
-    editState().ZR5SET.Rename("Trio");
+    editState().ZR5SET.Rename(test_seam::key, "Trio");
     engine.ADD_upPROGRAMname();
     engine.ADD_upSETUPname();
     EXPECT_EQ(list(7).rows[0], "Warm Pad");

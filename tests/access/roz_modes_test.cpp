@@ -14,6 +14,7 @@
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/setup/setup_in_edit.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         New_SetupModule::Initialize_STSSTP();  // the setup controls the setup page list needs
         editState().ZR5EDIT[0]->ProgramLayerNo = 3;
-        editState().ZR5SET.NoOfZones = 3;
+        editState().ZR5SET.SetZoneCount(test_seam::key, 3);
         engine.setCommands(&commands);
         // The window's handling of a choice: clear right of the list, then navigate.
         for (int n = 0; n < RozClass::kTreeLists; ++n) {

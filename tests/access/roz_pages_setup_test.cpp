@@ -12,6 +12,7 @@
 #include "access/roz_class.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_parameter_description.h"
+#include "support/write_seam.h"
 
 namespace roz_pages_setup_test {
 
@@ -49,7 +50,7 @@ TEST_F(SetupPages, SetupEditPageHeaderPadsTheNumberAndNeverCutsIt) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.header);
         editState().CUR_SetNo = c.number;
-        editState().ZR5SET.Rename(c.name);
+        editState().ZR5SET.Rename(test_seam::key, c.name);
         const RozPage page = roz.STP_SETUP();
         ASSERT_EQ(page.size(), 21u);
         EXPECT_EQ(page[0], c.header);

@@ -71,7 +71,7 @@ protected:
         SetupDisplay::Install();
         const std::vector<ByteBuffer> zones{zoneOf(1, 1, 3), zoneOf(2, 2, 4), zoneOf(3, 3, 5)};
         setup_in_edit_fixture::fill(setup(), "Edit", zones);
-        setup().NoOfZones = 3;
+        setup().SetZoneCount(test_seam::key, 3);
         sim::SetupParts edit;
         edit.name = "Edit";
         edit.zones = zones;

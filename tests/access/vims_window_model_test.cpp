@@ -72,7 +72,7 @@ protected:
     }
     // Opens a setup's zone page: Setup Mode, Edit Setup, zones "A" and "B", zone 1, Edit Zone.
     void openZonePage() {
-        editState().ZR5SET.NoOfZones = 2;
+        editState().ZR5SET.SetZoneCount(test_seam::key, 2);
         model.HandleMenuItem("ModeSETUP");
         choose(1, "Edit Setup");
         engine.ADD_ZONES("Duo", {"A", "B"}, 1);

@@ -24,8 +24,8 @@ TEST(EditorObjects, ARestartReplacesEveryObjectAndSelection) {
     state.ZR5MASTER->MasterVolume[3] = 99;
     state.ZR5EDIT[2]->ProgramLayerNo = 4;
     state.ZR5EDIT[2]->Notes = "edited";
-    state.ZR5SET.Rename("Old Setup");
-    state.ZR5SET.NoOfZones = 6;
+    state.ZR5SET.Rename(test_seam::key, "Old Setup");
+    state.ZR5SET.SetZoneCount(test_seam::key, 6);
     state.ZR5Chain[500].FXID[0] = 12;
     state.CUR_Prg[7] = 900;
     state.CUR_SetNo = 44;

@@ -86,7 +86,7 @@ TEST_F(SingleObjectFiles, AChainThatWouldNotReadBackIsRefusedAndTheOldFileStays)
 TEST_F(SingleObjectFiles, ProgramsAreOfferedAsOrganOrPlainProgramFilesByTheirFlag) {
     ZR5ProgClass program;
     for (bool organ : {true, false}) {
-        program.QH7on = organ;
+        program.QH7on.write(test_seam::key) = organ;
         EXPECT_TRUE(Files::Save_Single_Program(program, 0, 0, false, "").cancelled());
     }
     ASSERT_EQ(chooser.requests.size(), 2u);

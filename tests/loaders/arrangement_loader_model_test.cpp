@@ -468,7 +468,7 @@ TEST_F(ArrangementLoaderEntries, ACancelledMultiSaveLeavesTheSetupInEditAndItsSt
     stored_setup_fixture::ZoneShape shape;
     shape.program = 1024;
     edit.DAT_Z.write(test_seam::key)[0] = stored_setup_fixture::makeZone(shape);
-    edit.NoOfZones = 4;
+    edit.SetZoneCount(test_seam::key, 4);
     const ZR5SetupClass before = edit;
     RecordingZoneStrips strips;
 
@@ -478,7 +478,7 @@ TEST_F(ArrangementLoaderEntries, ACancelledMultiSaveLeavesTheSetupInEditAndItsSt
     EXPECT_EQ(edit.NoOfZones, before.NoOfZones);
     for (std::size_t z = 0; z < edit.DAT_Z.size(); ++z) EXPECT_EQ(edit.DAT_Z[z], before.DAT_Z[z]) << "zone " << z;
 
-    edit.NoOfZones = 1;
+    edit.SetZoneCount(test_seam::key, 1);
     loader(Kind::Multi).SaveSetup(1100);
     EXPECT_EQ(strips.calls.front(), "zone 0");
 }

@@ -121,7 +121,7 @@ TEST_F(ProgramInEditSendsTest, AProgramThatCannotTravelWholeIsRefusedWithNothing
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 1: it counts 40 layers (at most 32)."},
         {"organ mode without its block", 0, 0,
          [](ZR5ProgClass& p) {
-             p.QH7on = true;
+             p.QH7on.write(test_seam::key) = true;
              p.CopyFrom_QH7(test_seam::key, ByteBuffer());
          },
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 1: its organ-mode block has not been received."},

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/objects/programs_in_edit/layer_object.h"
+#include "support/write_seam.h"
 
 namespace ac = algorithm_connections;
 
@@ -95,12 +96,12 @@ TEST(AlgorithmConnections, EveryRowMapsBothWaysAndPassesOtherNumbers) {
 
 TEST(AlgorithmConnections, LayerMappingOperationsUseTheLayersFlags) {
     LayerIntClass layer;
-    layer.NoOuts = {0, 0, 0, 0};
+    layer.NoOuts.write(test_seam::key) = {0, 0, 0, 0};
     EXPECT_EQ((std::vector<int>{layer.AO00(2), layer.AO00(3), layer.AO00(4), layer.AO00(5), layer.AO00(6)}),
               (std::vector<int>{2, 4, 6, 8, 9}));
     EXPECT_EQ((std::vector<int>{layer.AI00(4), layer.AI00(6), layer.AI00(8), layer.AI00(9)}),
               (std::vector<int>{3, 4, 5, 6}));
-    layer.NoOuts = {1, 1, 1, 0};
+    layer.NoOuts.write(test_seam::key) = {1, 1, 1, 0};
     for (int n = 0; n <= 10; ++n) {
         EXPECT_EQ(layer.AO00(n), n);
         EXPECT_EQ(layer.AI00(n), n);
@@ -113,17 +114,17 @@ TEST(AlgorithmConnections, LayerMappingOperationsUseTheLayersFlags) {
     EXPECT_EQ(layer.AI07(9), 3);
 
     // Type 5 with two outputs at block 1: from 3, and 2 passes both ways.
-    layer.NoOuts = {0, 1, 0, 0};
+    layer.NoOuts.write(test_seam::key) = {0, 1, 0, 0};
     EXPECT_EQ((std::vector<int>{layer.AI05(4), layer.AI05(5), layer.AI05(8), layer.AI05(9), layer.AI05(2)}),
               (std::vector<int>{3, 4, 5, 6, 2}));
     EXPECT_EQ((std::vector<int>{layer.AO05(3), layer.AO05(4), layer.AO05(5), layer.AO05(6), layer.AO05(2)}),
               (std::vector<int>{4, 5, 8, 9, 2}));
-    layer.NoOuts = {0, 0, 0, 0};
+    layer.NoOuts.write(test_seam::key) = {0, 0, 0, 0};
     EXPECT_EQ((std::vector<int>{layer.AI05(4), layer.AI05(8), layer.AI05(9)}), (std::vector<int>{2, 3, 4}));
 
     // Type 3 reads block 2's flag only.
     for (const ac::Flags& flags : {ac::Flags{0, 0, 1, 0}, ac::Flags{1, 1, 1, 0}}) {
-        layer.NoOuts = flags;
+        layer.NoOuts.write(test_seam::key) = flags;
         EXPECT_EQ(layer.AO03(3), 7);
     }
     for (int n : {0, 1, 10}) {
@@ -155,7 +156,7 @@ TEST(AlgorithmConnections, RenumberingTouchesOnlyTheRowsOfTheType) {
     for (const Case& c : cases) {
         LayerIntClass layer;
         layer.AlgType = c.type;
-        for (auto& row : layer.ConnectIN) row = {2, 3};
+        for (auto& row : layer.ConnectIN.write(test_seam::key)) row = {2, 3};
         layer.AdjConPk();
         for (std::size_t r = 0; r < 5; ++r) {
             const bool listed = std::find(c.rows.begin(), c.rows.end(), static_cast<int>(r)) != c.rows.end();

@@ -147,15 +147,15 @@ TEST_F(LayerAlgorithm, EveryTableRowSurvivesPackAndUnpack) {
         for (int k = 0; k < 4; ++k) {
             if ((ends & (1 << k)) == 0) continue;
             const int flag = k == 3 ? 1 : (row.combination >> k) & 1;
-            for (int b = first; b <= k; ++b) layer.NoOuts[static_cast<std::size_t>(b)] = flag;
+            for (int b = first; b <= k; ++b) layer.NoOuts.write(test_seam::key)[static_cast<std::size_t>(b)] = flag;
             first = k + 1;
         }
-        layer.NoIns = {1, 2, 0, 1, 2};
-        layer.ConnectIN = {{{0, 1}, {1, 0}, {0, 1}, {1, 0}, {0, 0}}};
+        layer.NoIns.write(test_seam::key) = {1, 2, 0, 1, 2};
+        layer.ConnectIN.write(test_seam::key) = {{{0, 1}, {1, 0}, {0, 1}, {1, 0}, {0, 0}}};
         std::size_t i = 0;
         for (int r : ac::RenumberedRows(row.type)) {
             for (int s = 0; s < 2; ++s, ++i) {
-                layer.ConnectIN[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] =
+                layer.ConnectIN.write(test_seam::key)[static_cast<std::size_t>(r)][static_cast<std::size_t>(s)] =
                     row.pairs[i % row.pairs.size()].first;
             }
         }
@@ -200,7 +200,7 @@ TEST_F(LayerAlgorithm, RenameWritesTheNameField) {
         for (std::size_t b = 0; b < start.size(); ++b) start.setU8(b, 0x41);
         layer.SETLayer(test_seam::key, 0, start);
         layer.Layer_Name = "old";
-        EXPECT_TRUE(layer.RenameLayer(c.name));
+        EXPECT_TRUE(layer.RenameLayer(test_seam::key, c.name));
         EXPECT_EQ(layer.MLbL.get().str(290, 20), c.field);
         EXPECT_EQ(layer.MLbL.get().u8(289), 0x41);
         EXPECT_EQ(layer.MLbL.get().u8(310), 0x41);
@@ -210,15 +210,15 @@ TEST_F(LayerAlgorithm, RenameWritesTheNameField) {
 
 TEST_F(LayerAlgorithm, RenameOfABlockWithoutNameFieldChangesNothing) {
     LayerIntClass fresh;
-    EXPECT_FALSE(fresh.RenameLayer("Lead"));
+    EXPECT_FALSE(fresh.RenameLayer(test_seam::key, "Lead"));
     EXPECT_TRUE(fresh.MLbL.empty());
 
     LayerIntClass shortLayer;
     shortLayer.SETLayer(test_seam::key, 0, ByteBuffer(309));
-    EXPECT_FALSE(shortLayer.RenameLayer("Lead"));
+    EXPECT_FALSE(shortLayer.RenameLayer(test_seam::key, "Lead"));
     EXPECT_EQ(shortLayer.MLbL, ByteBuffer(309));
     shortLayer.SETLayer(test_seam::key, 0, ByteBuffer(310));
-    EXPECT_TRUE(shortLayer.RenameLayer("Lead"));
+    EXPECT_TRUE(shortLayer.RenameLayer(test_seam::key, "Lead"));
     EXPECT_EQ(shortLayer.MLbL.get().str(290, 4), "Lead");
 }
 

@@ -297,7 +297,7 @@ TEST_F(LayerBlock, PackLeavesBytesNoRowNames) {
     LayerIntClass layer;
     layer.SETLayer(test_seam::key, 0, start);
     for (std::size_t n = 0; n < layer.DAT_L.write(test_seam::key).size(); ++n) layer.DAT_L.write(test_seam::key)[n] = static_cast<int>(n % 7) - 3;
-    layer.LayerTag = 77;
+    layer.LayerTag.write(test_seam::key) = 77;
     const ByteBuffer out = layer.Collect_Layer(0);
     EXPECT_EQ(out.size(), start.size());
     EXPECT_EQ(out.u8(0), 77);

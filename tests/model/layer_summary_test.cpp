@@ -83,9 +83,9 @@ TEST_F(LayerSummaryTest, TileIsLeftAloneUnlessThePageShowsThisStandardProgram) {
     editState().CUR_CHANNEL = 2;
     program().Set_Summary(1, 0);  // another channel is current
     editState().CUR_CHANNEL = 1;
-    program().QH7on = true;
+    program().QH7on.write(test_seam::key) = true;
     program().Set_Summary(1, 0);  // an organ-mode program
-    program().QH7on = false;
+    program().QH7on.write(test_seam::key) = false;
     program().Set_Summary(1, 32);  // no tile for the 33rd layer slot
     program().Set_Summary(1, -1);
     EXPECT_TRUE(tiles.calls.empty());

@@ -160,7 +160,7 @@ TEST_F(ProgramCommonBlockTest, CollectionWritesEditedValues) {
     ProgramInEditWrites::putCommonElement(test_seam::key, p, 8, 70000);  // beyond 16 bits: the low 16 bits are kept
     p.ProgramLayerNo = 12;
     p.ProgramCatM = 2;
-    p.P_VersionMj = 99;  // not written back
+    ProgramInEditWrites::putVersion(test_seam::key, p, 99, p.P_VersionMn);  // not written back
     p.CollectCommon();
     const Bytes expected = {{55, 0x05}, {54, 0x00}, {41, 0xFF}, {52, 0xFF}, {84, 0x01}, {85, 0x2C}, {37, 0xFD},
                             {36, 0x08}, {86, 0x8A}, {7, 0x11}, {8, 0x70}, {35, 12},  {5, 2},    {31, 0}};

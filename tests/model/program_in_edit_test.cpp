@@ -18,7 +18,7 @@ TEST(ProgramInEdit, NewProgramIsEmpty) {
     EXPECT_EQ(p.ProgramLayerNo, 0);
     EXPECT_EQ(p.ProgramName(), "");
     EXPECT_FALSE(p.QH7on);
-    EXPECT_FALSE(p.QH7_Data.has_value());
+    EXPECT_FALSE(p.QH7_Data.get().has_value());
     for (const ByteBuffer* block : {&p.DAT_C, &p.DAT_K, &p.DAT_I, &p.DAT_VPS.get(), &p.DAT_ARP.get(), &p.DAT_PAD.get()}) {
         EXPECT_TRUE(block->empty());
     }
@@ -108,8 +108,8 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     ASSERT_TRUE(program.Set_Layer(test_seam::key, 2, block));
     program.LAY_X[2]->ClearChannel();
     program.Notes = "notes";
-    program.QH7on = true;
-    program.QH7_Data = ByteBuffer(92);
+    program.QH7on.write(test_seam::key) = true;
+    program.QH7_Data.write(test_seam::key) = ByteBuffer(92);
     program.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
     program.CopyFrom_Info(test_seam::key, ByteBuffer(8));
     program.CopyFrom_ARP(test_seam::key, ByteBuffer(34));
@@ -130,7 +130,7 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     EXPECT_EQ(program.LayerCatM, fresh.LayerCatM);
     EXPECT_EQ(program.Notes, "");
     EXPECT_FALSE(program.QH7on);
-    EXPECT_FALSE(program.QH7_Data.has_value());
+    EXPECT_FALSE(program.QH7_Data.get().has_value());
     EXPECT_TRUE(program.Alg_Data[2].empty());
     const ZR5ProgClass& cleared = program;
     for (const ByteBuffer* b : {&cleared.DAT_C, &cleared.DAT_K, &cleared.DAT_I, &cleared.DAT_ARP.get()}) EXPECT_TRUE(b->empty());

@@ -88,7 +88,7 @@ TEST_F(SetupInEditTest, StartsEmptyAndAnswersSafelyBeforeAnyBlockArrives) {
         EXPECT_EQ(editState().ZR5SET.ZoneProgram(zone), 0) << zone;
         EXPECT_EQ(editState().ZR5SET.PackZone(zone), ByteBuffer{0xF7}) << zone;
     }
-    editState().ZR5SET.Rename("Early");
+    editState().ZR5SET.Rename(test_seam::key, "Early");
     EXPECT_TRUE(editState().ZR5SET.PackBase().empty()) << "no base block yet: nothing to pack";
     EXPECT_TRUE(editState().ZR5SET.DAT_B.empty()) << "packing wrote nothing";
     EXPECT_TRUE(dialogs.messages.empty());
@@ -160,12 +160,12 @@ TEST_F(SetupInEditTest, NamesLoseOnlyTheirNulPadOnTheWayInAndAreFixedToTwentyByt
     ASSERT_TRUE(editState().ZR5SET.Set_Base(test_seam::key, "Strings and Pad     ", baseBlock(0, 1)));
     EXPECT_EQ(editState().ZR5SET.pName, "Strings and Pad     ") << "trailing blanks kept";
 
-    editState().ZR5SET.Rename("Twenty-five bytes of name");
+    editState().ZR5SET.Rename(test_seam::key, "Twenty-five bytes of name");
     const platform::ByteBuffer cut = editState().ZR5SET.PackBase();
     EXPECT_EQ(cut.size(), 52u);
     EXPECT_EQ(cut.mid(0, 20), test_support::bytes("Twenty-five bytes of"));
     EXPECT_EQ(editState().ZR5SET.pName, "Twenty-five bytes of name") << "the name itself is not cut";
-    editState().ZR5SET.Rename("Pad");
+    editState().ZR5SET.Rename(test_seam::key, "Pad");
     EXPECT_EQ(editState().ZR5SET.PackBase().mid(0, 20), test_support::join({test_support::bytes("Pad"), ByteBuffer(17)}));
 }
 
@@ -175,8 +175,8 @@ TEST_F(SetupInEditTest, ZoneCountAndCategoryReachTheBaseBlockAtTheNextPack) {
     ASSERT_TRUE(editState().ZR5SET.Set_Base(test_seam::key, "S", baseBlock(2, 3)));
     EXPECT_EQ(editState().ZR5SET.NoOfZones, 3);
 
-    editState().ZR5SET.NoOfZones = 2;
-    editState().ZR5SET.CatM = 9;
+    editState().ZR5SET.SetZoneCount(test_seam::key, 2);
+    editState().ZR5SET.SetCategory(test_seam::key, 9);
     EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), 3);
     editState().ZR5SET.PackBase();
     EXPECT_EQ(editState().ZR5SET.DAT_B.u8(26), 2);

@@ -109,7 +109,7 @@ TEST(SetupSummaryValues, TheSetupInEditShowsItsZonesTheSameWay) {
     };
     for (const Case c : {Case{3, 2}, Case{0, -1}, Case{16, 15}, Case{-4, -1}, Case{40, 15}}) {
         ZR5SetupClass setup;
-        setup.Rename("Edit");
+        setup.Rename(test_seam::key, "Edit");
         for (int z = 0; z < 16; ++z) {
             ZoneShape shape;
             shape.program = 1025 + z;
@@ -118,7 +118,7 @@ TEST(SetupSummaryValues, TheSetupInEditShowsItsZonesTheSameWay) {
             shape.pads = {1, 2, 3, 4, 0, 0, 0, 0};
             setup.DAT_Z.write(test_seam::key)[static_cast<std::size_t>(z)] = makeZone(shape);
         }
-        setup.NoOfZones = c.count;
+        setup.SetZoneCount(test_seam::key, c.count);
         RecordingStrips strips;
         RecordingSpokenList spoken;
         Off_Line_Module::SetV_SetupSum(setup);
@@ -143,13 +143,13 @@ TEST(SetupSummaryValues, TheSetupInEditShowsItsZonesTheSameWay) {
 // from C-1 to C-1. The refresh a loader's reload makes is such a call.
 TEST(SetupSummaryValues, ASetupInEditLackingAZoneLeavesTheStripsAsTheyWere) {
     ZR5SetupClass setup;
-    setup.Rename("Edit");
+    setup.Rename(test_seam::key, "Edit");
     ZoneShape shape;
     shape.program = 1025;
     shape.pads = {1, 2, 3, 4, 0, 0, 0, 0};
     setup.DAT_Z.write(test_seam::key)[0] = makeZone(shape);
     for (const int count : {4, 2}) {
-        setup.NoOfZones = count;
+        setup.SetZoneCount(test_seam::key, count);
         RecordingStrips strips;
         RecordingSpokenList spoken;
         Off_Line_Module::SetV_SetupSum(setup);
@@ -157,7 +157,7 @@ TEST(SetupSummaryValues, ASetupInEditLackingAZoneLeavesTheStripsAsTheyWere) {
             << count << " zones counted";
         EXPECT_EQ(spoken.calls, 0) << count << " zones counted";
     }
-    setup.NoOfZones = 1;  // it holds every zone it counts
+    setup.SetZoneCount(test_seam::key, 1);  // it holds every zone it counts
     RecordingStrips strips;
     RecordingSpokenList spoken;
     Off_Line_Module::SetV_SetupSum(setup);

@@ -62,8 +62,8 @@ TEST_F(SetupConvert, TheEditsOfTheSetupInEditAreInItsStoredForm) {
     ZR5SetupClass& edit = inEdit(makeSetup("Split", {makeZone({.program = 1100, .seed = 1})}));
     const ByteBuffer added = makeZone({.pads = {2}, .triggers = 2, .program = 1200, .seed = 5});
     ASSERT_TRUE(edit.AppendZone(test_seam::key, added, 7).ok());
-    edit.CatM = 9;
-    edit.Rename("A new name longer than twenty");
+    edit.SetCategory(test_seam::key, 9);
+    edit.Rename(test_seam::key, "A new name longer than twenty");
     ObjSetupClass converted;
     ASSERT_TRUE(converted.Convert(edit).ok());
     EXPECT_EQ(converted.Name(), "A new name longer th");

@@ -209,8 +209,7 @@ void collectInto(ZR5ProgClass& scratch, const ZR5ProgClass& program) {
     ProgramInEditWrites::putCommonElements(test_seam::key, scratch, program.CMN_E);
     scratch.ProgramCatM = program.ProgramCatM;
     scratch.ProgramCatS = program.ProgramCatS;
-    scratch.P_VersionMj = program.P_VersionMj;
-    scratch.P_VersionMn = program.P_VersionMn;
+    ProgramInEditWrites::putVersion(test_seam::key, scratch, program.P_VersionMj, program.P_VersionMn);
     scratch.ProgramLayerNo = program.ProgramLayerNo;
     ProgramInEditWrites::putEffectIds(test_seam::key, scratch, program.ID_Insert, program.ID_Aux1, program.ID_Aux2);
     scratch.CollectCommon();

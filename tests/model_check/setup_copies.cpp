@@ -26,7 +26,7 @@ namespace {
 using Disagreement = std::optional<std::string>;
 
 ZR5SetupClass& inEdit() { return editState().ZR5SET; }
-int zonesCounted(const ZR5SetupClass& s) { return std::clamp(s.NoOfZones, 0, ZR5SetupClass::kMaxZones); }
+int zonesCounted(const ZR5SetupClass& s) { return std::clamp(s.NoOfZones.get(), 0, ZR5SetupClass::kMaxZones); }
 
 // The setup in edit and its cells as they were, put back when the check that decoded blocks into
 // them is done: the checks leave the state as the steps made it.

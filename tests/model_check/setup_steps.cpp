@@ -56,7 +56,7 @@ void chooseZone(int zone) {
     SetupDisplay::TakeOwnZone(zone);
     zoneShown(zone);
 }
-int zonesInUse() { return std::clamp(setup().NoOfZones, 0, ZR5SetupClass::kMaxZones); }
+int zonesInUse() { return std::clamp(setup().NoOfZones.get(), 0, ZR5SetupClass::kMaxZones); }
 
 // The control a page shows a number with, when a table described it.
 StSVirPRGCont* controlOf(int number) {

@@ -171,7 +171,7 @@ void followSetupFromNow() {
 void zoneShown(int zone) { readNamed(Part::Zone, zone, kAny); }
 
 std::optional<std::string> shownSetupDiffers() {
-    const int zones = std::clamp(editState().ZR5SET.NoOfZones, 0, ZR5SetupClass::kMaxZones);
+    const int zones = std::clamp(editState().ZR5SET.NoOfZones.get(), 0, ZR5SetupClass::kMaxZones);
     for (const auto& [cell, value] : shownSetup().values) {
         const auto& [part, zone, number] = cell;
         // The zone pages show the current zone alone.

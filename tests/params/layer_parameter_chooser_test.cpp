@@ -12,6 +12,7 @@
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "params/tables/layer/layer_parameter_catalogue.h"
+#include "support/write_seam.h"
 
 namespace layer_parameter_chooser_test {
 namespace {
@@ -54,7 +55,7 @@ protected:
         platform::setDialogs(&dialogs);
     }
     void TearDown() override { platform::setDialogs(nullptr); }
-    void setGlobals(int channel, bool on) { editState().ZR5EDIT[static_cast<std::size_t>(channel)]->GlobalsON = on; }
+    void setGlobals(int channel, bool on) { editState().ZR5EDIT[static_cast<std::size_t>(channel)]->GlobalsON.write(test_seam::key) = on; }
 
     platform::ScriptedDialogs dialogs;
 };

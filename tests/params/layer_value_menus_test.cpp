@@ -18,6 +18,7 @@
 #include "params/labels/menus/control_source_menu.h"
 #include "params/labels/menus/function_operation_menu.h"
 #include "platform/dialogs/dialogs.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -72,8 +73,8 @@ TEST_F(LayerValueMenusTest, ParametersOpenTheirOwnMenus) {
         {281, layers, layers}, {301, layers, layers},
     };
     for (bool on : {false, true}) {
-        program(3).GlobalsON = on;
-        program(0).GlobalsON = !on;  // another channel's program decides nothing
+        program(3).GlobalsON.write(test_seam::key) = on;
+        program(0).GlobalsON.write(test_seam::key) = !on;  // another channel's program decides nothing
         for (const Case& c : cases) {
             EXPECT_TRUE(sameMenu(Layer_Module::LayerValueMenu(0, c.parameter, 0, 1), on ? c.globalsOn : c.globalsOff))
                 << c.parameter << " globals " << on;

@@ -12,6 +12,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "widgets/controls/bevelled_value_control.h"
 #include "widgets/skin/skin.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -145,7 +146,7 @@ TEST_F(JustContTest, PressOnTheValueBoxOpensTheLayerPopup) {
 }
 
 TEST_F(JustContTest, ZonePopupOfCaptionAboveFieldIgnoresTheCaptionStrip) {
-    editState().ZR5SET.NoOfZones = 3;
+    editState().ZR5SET.SetZoneCount(test_seam::key, 3);
     JustCont c;
     c.resize(70, 34);
     c.ValueLabWidth = 70;

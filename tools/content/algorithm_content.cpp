@@ -10,6 +10,13 @@
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/small_objects/small_objects_base.h"
 
+// Holds the key of the layers' values (model/core/value_write_keys.h): the generator's algorithms,
+// wired in a layer's working copy.
+class value_writers::ContentAlgorithms {
+public:
+    static value_write_keys::LayerValues key() { return {}; }
+};
+
 namespace content {
 
 namespace {
@@ -30,7 +37,7 @@ LayerIntClass wired(int structure, bool twoOutputs) {
     bool stageStarts = true;
     for (int block = 0; block < kBlocks; ++block) {
         if (stageStarts) {
-            layer.ConnectIN[static_cast<std::size_t>(block)][0] =
+            layer.ConnectIN.write(value_writers::ContentAlgorithms::key())[static_cast<std::size_t>(block)][0] =
                 stage == 0 ? kLayerInput : kFirstStageOutput + stage - 1;
         }
         stageStarts = (ends & (1 << block)) != 0;
@@ -38,10 +45,10 @@ LayerIntClass wired(int structure, bool twoOutputs) {
     }
     // Every stage but the last shows one output; the last block always shows A and B.
     const int lastA = kFirstStageOutput + stage - 1;
-    layer.ConnectIN[kOutputRow][0] = lastA;
+    layer.ConnectIN.write(value_writers::ContentAlgorithms::key())[kOutputRow][0] = lastA;
     if (twoOutputs) {
-        layer.NoIns[kOutputRow] = 1;
-        layer.ConnectIN[kOutputRow][1] = lastA + 1;
+        layer.NoIns.write(value_writers::ContentAlgorithms::key())[kOutputRow] = 1;
+        layer.ConnectIN.write(value_writers::ContentAlgorithms::key())[kOutputRow][1] = lastA + 1;
     }
     return layer;
 }
@@ -52,7 +59,7 @@ LayerIntClass wired(int structure, bool twoOutputs) {
 void buildBytes(LayerIntClass& layer) {
     (void)layer.PackAlg();
     for (std::size_t j = 0; j < layer.NoIns.size(); ++j) {
-        if (layer.NoIns[j] == 0) layer.A[6 + 2 * j] = 0;
+        if (layer.NoIns[j] == 0) layer.A.write(value_writers::ContentAlgorithms::key())[6 + 2 * j] = 0;
     }
 }
 

@@ -176,7 +176,7 @@ void buildLayer(ZR5ProgClass& program, int index, const LayerPlan& plan) {
     set(kAux2Send, plan.auxSend);
     for (const auto& [number, value] : kAmpEnvelope) set(number, value);
     layer.Collect_Layer(index);
-    if (!layer.RenameLayer(std::string(plan.name))) throw std::logic_error("layer name refused: " + std::string(plan.name));
+    if (!layer.RenameLayer(value_writers::ContentPrograms::layerKey(), std::string(plan.name))) throw std::logic_error("layer name refused: " + std::string(plan.name));
     program.Set_LayerDataEXP(index);
 }
 

@@ -14,11 +14,12 @@ public:
 
     operator const Value&() const { return value_; }
     const Value& get() const { return value_; }
-    decltype(auto) operator[](std::size_t at) const { return value_[at]; }
-    auto begin() const { return value_.begin(); }
-    auto end() const { return value_.end(); }
-    auto size() const { return value_.size(); }
-    bool empty() const { return value_.empty(); }
+    // The reads of a held container (a held number or name has none of them).
+    decltype(auto) operator[](std::size_t at) const requires requires(const Value& v) { v[at]; } { return value_[at]; }
+    auto begin() const requires requires(const Value& v) { v.begin(); } { return value_.begin(); }
+    auto end() const requires requires(const Value& v) { v.end(); } { return value_.end(); }
+    auto size() const requires requires(const Value& v) { v.size(); } { return value_.size(); }
+    bool empty() const requires requires(const Value& v) { v.empty(); } { return value_.empty(); }
     bool operator==(const KeyedValue&) const = default;
     friend bool operator==(const KeyedValue& held, const Value& value) { return held.value_ == value; }
 

@@ -38,6 +38,7 @@ class LayerObject;           // model/objects/programs_in_edit/layer_object.cpp:
 class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp: a stored program into
                              // the program in edit, its layers' blocks with it
 class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
+class ContentAlgorithms;     // tools/content/algorithm_content.cpp: the generator's algorithms, wired in a layer
 class MasterObjectEffects;   // editing/setup/master/master_dispatch.cpp: an effects value of a master not in edit
 class CompositionRoot;       // app/composition/composition_root.cpp: the run's start values
 class LayerValueCells;       // params/tables/value_tables/program/layer_value_cells.cpp: PRG_LAY's place in a layer
@@ -66,7 +67,8 @@ class AllDataImage;         // files/data_folder/all_data_image.cpp: a stored ob
 class AllOrNothingRecords;  // files/records/all_or_nothing_records.cpp: the records of a file taken whole
 class RecordReaders;        // files/records/record_readers.cpp: a record taken into its cell
 class ObjectReplies;        // midi/protocol/exchange/object_replies.cpp: a received object taken into its cell
-class ObjectRenames;        // midi/transfer/objects/object_renames.cpp: a stored object renamed
+class ObjectRenames;        // midi/transfer/objects/object_renames.cpp: a stored object, the setup in edit or a
+                            // layer renamed
 class StoredObjectSending;  // editing/files/stored_object_sending.cpp: a sent object mirrored once acknowledged
 class StoredObjectCommands; // editing/program/commands/stored_object_commands.cpp: a copied object pasted off line
 class ProgramCategoryChange;  // editing/program/pages/program_category_change.cpp: a stored program's category changed
@@ -169,7 +171,8 @@ private:
 // writes of DAT_Z, DAT_B and DAT_F) and the setup in edit renewed or emptied whole
 // (ZR5SetupClass::Renew, Constructor); a zone, base or effects block or section taken whole
 // (ZR5SetupClass::Set_Zone, Copy_Zones, Unpack_Zone, Set_Base, Copy_Base, Unpack_Base, Copy_FX,
-// Unpack_FX, U_Format_STP), a zone appended or removed (AppendZone, RemoveZone).
+// Unpack_FX, U_Format_STP), a zone appended or removed (AppendZone, RemoveZone), and its name, zone
+// count and category (Rename, SetZoneCount, SetCategory and the writes of pName, NoOfZones and CatM).
 class SetupBlocks {
     SetupBlocks();
 
@@ -191,11 +194,13 @@ private:
     friend class value_writers::ZoneCopyDialog;
     friend class value_writers::SetupZoneEditing;
     friend class value_writers::EditBufferSends;
+    friend class value_writers::ObjectRenames;
     friend class value_writers::TestSeam;
 };
 
-// A layer object's values and block beside the parameter store: LayerIntClass::SETLayer, Clear and
-// the writes of DAT_L and MLbL. The program in edit's own methods take a layer's block; a fresh layer to read a
+// A layer object's values and block beside the parameter store: LayerIntClass::SETLayer, Clear,
+// RenameLayer and the writes of DAT_L, MLbL, LayerTag and the algorithm's working copy (A, NoIns,
+// NoOuts, ConnectIN). The program in edit's own methods take a layer's block; a fresh layer to read a
 // block is LayerIntClass::Decoded.
 class LayerValues {
     LayerValues();
@@ -209,6 +214,8 @@ private:
     friend class value_writers::LayerValueCells;
     friend class value_writers::LayerDeletion;
     friend class value_writers::ContentPrograms;
+    friend class value_writers::ContentAlgorithms;
+    friend class value_writers::ObjectRenames;
     friend class value_writers::TestSeam;
 };
 

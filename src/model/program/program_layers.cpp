@@ -105,7 +105,7 @@ void ZR5ProgClass::Set_LayerDataEXP(int layer) {
     }
     if (name == " ") name.clear();
     object.Layer_Name = name;
-    LayFXMode[n] = byteAt(b, kFxModeByte);
+    LayFXMode.value_[n] = byteAt(b, kFxModeByte);
     idLayInsert_[n] = pairAt(b, kInsertChainByte, kInsertChainByte + 1);
     idAlg_[n] = pairAt(b, lmn[kAlgHighParameter], lmn[kAlgLowParameter]);
 }

@@ -33,12 +33,12 @@ ZR5SetupClass::ZR5SetupClass() { Constructor(value_write_keys::SetupBlocks{}); }
 
 void ZR5SetupClass::Constructor(value_write_keys::SetupBlocks) {
     Notes.clear();
-    NoOfZones = 0;
-    CatM = 0;
+    NoOfZones.value_ = 0;
+    CatM.value_ = 0;
     base().clear();
     effects().clear();
     for (ByteBuffer& zone : zones()) zone.clear();
-    pName.clear();
+    pName.value_.clear();
 }
 
 std::string ZR5SetupClass::ZoneName(int zone) const { return "Zone " + std::to_string(zone + 1); }
@@ -78,10 +78,10 @@ platform::Outcome ZR5SetupClass::Unpack_Zone(value_write_keys::SetupBlocks, int 
 
 Taken ZR5SetupClass::Set_Base(value_write_keys::SetupBlocks, const std::string& name, ByteBuffer block) {
     if (platform::Outcome taken = acceptBase(block); !taken) return Taken::refused(taken);
-    pName = MacModule::WithoutPad(name);
-    CatM = block.u8(kCategoryByte);
+    pName.value_ = MacModule::WithoutPad(name);
+    CatM.value_ = block.u8(kCategoryByte);
     const int named = block.u8(kZoneCountByte);
-    NoOfZones = std::min(named, ObjectKinds::kZones);
+    NoOfZones.value_ = std::min(named, ObjectKinds::kZones);
     base() = std::move(block);
     return Taken::accepted(zoneCountCut(named));
 }

@@ -52,8 +52,12 @@ public:
     void Renew(value_write_keys::SetupBlocks) { *this = ZR5SetupClass(); }
 
     std::string Notes;
-    int NoOfZones = 0;
-    int CatM = 0;
+    // The zone count, the category and the name: read by anyone; written by the setup's own methods
+    // and, with the key of the setup's blocks, by a setup renamed or counted (a restored or test state).
+    template <class Value>
+    using Keyed = KeyedValue<Value, value_write_keys::SetupBlocks, ZR5SetupClass>;
+    Keyed<int> NoOfZones;
+    Keyed<int> CatM;
     // The base block; its values live in it while it is whole (see kept_whole_block.h). Read by
     // anyone; written by the setup's own methods and, with the key of the setup's blocks, by the base
     // description's write and a restored or test state (keyed_setup_block.h).
@@ -64,15 +68,18 @@ public:
     // copied, appended or removed) and, with the key, by the zone description's write and a
     // restored or test state. A zone edit goes through the parameter store.
     using ZoneBlocks = std::array<platform::ByteBuffer, kZoneBuffers>;
-    KeyedValue<ZoneBlocks, value_write_keys::SetupBlocks, ZR5SetupClass> DAT_Z;
-    std::string pName;
+    Keyed<ZoneBlocks> DAT_Z;
+    Keyed<std::string> pName;
 
     // Empties every block and the name; zone count and category 0. With the key of the setup's
     // blocks, as every writer of a block below.
     void Constructor(value_write_keys::SetupBlocks);
 
     std::string SetupName() const { return pName; }
-    void Rename(const std::string& name) { pName = name; }
+    // The name, the zone count and the category set, with the key of the setup's blocks.
+    void Rename(value_write_keys::SetupBlocks, const std::string& name) { pName.value_ = name; }
+    void SetZoneCount(value_write_keys::SetupBlocks, int count) { NoOfZones.value_ = count; }
+    void SetCategory(value_write_keys::SetupBlocks, int category) { CatM.value_ = category; }
     // "Zone " and zone + 1.
     std::string ZoneName(int zone) const;
 

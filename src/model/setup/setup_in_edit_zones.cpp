@@ -40,7 +40,7 @@ platform::Outcome ZR5SetupClass::AppendZone(value_write_keys::SetupBlocks, const
     ByteBuffer zone = block;
     zone.setU8(kChannelByte, static_cast<std::uint8_t>(channel & 0xFF));
     zones()[static_cast<std::size_t>(NoOfZones)] = std::move(zone);
-    ++NoOfZones;
+    ++NoOfZones.value_;
     return {};
 }
 
@@ -50,6 +50,6 @@ platform::Outcome ZR5SetupClass::RemoveZone(value_write_keys::SetupBlocks, int z
     for (int j = zone; j < NoOfZones - 1; ++j) {
         zones()[static_cast<std::size_t>(j)] = DAT_Z[static_cast<std::size_t>(j + 1)];
     }
-    --NoOfZones;
+    --NoOfZones.value_;
     return {};
 }

@@ -50,7 +50,7 @@ void ObjSetupClass::SetV_SetupSum() const {
 // spoken zone list keep what they showed (the instrument's summary of it), rather than showing
 // the missing zones as zeros.
 void Off_Line_Module::SetV_SetupSum(const ZR5SetupClass& setup) {
-    const int last = std::clamp(setup.NoOfZones, 0, SetupSummaryViews::kStrips) - 1;
+    const int last = std::clamp(setup.NoOfZones.get(), 0, SetupSummaryViews::kStrips) - 1;
     for (int zone = 0; zone <= last; ++zone) {
         if (!setup.HoldsZone(zone)) return;
     }

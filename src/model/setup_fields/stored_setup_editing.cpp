@@ -93,12 +93,12 @@ platform::Outcome ObjSetupClass::Convert(const ZR5SetupClass& setup) {
     };
     if (setup.DAT_B.size() < kBaseLength) return refused("base data");
     if (setup.DAT_F.size() < kFXLength) return refused("effects data");
-    const int zones = std::clamp(setup.NoOfZones, 0, ObjectKinds::kZones);
+    const int zones = std::clamp(setup.NoOfZones.get(), 0, ObjectKinds::kZones);
     ByteBuffer stored = ByteBuffer::fromString(setup.SetupName().substr(0, ObjectKinds::kNameLength));
     stored.resize(ObjectKinds::kNameLength);
     stored.append(std::string_view("ZR5"));
     ByteBuffer base = setup.DAT_B.mid(0, kBaseLength);
-    const auto category = static_cast<std::uint8_t>(std::clamp(setup.CatM, 0, kLargestByte));
+    const auto category = static_cast<std::uint8_t>(std::clamp(setup.CatM.get(), 0, kLargestByte));
     base.setU8(static_cast<std::size_t>(ZR5SetupClass::kCategoryByte), category);
     base.setU8(static_cast<std::size_t>(ZR5SetupClass::kZoneCountByte), static_cast<std::uint8_t>(zones));
     stored.append(base);

@@ -14,6 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_summary_values.h"
 #include "support/fakes/recording_transfer_windows.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         changeHub().attach<TransferWindows::View>(&windows);
         summaryOpen = SetupSummaryViews::Listen(summary);
         Arrangement::installProgramInEditReader(&waitWindow);
-        editState().ZR5SET.Rename("Live");
+        editState().ZR5SET.Rename(test_seam::key, "Live");
         MIDI_Module::Set_OnOffLine(true);
     }
 

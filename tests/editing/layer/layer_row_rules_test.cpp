@@ -155,7 +155,7 @@ TEST_F(LayerRowRulesTest, CellEditsHandedOnAndSecondKeyMapOnlyForStereoLayers) {
     EXPECT_FALSE(SendsCellEdit(kRulesChannel, 301));
     EXPECT_TRUE(SendsCellEdit(kRulesChannel, 104));
     EXPECT_TRUE(SendsCellEdit(kRulesChannel, 300));
-    program().GlobalsON = true;
+    program().GlobalsON.write(test_seam::key) = true;
     for (int p : {91, 95, 101, 105}) EXPECT_FALSE(SendsCellEdit(kRulesChannel, p)) << p;
     EXPECT_TRUE(SendsCellEdit(kRulesChannel, 96));
     EXPECT_TRUE(SendsCellEdit(kRulesChannel, 90));

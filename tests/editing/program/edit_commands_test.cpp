@@ -59,7 +59,7 @@ protected:
         editState().CUR_CHANNEL = kChannel;
         editState().CUR_Prg[kChannel] = 1300;
         editState().CUR_SetNo = 7;
-        editState().ZR5SET.pName = "Stage";
+        editState().ZR5SET.Rename(test_seam::key, "Stage");
         ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, stored(sim::ProgramMemory(sim::sampleProgram(5, 3)))));
         program().ProgramCatM = 4;
     }

@@ -121,7 +121,7 @@ TEST_F(ProgramCommonChangeTest, TheListenerRedrawsNothingWhateverIsOpen) {
 }
 
 TEST_F(ProgramCommonChangeTest, GlobalsFollowOnlyWhileTheirEditorIsOpen) {
-    program().GlobalsON = false;
+    program().GlobalsON.write(test_seam::key) = false;
     takenValue(kChangeChannel, 100, 1);
     EXPECT_FALSE(program().GlobalsON);
     EXPECT_EQ(program().CMN_E[100], 1);

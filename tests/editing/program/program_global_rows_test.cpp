@@ -14,6 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ protected:
     void TearDown() override { resetEditState(); }
 
     static void setGlobals(int channel, bool on) {
-        editState().ZR5EDIT[static_cast<std::size_t>(channel)]->GlobalsON = on;
+        editState().ZR5EDIT[static_cast<std::size_t>(channel)]->GlobalsON.write(test_seam::key) = on;
     }
 
     RecordingRows layerPage{Subject::LayerPageGlobalRows};

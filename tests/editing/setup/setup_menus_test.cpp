@@ -91,7 +91,7 @@ TEST_F(SetupMenusTest, FileMenuNamesTheSetupAsItStands) {
         const char* caption;
     } cases[] = {{"Split", "Save Split As..."}, {"", "Save  As..."}, {" Pad  ", "Save  Pad   As..."}};
     for (const auto& c : cases) {
-        setup().pName = c.name;
+        setup().Rename(test_seam::key, c.name);
         EXPECT_EQ(entriesOf(FileItems()), (MenuEntries{{c.caption, kSaveSetup},
                                                        {"Load Setup from file", kLoadSetup},
                                                        {"-", 0},

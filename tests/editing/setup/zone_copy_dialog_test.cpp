@@ -42,7 +42,7 @@ protected:
         editState().MSC_channel = 12;
         SetupDisplay::Install();
         setup_in_edit_fixture::fill(setup(), "Edit", {zoneOf(1, 1, 3), zoneOf(2, 2, 4), zoneOf(3, 3, 5)});
-        setup().NoOfZones = 3;
+        setup().SetZoneCount(test_seam::key, 3);
         store.Setup[40].DATA = storedSetup("Zebra", 3, 3);
         store.Setup[9].DATA = storedSetup("Alpha", 16, 16, 100);
         store.Setup[3000].DATA = storedSetup("Moon", 0, 0);

@@ -58,7 +58,7 @@ TEST_F(MixerChannelShown, ARefreshShowsTheProgramInEditAndTakesItsOrganFlag) {
     ZR5ProgClass& program = inEdit(3);
     program.Rename("Warm Pad");
     program.ProgramCatM = 6;  // Pads
-    program.QH7on = true;
+    program.QH7on.write(test_seam::key) = true;
     // parameter -> value held by the program
     const std::vector<std::pair<int, int>> held = {
         {100, 1},    {55, -12},  {58, -30}, {86, 110}, {87, 5},  {84, 2700}, {96, 1500},
@@ -83,7 +83,7 @@ TEST_F(MixerChannelShown, ARefreshShowsTheProgramInEditAndTakesItsOrganFlag) {
     }};
     EXPECT_EQ(shown->values, values);
 
-    program.QH7on = false;
+    program.QH7on.write(test_seam::key) = false;
     ASSERT_TRUE(MixerChannels::refreshChannel(3));
     EXPECT_FALSE(editState().QH7_MODE[3]);
 }

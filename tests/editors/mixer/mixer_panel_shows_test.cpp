@@ -156,7 +156,7 @@ TEST_F(MixerPanelShows, UpChannelShowsTheProgramInEditRedrawsEveryControlAndMove
     ProgramInEditWrites::putCommonElement(test_seam::key, program, 86, 40);
     ProgramInEditWrites::putCommonElement(test_seam::key, program, 55, -12);
     ProgramInEditWrites::putCommonElement(test_seam::key, program, 176, 1);
-    program.QH7on = true;
+    program.QH7on.write(test_seam::key) = true;
     // The strip already shows 40 on the Aux 1 send, under a caption that went stale.
     strip(3).ValueChanged(4, 40);
     strip(3).Caption[4] = "stale";

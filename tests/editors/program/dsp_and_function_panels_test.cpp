@@ -79,7 +79,7 @@ class DspAndFunctionPanelsTest : public layer_panel_fixture::LayerPanelFixture {
 protected:
     DspAndFunctionPanelsTest() : LayerPanelFixture(kChannel, kLayer) {}
 
-    static void setGlobals(bool on) { editState().ZR5EDIT[kChannel]->GlobalsON = on; }
+    static void setGlobals(bool on) { editState().ZR5EDIT[kChannel]->GlobalsON.write(test_seam::key) = on; }
     static int layerValue(int id) { return parameterState().PRG_LAY[kChannel][kLayer][static_cast<std::size_t>(id)]; }
     void forget() {
         layerPage.clear();

@@ -210,10 +210,10 @@ TEST_F(LayerMakerModelTest, OnlyValuesInsideTheRangeAndParametersEditedPerLayerR
     knob.parameter = 301;  // "Alg Alt Input" is never edited per layer
     model.ParLM_GroupChanged(group);
     knob.parameter = 101;  // LFO 2 belongs to the program while its globals are on
-    program().GlobalsON = true;
+    program().GlobalsON.write(test_seam::key) = true;
     model.ParLM_GroupChanged(group);
     EXPECT_TRUE(taken().empty());
-    program().GlobalsON = false;
+    program().GlobalsON.write(test_seam::key) = false;
     model.ParLM_GroupChanged(group);
     EXPECT_EQ(taken().size(), 3U);
 }

@@ -46,6 +46,7 @@
 #include "widgets/pickers/picker_target.h"
 #include "widgets/skin/control_support_pictures.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace layer_mixer_window_test {
 namespace {
@@ -214,14 +215,14 @@ TEST_F(LayerMixerWindowTest, CellsNeverShowAValueThatWasNotStored) {
     EXPECT_TRUE(nrpn().empty());
     EXPECT_EQ(w.ParL(0, 1)->Value(), before);
 
-    program().GlobalsON = true;
+    program().GlobalsON.write(test_seam::key) = true;
     store(1, 104, 3);
     w.LabP(0)->PutValue(104);  // LFO 2 Shape: the program's while the globals are on
     w.ParL(0, 1)->Increment(1);
     EXPECT_EQ(stored(1, 104), 3);
     EXPECT_EQ(w.ParL(0, 1)->Value(), 3);
     EXPECT_TRUE(nrpn().empty());
-    program().GlobalsON = false;
+    program().GlobalsON.write(test_seam::key) = false;
     w.ParL(0, 1)->Increment(1);
     EXPECT_EQ(stored(1, 104), 4);
     EXPECT_EQ(nrpn().size(), 1u);
@@ -579,13 +580,13 @@ TEST_F(LayerMixerWindowTest, MenusOpenTheChoosersAndValueMenusForTheRowsLayer) {
     w.ParV_ShowMenu(0, 1);
     EXPECT_EQ(stored(1, 104), 5);
     EXPECT_EQ(stored(3, 104), 0);
-    program().GlobalsON = true;
+    program().GlobalsON.write(test_seam::key) = true;
     menus.dialogs.menuAnswers.push_back(9);
     w.ParV_ShowMenu(0, 1);
     EXPECT_EQ(stored(1, 104), 5);
     EXPECT_EQ(w.ParL(0, 1)->Value(), 5);
     menus.dialogs.menuAnswers.push_back(std::nullopt);  // closed without a choice
-    program().GlobalsON = false;
+    program().GlobalsON.write(test_seam::key) = false;
     w.ParV_ShowMenu(0, 1);
     EXPECT_EQ(stored(1, 104), 5);
 

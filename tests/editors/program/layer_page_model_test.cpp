@@ -324,7 +324,7 @@ TEST_F(LayerPageModelTest, EnvelopeDragsReachTheirParameters) {
         {Graphic::Asr2, false, 2, 100, true, "C 64 100"},
     };
     for (const Case& c : cases) {
-        program().GlobalsON = c.globals;
+        program().GlobalsON.write(test_seam::key) = c.globals;
         m.EnvelopeChanged(c.g, c.level, c.point, c.value);
         EXPECT_EQ(edits(), Log{c.edit}) << c.edit;
     }

@@ -56,7 +56,7 @@ class LfoAsrFxPanelsTest : public layer_panel_fixture::LayerPanelFixture {
 protected:
     LfoAsrFxPanelsTest() : LayerPanelFixture(kTestChannel, kTestLayer) {}
 
-    static void setGlobals(bool on) { editState().ZR5EDIT[kTestChannel]->GlobalsON = on; }
+    static void setGlobals(bool on) { editState().ZR5EDIT[kTestChannel]->GlobalsON.write(test_seam::key) = on; }
     void forget() {
         layerPage.clear();
         commonPage.clear();
@@ -179,7 +179,7 @@ TEST_F(LfoAsrFxPanelsTest, RowsAreThoseThePanelsShow) {
         }
     };
     check(false);
-    editState().ZR5EDIT[kTestChannel]->GlobalsON = false;
+    editState().ZR5EDIT[kTestChannel]->GlobalsON.write(test_seam::key) = false;
     New_ProgramModule::Initialize_STSLAY_QH7();
     check(true);
     New_ProgramModule::Initialize_STSLAY_STD();

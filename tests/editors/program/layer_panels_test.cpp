@@ -342,7 +342,7 @@ TEST_F(LayerPanelsTest, PanelsTakeTheirOwnSizes) {
 // With the program's globals on, the functions panel starts with the program's set; a second
 // Initialize changes nothing.
 TEST_F(LayerPanelsTest, FunctionsInitializeOnceByTheGlobalsSwitch) {
-    editState().ZR5EDIT[kChannel]->GlobalsON = true;
+    editState().ZR5EDIT[kChannel]->GlobalsON.write(test_seam::key) = true;
     FunWinCon fun;
     fun.Initialize();
     EXPECT_TRUE(fun.model().lists(commonEntry(68)));

@@ -182,7 +182,7 @@ TEST_F(LayerTableWindowTest, CellsNeverShowAValueThatWasNotStored) {
     EXPECT_TRUE(nrpn().empty());
     EXPECT_EQ(w.ParV(1)->Value(), before);
 
-    program().GlobalsON = true;
+    program().GlobalsON.write(test_seam::key) = true;
     store(1, 104, 3);
     w.SetParamet(104);  // LFO 2 Shape: the program's while the globals are on
     EXPECT_EQ(w.ParV(1)->Value(), 3);
@@ -190,7 +190,7 @@ TEST_F(LayerTableWindowTest, CellsNeverShowAValueThatWasNotStored) {
     EXPECT_EQ(stored(1, 104), 3);
     EXPECT_TRUE(nrpn().empty());
     EXPECT_EQ(w.ParV(1)->Value(), 3);
-    program().GlobalsON = false;
+    program().GlobalsON.write(test_seam::key) = false;
     w.ParV(1)->Increment(1);
     EXPECT_EQ(stored(1, 104), 4);
     EXPECT_EQ(nrpn().size(), 1u);
@@ -343,7 +343,7 @@ TEST_F(LayerTableWindowTest, MenusOpenTheChoosersForTheRowsLayer) {
     EXPECT_EQ(stored(1, 104), 5);
     EXPECT_EQ(stored(3, 104), 0);
     EXPECT_EQ(w.ParV(1)->Value(), 5);
-    program().GlobalsON = true;  // the program's own now: the choice is dropped
+    program().GlobalsON.write(test_seam::key) = true;  // the program's own now: the choice is dropped
     menus.dialogs.menuAnswers.push_back(9);
     w.ParV_ShowMenu(1);
     EXPECT_EQ(stored(1, 104), 5);

@@ -49,6 +49,7 @@
 #include "widgets/controls/drawn_panel_canvas.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/envelope/envelope_editor.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST_F(ProgramWindowsRedrawTest, TheLayerPageRedrawsADspAndACommonValueOnce) {
 
     // The program holds its program-wide rows (Globals on): the ASR 2, LFO 2 and function panels
     // show common rows (groups 117, 118, 120, 124). The first such row a redraw draws.
-    editState().ZR5EDIT[kChannel]->GlobalsON = true;
+    editState().ZR5EDIT[kChannel]->GlobalsON.write(test_seam::key) = true;
     New_ProgramModule::PRGGLB_SET_L();
     std::optional<int> shown;
     std::vector<long> onItsPanel;

@@ -24,6 +24,7 @@
 #include "widgets/controls/bevelled_value_control.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace setup_editor_window_test {
 
@@ -156,7 +157,7 @@ TEST_F(SetupEditorWindowTest, MenuButtonsPopTheirMenusUnderTheButton) {
 TEST_F(SetupEditorWindowTest, RedrawsTheBaseShownAndClosesForGood) {
     SetupEditorWin& w = window();
     EXPECT_TRUE(changeHub().isSubscribed(Subject::ZoneChannelAcknowledged));
-    editState().ZR5SET.pName = "Organ Layer";
+    editState().ZR5SET.Rename(test_seam::key, "Organ Layer");
     changeHub().notify({Subject::SetupInEditBase});
     EXPECT_EQ(w.LCD()->Caption[0], "0130   Organ Layer");
     w.close();

@@ -1,6 +1,6 @@
 // A window file writes a layer of the program in edit beside the parameter store: its values, its
-// block or its DSP row, another layer in its slot or assigned over it, or the layer or its program
-// emptied.
+// block or its DSP row, its algorithm's working copy, tag or name, another layer in its slot or
+// assigned over it, or the layer or its program emptied.
 #include <memory>
 
 #include "editors/program/organ/organ_editor_window.h"
@@ -14,6 +14,8 @@ int windowWrites() {
     const platform::ByteBuffer block;
     int read = layer.DAT_L[7] + shown.DspRow(0).Box[0][1];
     read += static_cast<int>(layer.MLbL.size()) + (layer.MLbL.empty() ? 0 : layer.MLbL.get().u8(0));
+    read += layer.A[0] + layer.NoIns[1] + layer.NoOuts[2] + layer.ConnectIN[3][1] + layer.LayerTag;
+    for (const std::array<int, 2>& row : layer.ConnectIN) read += row[0];
     (void)block;
 #if ZR5_ROUTE == 1
     layer.DAT_L[7] = 1;
@@ -63,6 +65,28 @@ int windowWrites() {
     layer.Collect_Layer(0).setU8(64, 10);
 #elif ZR5_ROUTE == 25
     layer.Constructor();
+#elif ZR5_ROUTE == 26
+    layer.A[0] = 1;
+#elif ZR5_ROUTE == 27
+    layer.A.write({})[0] = 1;
+#elif ZR5_ROUTE == 28
+    layer.NoIns[1] = 2;
+#elif ZR5_ROUTE == 29
+    layer.NoIns = {};
+#elif ZR5_ROUTE == 30
+    layer.NoOuts[2] = 1;
+#elif ZR5_ROUTE == 31
+    layer.ConnectIN[3][1] = 2;
+#elif ZR5_ROUTE == 32
+    for (auto& row : layer.ConnectIN) row = {2, 3};
+#elif ZR5_ROUTE == 33
+    layer.LayerTag = 7;
+#elif ZR5_ROUTE == 34
+    layer.LayerTag.write({}) = 7;
+#elif ZR5_ROUTE == 35
+    (void)layer.RenameLayer("Lead");
+#elif ZR5_ROUTE == 36
+    (void)layer.RenameLayer({}, "Lead");
 #endif
     return read;
 }

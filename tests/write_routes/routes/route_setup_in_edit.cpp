@@ -1,6 +1,7 @@
 // A window file writes a value of the setup or the master in edit into its block beside the
 // parameter store, a zone, base or effects block itself (or one taken whole), a zone appended or
-// removed, or a whole setup (or edit state) in place of the one in edit.
+// removed, its name, zone count or category, or a whole setup (or edit state) in place of the one in
+// edit.
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/setup/setup_in_edit.h"
@@ -12,6 +13,9 @@ int windowWrites() {
     const platform::ByteBuffer& base = setup.DAT_B;
     read += static_cast<int>(base.size() + setup.DAT_F.size()) + (setup.DAT_B.whole() ? setup.DAT_B.u8(26) : 0);
     read += setup.DAT_F.values() != nullptr ? setup.DAT_F.values()->u8(0) : 0;
+    read += setup.NoOfZones + setup.CatM.get() + static_cast<int>(setup.pName.size() + setup.SetupName().size());
+    const std::string& name = setup.pName;
+    read += name.empty() ? 0 : 1;
 #if ZR5_ROUTE == 1
     (void)setup.StoreZoneValue(0, 21, 2);
 #elif ZR5_ROUTE == 2
@@ -82,6 +86,26 @@ int windowWrites() {
     setup.Constructor();
 #elif ZR5_ROUTE == 35
     setup.Constructor({});
+#elif ZR5_ROUTE == 36
+    setup.NoOfZones = 3;
+#elif ZR5_ROUTE == 37
+    ++setup.NoOfZones;
+#elif ZR5_ROUTE == 38
+    setup.NoOfZones.write({}) = 3;
+#elif ZR5_ROUTE == 39
+    setup.SetZoneCount({}, 3);
+#elif ZR5_ROUTE == 40
+    setup.CatM = 4;
+#elif ZR5_ROUTE == 41
+    setup.SetCategory({}, 4);
+#elif ZR5_ROUTE == 42
+    setup.pName = "Split";
+#elif ZR5_ROUTE == 43
+    setup.pName.write({}).append("!");
+#elif ZR5_ROUTE == 44
+    setup.Rename("Split");
+#elif ZR5_ROUTE == 45
+    setup.Rename({}, "Split");
 #endif
     return read;
 }

@@ -47,7 +47,7 @@ void takeGlobals(ZR5ProgClass& program, int channel, int parameter, int value) {
     if (parameter != kGlobals) return;
     const bool organ = editState().QH7_MODE[static_cast<std::size_t>(channel)];
     const bool shown = organ ? changeHub().isOpen<ProgramDisplay::OrganEditor>() : changeHub().isOpen<ProgramDisplay::CommonPage>();
-    if (shown) program.GlobalsON = value != 0;
+    if (shown) program.GlobalsON.write(value_writers::CommonDescription::programKey()) = value != 0;
 }
 
 // One value into both stores: the editor's as shown, the program's as it holds it.

@@ -16,10 +16,13 @@
 #include "model/setup/setup_in_edit.h"
 
 // Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
-// them: a stored object renamed.
+// them, the key of the setup's blocks and that of the layers' values: a stored object, the setup in
+// edit or a layer of a program in edit renamed.
 class value_writers::ObjectRenames {
 public:
     static value_write_keys::StoredObjects key() { return {}; }
+    static value_write_keys::SetupBlocks setupKey() { return {}; }
+    static value_write_keys::LayerValues layerKey() { return {}; }
 };
 
 using platform::ByteBuffer;
@@ -69,13 +72,13 @@ platform::Outcome Change_ProgLayerNameEdit(int channel, int layer, const std::st
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || layer < 0 || layer >= kLayers) return {};
     LayerIntClass* target = program->LAY_X[static_cast<std::size_t>(layer)].get();
-    if (target == nullptr || !target->RenameLayer(MacModule::SendableName(name))) return {};
+    if (target == nullptr || !target->RenameLayer(value_writers::ObjectRenames::layerKey(), MacModule::SendableName(name))) return {};
     return Sent_Module::Send_Edit_Layer(channel, layer, {}, DumpFrame::kStatusEdit);
 }
 
 void Change_SetupNameEdit(const std::string& name) {
     ZR5SetupClass& setup = editState().ZR5SET;
-    setup.pName = MacModule::SendableName(name);
+    setup.Rename(value_writers::ObjectRenames::setupKey(), MacModule::SendableName(name));
     editState().SetupHasChanged = 1;
     const ByteBuffer payload = setup.PackBase();
     if (payload.empty()) return;  // no base block has arrived yet: nothing to send

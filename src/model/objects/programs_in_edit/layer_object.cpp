@@ -134,7 +134,7 @@ void LayerIntClass::takeBlock(int layer, const platform::ByteBuffer& block) {
     } else {
         ModToVP_module::Set_MODS(ownRow_, MLbL);
     }
-    LayerTag = block.u8(0);
+    LayerTag.value_ = block.u8(0);
     L_VersionMj = block.u8(14);
     L_VersionMn = block.u8(15);
     DAT_L.value_ = values;
@@ -157,7 +157,7 @@ platform::ByteBuffer LayerIntClass::Block(int layer) const {
             block.setU8(function + 1 + slot, slotByte(row.Box[b][slot]));
         }
     }
-    block.setU8(0, static_cast<std::uint8_t>(std::clamp(LayerTag, 0, 255)));
+    block.setU8(0, static_cast<std::uint8_t>(std::clamp(LayerTag.get(), 0, 255)));
     return block;
 }
 
@@ -176,7 +176,7 @@ platform::ByteBuffer LayerIntClass::PackLayer(int layer) {
     return MIDI_codec_Module::Data_Pack(Collect_Layer(layer));
 }
 
-bool LayerIntClass::RenameLayer(const std::string& name) {
+bool LayerIntClass::RenameLayer(value_write_keys::LayerValues, const std::string& name) {
     if (MLbL.size() < static_cast<std::size_t>(kNameOffset + ObjectKinds::kNameLength)) return false;
     std::string field = name;
     MacModule::NameStrN(field, ObjectKinds::kNameLength);

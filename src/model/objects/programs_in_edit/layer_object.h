@@ -58,13 +58,18 @@ public:
     // the key (model/core/value_write_keys.h), where PRG_LAY places a layer value.
     using Values = std::array<int, kParameterCount>;
     KeyedValue<Values, value_write_keys::LayerValues, LayerIntClass> DAT_L;
-    std::array<int, 51> A{};                          // algorithm bytes 0..23; 24..50 stay 0
-    std::array<int, 5> NoIns{};                       // input count of algorithm rows 0..4
-    std::array<int, 4> NoOuts{};                      // two-output flag of DSP blocks 0..3
+    // The algorithm's working copy and the layer's tag: read by anyone; written by the layer's own
+    // methods (the algorithm built, unpacked or renumbered, a block decoded) and, with the key of the
+    // layers' values, by a holder (a restored or test state, the content generator's algorithms).
+    template <class Value>
+    using Keyed = KeyedValue<Value, value_write_keys::LayerValues, LayerIntClass>;
+    Keyed<std::array<int, 51>> A;                     // algorithm bytes 0..23; 24..50 stay 0
+    Keyed<std::array<int, 5>> NoIns;                  // input count of algorithm rows 0..4
+    Keyed<std::array<int, 4>> NoOuts;                 // two-output flag of DSP blocks 0..3
     int AlgType = 0;                                  // block-grouping type 0..7
     std::array<int, 51> AP{};                         // not used by the layer object
-    std::array<std::array<int, 2>, 5> ConnectIN{};    // (row, source), sequential numbering
-    int LayerTag = 0;                                 // layer block byte 0
+    Keyed<std::array<std::array<int, 2>, 5>> ConnectIN;  // (row, source), sequential numbering
+    Keyed<int> LayerTag;                              // layer block byte 0
     int L_VersionMj = 0;                              // layer block byte 14
     int L_VersionMn = 0;                              // layer block byte 15
     std::string Layer_Name;                           // display name, set by the layer summary
@@ -113,7 +118,7 @@ public:
     int Ao07(int source) const;
     // Writes the name, cut or padded with NUL to 20 bytes, into block bytes 290..309. Returns false
     // and changes nothing when the block is too short to hold the name (an empty block included).
-    [[nodiscard]] bool RenameLayer(const std::string& name);
+    [[nodiscard]] bool RenameLayer(value_write_keys::LayerValues, const std::string& name);
     // Keeps a copy of the block and decodes it into DAT_L, LayerTag, the version bytes and the
     // layer's DSP row `layer` (0..32). An empty block empties MLbL and decodes nothing. A non-empty
     // block shorter than 284 bytes, or a layer outside 0..32, throws std::length_error or

@@ -141,7 +141,7 @@ int ZR5ProgClass::*ZR5ProgClass::memberOf(int number) {
     using ProgramCommonBlock::MemberRow;
     static constexpr MemberRow kMembers[] = {
         {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
-        {pc::kVersionMajor, &ZR5ProgClass::P_VersionMj}, {pc::kVersionMinor, &ZR5ProgClass::P_VersionMn},
+        {pc::kVersionMajor, &ZR5ProgClass::versionMajor_}, {pc::kVersionMinor, &ZR5ProgClass::versionMinor_},
         {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::idInsert_},
         {pc::kAux1Fx, &ZR5ProgClass::idAux1_},            {pc::kAux2Fx, &ZR5ProgClass::idAux2_},
     };
@@ -162,8 +162,8 @@ void ZR5ProgClass::SetCommonEXP() {
         if (field) this->*field = value;
         if (!field || p.block.encoding == Encoding::Word16) commonElements_[static_cast<std::size_t>(p.number)] = value;
     }
-    QH7on = byteAt(c, kOrganMarkerByte) == kOrganMarker;
-    GlobalsON = CMN_E[pc::kGlobals] != 0;
+    QH7on.value_ = byteAt(c, kOrganMarkerByte) == kOrganMarker;
+    GlobalsON.value_ = CMN_E[pc::kGlobals] != 0;
 }
 
 void ZR5ProgClass::CollectCommon() {

@@ -20,19 +20,19 @@ void ZR5ProgClass::Clear(ProgramBlocksKey) {
     commonElements_ = {};
     commonBlock_ = {};
     Alg_Data.write({}) = {};
-    QH7on = false;
-    QH7_Data.reset();
-    GlobalsON = false;
+    QH7on.value_ = false;
+    QH7_Data.value_.reset();
+    GlobalsON.value_ = false;
     organBlock_ = {};
     info_ = {};
     idAux1_ = 0;
     idAux2_ = 0;
     idInsert_ = 0;
     idLayInsert_ = {};
-    LayFXMode = {};
+    LayFXMode.value_ = {};
     idAlg_ = {};
-    P_VersionMj = 0;
-    P_VersionMn = 0;
+    versionMajor_ = 0;
+    versionMinor_ = 0;
     pName.clear();
     LAY_X.clearMade(value_write_keys::LayerValues{});
     layerBlockCame_ = {};
@@ -86,6 +86,11 @@ void ProgramInEditWrites::putEffectIds(Key, ZR5ProgClass& program, int insert, i
     program.idInsert_ = insert;
     program.idAux1_ = aux1;
     program.idAux2_ = aux2;
+}
+
+void ProgramInEditWrites::putVersion(Key, ZR5ProgClass& program, int major, int minor) {
+    program.versionMajor_ = major;
+    program.versionMinor_ = minor;
 }
 
 void ZR5ProgClass::BindChannel(int channel) {

@@ -72,6 +72,8 @@ private:
     std::array<int, kLayerSlots> idAlg_{};
     std::array<bool, kLayerSlots> layerBlockCame_{};
     bool awaitingInstrumentCommon_ = false;
+    int versionMajor_ = 0;
+    int versionMinor_ = 0;
     void layerBlockTaken(int layer);
 
 public:
@@ -79,9 +81,13 @@ public:
     const platform::ByteBuffer& DAT_C = commonBlock_;                  // common block
     // Each layer's algorithm section as last taken or sent; written with the key of its blocks.
     KeyedValue<std::array<platform::ByteBuffer, kLayerSlots>, value_write_keys::ProgramBlocks, ZR5ProgClass> Alg_Data;
-    bool QH7on = false;  // common byte 132 is the organ-mode marker
-    std::optional<platform::ByteBuffer> QH7_Data;
-    bool GlobalsON = false;
+    // The organ-mode marker (common byte 132), the organ block as last kept and whether the program
+    // takes the Globals switch: read by anyone; written by this class's own methods (the common block
+    // expanded, the program emptied) and, with the key of its blocks (the marker and the organ block)
+    // or of its common values (the Globals switch the common description takes), by a holder.
+    KeyedValue<bool, ProgramBlocksKey, ZR5ProgClass> QH7on;
+    KeyedValue<std::optional<platform::ByteBuffer>, ProgramBlocksKey, ZR5ProgClass> QH7_Data;
+    KeyedValue<bool, ProgramInEditKey, ZR5ProgClass> GlobalsON;
     const platform::ByteBuffer& DAT_K = organBlock_;  // organ-mode block
     // Read-only names of the info pages and the effect and algorithm ids, written by this class's
     // own methods (a block taken, an id assigned, the common block expanded) and, for the info pages,
@@ -91,10 +97,12 @@ public:
     const int& ID_Aux2 = idAux2_;                // common bytes 108-109
     const int& ID_Insert = idInsert_;            // common bytes 84-85
     const std::array<int, kLayerSlots>& ID_LayInsert = idLayInsert_;
-    std::array<int, kLayerSlots> LayFXMode{};
+    // Each layer's effects mode, as its block holds it: written as QH7on.
+    KeyedValue<std::array<int, kLayerSlots>, ProgramBlocksKey, ZR5ProgClass> LayFXMode;
     const std::array<int, kLayerSlots>& ID_Alg = idAlg_;
-    int P_VersionMj = 0;  // common byte 31
-    int P_VersionMn = 0;  // common byte 32
+    // The version the common block names, read-only as the ids (the common block expanded writes it).
+    const int& P_VersionMj = versionMajor_;  // common byte 31
+    const int& P_VersionMn = versionMinor_;  // common byte 32
     std::string pName;    // the program name (bytes)
     LayerSlots LAY_X;  // each layer made the first time its slot is reached
     // The virtual parameter table, the arpeggiator block and the pad block: read by anyone; written
@@ -306,4 +314,6 @@ public:
     static void putCommonBlock(Key, ZR5ProgClass& program, const platform::ByteBuffer& block);
     // The program's insert, aux 1 and aux 2 chain ids alone (the named fields, not CMN_E).
     static void putEffectIds(Key, ZR5ProgClass& program, int insert, int aux1, int aux2);
+    // The version the program names (P_VersionMj, P_VersionMn), which its collection leaves as it is.
+    static void putVersion(Key, ZR5ProgClass& program, int major, int minor);
 };

@@ -35,6 +35,7 @@
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 #include "widgets/windows/answer_status_label.h"
+#include "support/write_seam.h"
 
 namespace algorithm_editor_window_test {
 namespace {
@@ -197,8 +198,8 @@ TEST_F(AlgorithmEditorWindowTest, AReceivedLayerShowsOnTheTogglesWithoutSending)
     AlgWin& w = AlgWinWindow();
     sent.messages.clear();
     LayerIntClass layer;
-    layer.NoIns = {1, 0, 1, 0, 1};
-    layer.NoOuts = {0, 1, 0, 1};
+    layer.NoIns.write(test_seam::key) = {1, 0, 1, 0, 1};
+    layer.NoOuts.write(test_seam::key) = {0, 1, 0, 1};
     w.ShowLayer(layer);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(w.INNO(i)->Value(), layer.NoIns[static_cast<std::size_t>(i)]) << i;

@@ -25,7 +25,7 @@ protected:
 
     static int organValue(int n) { return parameterState().PRG_QH7[kOrganChannel][static_cast<std::size_t>(n)]; }
     static void setOrganValue(int n, int value) { New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, kOrganChannel, n, value); }
-    static void setGlobals(bool on) { editState().ZR5EDIT[kOrganChannel]->GlobalsON = on; }
+    static void setGlobals(bool on) { editState().ZR5EDIT[kOrganChannel]->GlobalsON.write(test_seam::key) = on; }
 };
 
 }  // namespace organ_editor_fixture

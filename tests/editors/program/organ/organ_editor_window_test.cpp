@@ -195,7 +195,7 @@ TEST_F(OrganEditorWindowTest, AProgramThatStaysUnansweredIsToldUntilItIsShown) {
     platform::ManualClock clock;
     platform::setTimerFactory(&clock);
     MIDI_Module::Set_OnOffLine(true);
-    editState().ZR5EDIT[organ_editor_fixture::kOrganChannel]->QH7on = true;
+    editState().ZR5EDIT[organ_editor_fixture::kOrganChannel]->QH7on.write(test_seam::key) = true;
     QH7EditWin& window = QH7Win();
     const AnswerStatusLabel& line = *window.AnswerStatus();
     ASSERT_TRUE(window.model().Event_Activate());
