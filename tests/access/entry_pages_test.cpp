@@ -10,6 +10,7 @@
 #include "access/roz_class.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ TEST_F(EntryPagesTest, TheProgramPageHasTheProgramNameThreePagesAndEmptyLayerRow
     Program_Banks_Module::MakeEditPrograms();
     editState().CUR_CHANNEL = 3;
     ASSERT_NE(editState().ZR5EDIT[3], nullptr);
-    editState().ZR5EDIT[3]->Rename("Grand Piano");
+    editState().ZR5EDIT[3]->Rename(test_seam::key, "Grand Piano");
     const EntryRows rows = engine.PRG_PROGRAMCOM();
     ASSERT_EQ(rows.size(), 37u);
     EXPECT_EQ(EntryRows(rows.begin(), rows.begin() + 4), (EntryRows{"Grand Piano", "Program Common", "Program FX", "Program Controls"}));

@@ -24,7 +24,7 @@ protected:
         Program_Banks_Module::MakeEditPrograms();
         editState().CUR_CHANNEL = 2;
         ASSERT_NE(editState().ZR5EDIT[2], nullptr);
-        editState().ZR5EDIT[2]->Rename("Grand Piano");
+        editState().ZR5EDIT[2]->Rename(test_seam::key, "Grand Piano");
         editState().CUR_SetNo = 7;
         editState().ZR5SET.Rename(test_seam::key, "Jazz");
     }
@@ -77,7 +77,7 @@ TEST_F(LayerZoneLists, RefillEdgeCases) {
 // The top rows and the layer rows show names as every name shows: without a control byte and
 // without their fill (the "Ctl\x01Name\x02" showed a box for each control byte).
 TEST_F(LayerZoneLists, TopRowsAndLayerRowsShowNamesWithoutControlBytesOrFill) {
-    editState().ZR5EDIT[2]->Rename("Ctl\x01Name\x02");
+    editState().ZR5EDIT[2]->Rename(test_seam::key, "Ctl\x01Name\x02");
     editState().ZR5SET.Rename(test_seam::key, "Jazz Trio   ");
     open(2, engine.PRG_PROGRAMCOM(), "Edit Program");
     open(3, engine.STP_SETUP(), "Edit Setup");
@@ -153,7 +153,7 @@ TEST_F(LayerZoneLists, SingleRowsChangeEveryTaggedListAndNothingElse) {
     engine.ADD_upLAYER("Out", 32);  // past the layers: no row written, no fault
     EXPECT_EQ(list(7).rows[36], "");
 
-    editState().ZR5EDIT[2]->Rename("Warm Pad");
+    editState().ZR5EDIT[2]->Rename(test_seam::key, "Warm Pad");
     editState().CUR_SetNo = 42;
     editState().ZR5SET.Rename(test_seam::key, "Trio");
     engine.ADD_upPROGRAMname();

@@ -40,7 +40,7 @@ protected:
     ModesTest() {
         Program_Banks_Module::MakeEditPrograms();
         New_SetupModule::Initialize_STSSTP();  // the setup controls the setup page list needs
-        editState().ZR5EDIT[0]->ProgramLayerNo = 3;
+        editState().ZR5EDIT[0]->SetLayerCount(test_seam::key, 3);
         editState().ZR5SET.SetZoneCount(test_seam::key, 3);
         engine.setCommands(&commands);
         // The window's handling of a choice: clear right of the list, then navigate.

@@ -248,7 +248,7 @@ TEST_F(VimMenuModelTest, AnEntryReachesThePopUpHandlerOfItsObjectWithItsCode) {
 
 TEST_F(VimMenuModelTest, ARefusedEntryShowsTheHandlersMessageOnceLeavesTheSetupUnchangedAndStillCloses) {
     editState().CUR_CHANNEL = 2;
-    editState().ZR5EDIT[2]->ProgramLayerNo = 32;
+    editState().ZR5EDIT[2]->SetLayerCount(test_seam::key, 32);
     editState().ZR5SET.SetZoneCount(test_seam::key, 16);
     const struct {
         const char* kind;

@@ -22,7 +22,7 @@ TEST(EditorObjects, ARestartReplacesEveryObjectAndSelection) {
     // Edits everywhere the restart must undo.
     state.ZR5OBJ->Program.write(test_seam::key, 5).DATA = platform::ByteBuffer(300);
     state.ZR5MASTER->MasterVolume[3] = 99;
-    state.ZR5EDIT[2]->ProgramLayerNo = 4;
+    state.ZR5EDIT[2]->SetLayerCount(test_seam::key, 4);
     state.ZR5EDIT[2]->Notes = "edited";
     state.ZR5SET.Rename(test_seam::key, "Old Setup");
     state.ZR5SET.SetZoneCount(test_seam::key, 6);

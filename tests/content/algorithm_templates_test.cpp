@@ -10,6 +10,7 @@
 #include "model/objects/programs_in_edit/layer_object.h"
 #include "model/small_objects/small_objects_alg.h"
 #include "model/small_objects/small_objects_base.h"
+#include "support/write_seam.h"
 
 namespace generated_content {
 namespace {
@@ -52,7 +53,7 @@ TEST_F(GeneratedContentTest, EachTemplateHoldsAWiredAlgorithmOfItsStructureAndOu
             EXPECT_EQ(algorithm.AlgTypeNo(), button);
 
             LayerIntClass layer;
-            layer.UnPackAlg(algorithm.DATA);
+            layer.UnPackAlg(test_seam::key, algorithm.DATA);
             EXPECT_EQ(layer.NoIns[4], twoOutputs ? 1 : 0);
             // A point with one input names no source in its input B byte, as stored algorithms do.
             for (std::size_t row = 0; row < 5; ++row) {

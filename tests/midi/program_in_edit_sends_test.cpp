@@ -24,7 +24,7 @@ void load(ZR5ProgClass& program, int seed, int layers, bool organ = false) {
     ObjProgramClass stored;
     stored.CopyFrom(sim::ProgramMemory(sim::sampleProgram(seed, layers, organ)).bytes());
     ASSERT_TRUE(program.CopyFrom_Obj(test_seam::key, stored));
-    program.Rename("Warm Pad");
+    program.Rename(test_seam::key, "Warm Pad");
 }
 
 class ProgramInEditSendsTest : public SpoolTest {
@@ -117,7 +117,7 @@ TEST_F(ProgramInEditSendsTest, AProgramThatCannotTravelWholeIsRefusedWithNothing
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 2: its common block has not been received."},
         {"a counted layer missing", 12, 0, [](ZR5ProgClass& p) { (void)p.Set_Layer(test_seam::key, 1, ByteBuffer()); },
          "Program \"Warm Pad\" was not sent to ID# 12: its layer 2 has not been received."},
-        {"layer count above 32", 0, 0, [](ZR5ProgClass& p) { p.ProgramLayerNo = 40; },
+        {"layer count above 32", 0, 0, [](ZR5ProgClass& p) { p.SetLayerCount(test_seam::key, 40); },
          "Program \"Warm Pad\" was not sent to the edit buffer of channel 1: it counts 40 layers (at most 32)."},
         {"organ mode without its block", 0, 0,
          [](ZR5ProgClass& p) {
@@ -166,7 +166,7 @@ TEST_F(ProgramInEditSendsTest, TheChannelTakesWhatTheInstrumentAcknowledged) {
     load(program, 3, 2);
     ZR5ProgClass& channel = *editState().ZR5EDIT[3];
     load(channel, 40, 4);
-    channel.Rename("Old Lead");
+    channel.Rename(test_seam::key, "Old Lead");
     const ByteBuffer commonBefore = channel.DAT_C;
     ASSERT_TRUE(ProgramInEditSends::Send(program, 3, 0, true));
     SpoolClass& spool = Write_Module::CurrentSpool();

@@ -7,6 +7,7 @@
 #include "model/setup/setup_summary_values.h"
 #include "receive_fixture.h"
 #include "support/fakes/tile_listener.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(SummaryReceive, LayerSummaryOfAnotherChannelOrWithThePageClosedSetsOnlyCo
 
 TEST_F(SummaryReceive, LayerSummaryWithoutLayersListsNone) {
     const Subscription page = test_support::listenToTiles(tiles);
-    editState().ZR5EDIT[0]->ProgramLayerNo = 4;
+    editState().ZR5EDIT[0]->SetLayerCount(test_seam::key, 4);
     layerSummary(0, summary(0, {}));
     EXPECT_EQ(editState().ZR5EDIT[0]->ProgramLayerNo, 0);
     EXPECT_TRUE(tiles.calls.empty());
@@ -165,7 +166,7 @@ TEST_F(SummaryReceive, LayerSummaryWithoutLayersListsNone) {
 
 TEST_F(SummaryReceive, DamagedSummariesAreRefusedWithAMessageAndChangeNothing) {
     const Subscription page = test_support::listenToTiles(tiles);
-    editState().ZR5EDIT[0]->ProgramLayerNo = 4;
+    editState().ZR5EDIT[0]->SetLayerCount(test_seam::key, 4);
     editState().MSC_channel = 9;
     layerSummary(0, summary(33, ByteBuffer(33 * 52)));                       // more layers than a program has
     layerSummary(0, summary(3, join({layerRecord("A", 0, 0), layerRecord("B", 0, 0)})));  // a record short

@@ -155,15 +155,15 @@ TEST(AlgorithmConnections, RenumberingTouchesOnlyTheRowsOfTheType) {
                           {8, {}, {0, 0}}};
     for (const Case& c : cases) {
         LayerIntClass layer;
-        layer.AlgType = c.type;
+        layer.AlgType.write(test_seam::key) = c.type;
         for (auto& row : layer.ConnectIN.write(test_seam::key)) row = {2, 3};
-        layer.AdjConPk();
+        layer.AdjConPk(test_seam::key);
         for (std::size_t r = 0; r < 5; ++r) {
             const bool listed = std::find(c.rows.begin(), c.rows.end(), static_cast<int>(r)) != c.rows.end();
             EXPECT_EQ(layer.ConnectIN[r], listed ? c.slots : (std::array<int, 2>{2, 3}))
                 << "type " << c.type << " row " << r;
         }
-        layer.AdjConUnpk();
+        layer.AdjConUnpk(test_seam::key);
         for (std::size_t r = 0; r < 5; ++r) EXPECT_EQ(layer.ConnectIN[r], (std::array<int, 2>{2, 3})) << r;
     }
 }

@@ -41,7 +41,7 @@ const std::vector<int> kType5 = {7, 2, 1, 3, 9, 1, 10, 2, 10, 4, 5, 10, 10, 8, 9
 
 TEST_F(LayerAlgorithm, UnpacksAndRepacksAnAlgorithm) {
     LayerIntClass layer;
-    layer.UnPackAlg(block(kType5));
+    layer.UnPackAlg(test_seam::key, block(kType5));
     EXPECT_EQ(layer.AlgType, 5);
     EXPECT_EQ(layer.NoIns, (std::array<int, 5>{1, 1, 1, 0, 2}));
     EXPECT_EQ(layer.NoOuts, (std::array<int, 4>{1, 1, 1, 1}));
@@ -51,7 +51,7 @@ TEST_F(LayerAlgorithm, UnpacksAndRepacksAnAlgorithm) {
     std::vector<int> expected = kType5;
     expected[20] = 1;  // the flags of blocks 0 and 2 repeat those of blocks 1 and 3
     expected[22] = 1;
-    const platform::ByteBuffer packed = layer.PackAlg();
+    const platform::ByteBuffer packed = layer.PackAlg(test_seam::key);
     EXPECT_EQ(bytesOf(packed), expected);
     std::vector<int> a(51, 0);
     std::copy(expected.begin(), expected.end(), a.begin());
@@ -59,7 +59,7 @@ TEST_F(LayerAlgorithm, UnpacksAndRepacksAnAlgorithm) {
 
     EXPECT_EQ(std::make_tuple(layer.NoIns, layer.NoOuts, layer.ConnectIN, layer.AlgType), fields)
         << "packing leaves the working copy as it was";
-    EXPECT_EQ(layer.PackAlg(), packed) << "a second pack gives the same bytes";
+    EXPECT_EQ(layer.PackAlg(test_seam::key), packed) << "a second pack gives the same bytes";
 }
 
 TEST_F(LayerAlgorithm, GroupingTypeComesFromBit1OfBytes1To3) {
@@ -73,7 +73,7 @@ TEST_F(LayerAlgorithm, GroupingTypeComesFromBit1OfBytes1To3) {
         bytes[2] = c.b2;
         bytes[3] = c.b3;
         LayerIntClass layer;
-        layer.UnPackAlg(block(bytes));
+        layer.UnPackAlg(test_seam::key, block(bytes));
         EXPECT_EQ(layer.AlgType, c.type) << c.b1 << "," << c.b2 << "," << c.b3;
     }
 }
@@ -84,10 +84,10 @@ TEST_F(LayerAlgorithm, NoSourceIsByte10AndByte0ReadsAsNoSource) {
     bytes[6] = 0;
     bytes[7] = 3;
     LayerIntClass layer;
-    layer.UnPackAlg(block(bytes));
+    layer.UnPackAlg(test_seam::key, block(bytes));
     EXPECT_EQ(layer.ConnectIN[0], (std::array<int, 2>{0, 0}));
     EXPECT_EQ(layer.ConnectIN[1][0], 3);
-    const std::vector<int> out = bytesOf(layer.PackAlg());
+    const std::vector<int> out = bytesOf(layer.PackAlg(test_seam::key));
     for (int i = 5; i <= 14; ++i) {
         EXPECT_EQ(out[static_cast<std::size_t>(i)], i == 7 ? 3 : 10) << i;
     }
@@ -99,11 +99,11 @@ TEST_F(LayerAlgorithm, TypeOutsideTheTableIsPackedWithoutJoinsMovesOrRenumbering
     bytes[2] = 0;
     bytes[3] = 1;
     LayerIntClass layer;
-    layer.UnPackAlg(block(bytes));
+    layer.UnPackAlg(test_seam::key, block(bytes));
     ASSERT_EQ(layer.AlgType, 8);
     EXPECT_EQ(layer.NoOuts, (std::array<int, 4>{0, 1, 0, 1})) << "no flag is moved";
     EXPECT_EQ(layer.ConnectIN[2], (std::array<int, 2>{4, 5})) << "no source is renumbered";
-    const std::vector<int> out = bytesOf(layer.PackAlg());
+    const std::vector<int> out = bytesOf(layer.PackAlg(test_seam::key));
     EXPECT_EQ(out[1], 1);
     EXPECT_EQ(out[2], 0);
     EXPECT_EQ(out[3], 1);
@@ -112,7 +112,7 @@ TEST_F(LayerAlgorithm, TypeOutsideTheTableIsPackedWithoutJoinsMovesOrRenumbering
 
 TEST_F(LayerAlgorithm, MakeAlgPacksTheSharedModel) {
     LayerIntClass fresh;
-    const std::vector<int> empty = bytesOf(fresh.MakeAlg());
+    const std::vector<int> empty = bytesOf(fresh.MakeAlg(test_seam::key));
     EXPECT_EQ(empty[0], 0);
     EXPECT_EQ(empty[4], 0);
     EXPECT_EQ(empty[5], 10);
@@ -123,13 +123,13 @@ TEST_F(LayerAlgorithm, MakeAlgPacksTheSharedModel) {
     model.NoOuts = {1, 0, 1, 0};
     model.ConnectIN = {{{1, 0}, {2, 0}, {3, 4}, {0, 0}, {5, 6}}};
     LayerIntClass layer;
-    layer.UnPackAlg(block(std::vector<int>{7, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    const platform::ByteBuffer first = layer.MakeAlg();
+    layer.UnPackAlg(test_seam::key, block(std::vector<int>{7, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    const platform::ByteBuffer first = layer.MakeAlg(test_seam::key);
     // Bytes 0 and 4 stay from the last unpack; join bits of type 5 on bytes 1 and 3; flags at
     // both ends of each stage; sources in slot numbering.
     EXPECT_EQ(bytesOf(first),
               (std::vector<int>{7, 2, 0, 2, 9, 1, 10, 2, 10, 4, 5, 10, 10, 8, 9, 1, 1, 1, 0, 2, 1, 1, 1, 1}));
-    EXPECT_EQ(layer.MakeAlg(), first);
+    EXPECT_EQ(layer.MakeAlg(test_seam::key), first);
     EXPECT_EQ(layer.AlgType, 5);
     EXPECT_EQ(layer.ConnectIN, model.ConnectIN);
 }
@@ -139,7 +139,7 @@ TEST_F(LayerAlgorithm, EveryTableRowSurvivesPackAndUnpack) {
     for (const ac::ConnectionRow& row : ac::Rows()) {
         SCOPED_TRACE(testing::Message() << "type " << row.type << " flags " << row.combination);
         LayerIntClass layer;
-        layer.AlgType = row.type;
+        layer.AlgType.write(test_seam::key) = row.type;
         // Flags: each stage carries its end block's flag on all its blocks; the last stage has two
         // outputs.
         const int ends = ac::StageEnds(row.type);
@@ -161,7 +161,7 @@ TEST_F(LayerAlgorithm, EveryTableRowSurvivesPackAndUnpack) {
         }
         const LayerIntClass original = layer;
         LayerIntClass reread;
-        reread.UnPackAlg(block(bytesOf(layer.PackAlg())));
+        reread.UnPackAlg(test_seam::key, block(bytesOf(layer.PackAlg(test_seam::key))));
         EXPECT_EQ(reread.AlgType, original.AlgType);
         EXPECT_EQ(reread.NoIns, original.NoIns);
         EXPECT_EQ(reread.NoOuts, original.NoOuts);
@@ -171,16 +171,16 @@ TEST_F(LayerAlgorithm, EveryTableRowSurvivesPackAndUnpack) {
 
 TEST_F(LayerAlgorithm, ShortAlgorithmBlockIsRefusedWithoutChange) {
     LayerIntClass layer;
-    layer.UnPackAlg(block(kType5));
+    layer.UnPackAlg(test_seam::key, block(kType5));
     const auto a = layer.A;
     const auto connections = layer.ConnectIN;
-    EXPECT_THROW(layer.UnPackAlg(ByteBuffer(23)), std::length_error);
-    EXPECT_THROW(layer.UnPackAlg(ByteBuffer()), std::length_error);
+    EXPECT_THROW(layer.UnPackAlg(test_seam::key, ByteBuffer(23)), std::length_error);
+    EXPECT_THROW(layer.UnPackAlg(test_seam::key, ByteBuffer()), std::length_error);
     EXPECT_EQ(layer.A, a);
     EXPECT_EQ(layer.ConnectIN, connections);
     std::vector<int> longer = kType5;
     longer.push_back(99);
-    layer.UnPackAlg(block(longer));
+    layer.UnPackAlg(test_seam::key, block(longer));
     EXPECT_EQ(layer.A[24], 0) << "only the first 24 bytes are read";
 }
 
@@ -199,7 +199,7 @@ TEST_F(LayerAlgorithm, RenameWritesTheNameField) {
         ByteBuffer start(LayerIntClass::kBlockSize);
         for (std::size_t b = 0; b < start.size(); ++b) start.setU8(b, 0x41);
         layer.SETLayer(test_seam::key, 0, start);
-        layer.Layer_Name = "old";
+        layer.Layer_Name.write(test_seam::key) = "old";
         EXPECT_TRUE(layer.RenameLayer(test_seam::key, c.name));
         EXPECT_EQ(layer.MLbL.get().str(290, 20), c.field);
         EXPECT_EQ(layer.MLbL.get().u8(289), 0x41);

@@ -52,7 +52,7 @@ protected:
 
 TEST_F(LayerSummaryTest, TileShowsTheLayersValues) {
     LayerIntClass& l = layer(31);
-    l.Layer_Name = "Strings";
+    l.Layer_Name.write(test_seam::key) = "Strings";
     l.DAT_L.write(test_seam::key)[0] = 5;
     l.DAT_L.write(test_seam::key)[1] = 27;
     l.DAT_L.write(test_seam::key)[6] = 1;

@@ -158,8 +158,8 @@ TEST_F(ProgramCommonBlockTest, CollectionWritesEditedValues) {
     ProgramInEditWrites::putCommonElement(test_seam::key, p, 186, 1);
     ProgramInEditWrites::putCommonElement(test_seam::key, p, 86, 10);
     ProgramInEditWrites::putCommonElement(test_seam::key, p, 8, 70000);  // beyond 16 bits: the low 16 bits are kept
-    p.ProgramLayerNo = 12;
-    p.ProgramCatM = 2;
+    p.SetLayerCount(test_seam::key, 12);
+    p.SetCategory(test_seam::key, 2);
     ProgramInEditWrites::putVersion(test_seam::key, p, 99, p.P_VersionMn);  // not written back
     p.CollectCommon();
     const Bytes expected = {{55, 0x05}, {54, 0x00}, {41, 0xFF}, {52, 0xFF}, {84, 0x01}, {85, 0x2C}, {37, 0xFD},
@@ -186,11 +186,11 @@ TEST_F(ProgramCommonBlockTest, NameField) {
     ASSERT_TRUE(p.Unpack_Common(test_seam::key, join({bytes("Twenty letters name!"), block})));
     EXPECT_EQ(p.pName, "Twenty letters name!");
 
-    p.Rename("Seventeen letters");
+    p.Rename(test_seam::key, "Seventeen letters");
     EXPECT_EQ(p.PackCommon().mid(0, 20), nameField("Seventeen letter"))
         << "the instrument's names use at most 16 bytes of the 20-byte field";
 
-    p.Rename("Caf\xE9\x01" "A");
+    p.Rename(test_seam::key, "Caf\xE9\x01" "A");
     EXPECT_EQ(p.PackCommon().mid(0, 20), nameField("Caf??A"))
         << "only printable ASCII goes into SysEx";
 

@@ -45,7 +45,7 @@ TEST(ProgramInEdit, NameIsReadWithoutItsNulPadAndRenameKeepsItWhole) {
         {std::string(3, '\0'), ""},
     };
     for (const auto& c : cases) {
-        p.Rename(c.stored);
+        p.Rename(test_seam::key, c.stored);
         EXPECT_EQ(p.pName, c.stored) << "stored unchanged, neither cut nor filled";
         EXPECT_EQ(p.ProgramName(), c.name);
         EXPECT_EQ(p.DAT_C, common);

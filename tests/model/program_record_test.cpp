@@ -47,7 +47,7 @@ TEST_F(ProgramRecord, BytesThatSpellTagsReadBackWhole) {
         SCOPED_TRACE(name);
         ZR5ProgClass source;
         ASSERT_TRUE(source.CopyFrom_Obj(test_seam::key, programOf(wholeProgram({.name = "Tags", .layers = 2, .seed = 24}))));
-        source.Rename(name);
+        source.Rename(test_seam::key, name);
         const std::string record = body(source.Format_PRG(3), 3);
         ZR5ProgClass read;
         const Taken taken = read.U_Format_PRG(test_seam::key, record);

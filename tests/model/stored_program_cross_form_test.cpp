@@ -78,7 +78,7 @@ TEST_F(StoredProgramCrossForm, RecordOfTheProgramInEditIntoAStoredProgramAndBack
     ZR5ProgClass edit;
     const ProgramSpec spec{.name = "Edit Side", .layers = 2, .organFlag = 120, .seed = 12};
     ASSERT_TRUE(edit.CopyFrom_Obj(test_seam::key, programOf(wholeProgram(spec))));
-    edit.Rename("Renamed");
+    edit.Rename(test_seam::key, "Renamed");
 
     ObjProgramClass stored;
     ASSERT_TRUE(stored.U_Format_PRG(recordBody(edit.Format_PRG(7), 7)));
@@ -175,7 +175,7 @@ TEST_F(StoredProgramCrossForm, RefusedLayerSectionOfARecordIsAnswered) {
 
 TEST_F(StoredProgramCrossForm, ProgramInEditRendersEveryBlockAtItsPlace) {
     ZR5ProgClass edit;
-    edit.Rename("A name of twenty-five bytes");
+    edit.Rename(test_seam::key, "A name of twenty-five bytes");
     EXPECT_EQ(edit.Render_Obj().str(0, 20), "A name of twenty-fiv");
 
     // Blocks never received render at their length, so the stored form keeps its layout.

@@ -207,10 +207,10 @@ constexpr std::size_t kKeptLayerByte = 208;
 void collectInto(ZR5ProgClass& scratch, const ZR5ProgClass& program) {
     ProgramInEditWrites::putCommonBlock(test_seam::key, scratch, program.DAT_C);
     ProgramInEditWrites::putCommonElements(test_seam::key, scratch, program.CMN_E);
-    scratch.ProgramCatM = program.ProgramCatM;
-    scratch.ProgramCatS = program.ProgramCatS;
+    scratch.SetCategory(test_seam::key, program.ProgramCatM);
+    scratch.SetSubCategory(test_seam::key, program.ProgramCatS);
     ProgramInEditWrites::putVersion(test_seam::key, scratch, program.P_VersionMj, program.P_VersionMn);
-    scratch.ProgramLayerNo = program.ProgramLayerNo;
+    scratch.SetLayerCount(test_seam::key, program.ProgramLayerNo);
     ProgramInEditWrites::putEffectIds(test_seam::key, scratch, program.ID_Insert, program.ID_Aux1, program.ID_Aux2);
     scratch.CollectCommon();
 }

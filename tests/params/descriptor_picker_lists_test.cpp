@@ -143,7 +143,7 @@ TEST_F(DescriptorPickerListsTest, FixedCaptionsOfCommonAndOrganValues) {
 }
 
 TEST_F(DescriptorPickerListsTest, LayerListsForTheOpeningsChannelAndLayer) {
-    editState().ZR5EDIT[4]->ProgramLayerNo = 4;
+    editState().ZR5EDIT[4]->SetLayerCount(test_seam::key, 4);
     PickerOpening altInput;
     open({PD::kLayer, 301, 0, 127}, altInput, 4, 2);
     EXPECT_EQ(rowsOf(altInput.rows), (Rows{{"NONE", 127}, {"1", 0}, {"2", 1}, {"4", 3}}));

@@ -79,8 +79,8 @@ TEST_F(LayerPickerListsTest, DecibelListReadsNinetySixAsZero) {
 }
 
 TEST_F(LayerPickerListsTest, AltInputListsTheOtherLayersOfTheControlsProgram) {
-    editState().ZR5EDIT[3]->ProgramLayerNo = 4;
-    editState().ZR5EDIT[0]->ProgramLayerNo = 1;
+    editState().ZR5EDIT[3]->SetLayerCount(test_seam::key, 4);
+    editState().ZR5EDIT[0]->SetLayerCount(test_seam::key, 1);
     LayerControlFacts control = layerControl(0, 127);
     control.channel = 3;
     control.layer = 2;
@@ -96,7 +96,7 @@ TEST_F(LayerPickerListsTest, AltInputListsTheOtherLayersOfTheControlsProgram) {
 }
 
 TEST_F(LayerPickerListsTest, NoneRowsOutsideTheTargetsRangeAreLeftOut) {
-    editState().ZR5EDIT[0]->ProgramLayerNo = 2;
+    editState().ZR5EDIT[0]->SetLayerCount(test_seam::key, 2);
     LayerControlFacts control = layerControl(0, 31);
     control.layer = 1;
     PickerOpening altInput;

@@ -53,7 +53,7 @@ protected:
 
 TEST_F(LayerValueMenusTest, ParametersOpenTheirOwnMenus) {
     editState().CUR_CHANNEL = 3;
-    program(3).ProgramLayerNo = 2;
+    program(3).SetLayerCount(test_seam::key, 2);
     const auto full = Layer_Module::ControlSourceMenu(false);
     const auto global = Layer_Module::ControlSourceMenu(true);
     const auto operations = Layer_Module::FunctionOperationMenu();
@@ -142,7 +142,7 @@ TEST_F(LayerValueMenusTest, OtherLayersOfTheCurrentProgram) {
         {2, 31, {{"NONE", 127}, {"Layer 1", 0}, {"Layer 2", 1}}},
     };
     for (const Case& c : cases) {
-        program(5).ProgramLayerNo = c.layers;
+        program(5).SetLayerCount(test_seam::key, c.layers);
         dialogs.menus.clear();
         dialogs.menuAnswers = {std::nullopt, std::nullopt};
         EXPECT_EQ(Layer_Module::PopMenuAltInp(c.layer, 0, 0), std::nullopt);
@@ -155,11 +155,11 @@ TEST_F(LayerValueMenusTest, OtherLayersOfTheCurrentProgram) {
 
 TEST_F(LayerValueMenusTest, LayerCountFromDataIsBoundedByTheProgramsLayers) {
     editState().CUR_CHANNEL = 0;
-    program(0).ProgramLayerNo = 200;
+    program(0).SetLayerCount(test_seam::key, 200);
     const Entries offered = entriesOf(Layer_Module::OtherLayersMenu(40));
     ASSERT_EQ(offered.size(), 33u);
     EXPECT_EQ(offered.back(), (std::pair<std::string, int>{"Layer 32", 31}));
-    program(0).ProgramLayerNo = -3;
+    program(0).SetLayerCount(test_seam::key, -3);
     EXPECT_EQ(Layer_Module::OtherLayersMenu(0).size(), 1u);
 }
 

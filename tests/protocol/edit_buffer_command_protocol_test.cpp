@@ -50,7 +50,7 @@ TEST_F(EditBufferCommandTest, ALayerAndCommonSentToAnEditBufferAreHeldByInstrume
         EXPECT_EQ(instrument().store.editPrograms[2].layer(1), donor.layer(0)) << "op " << op;
         EXPECT_EQ(layerBlock(edit, 1), donor.layer(0)) << "op " << op;
     }
-    edit.Rename("Layered Keys");
+    edit.Rename(test_seam::key, "Layered Keys");
     EXPECT_TRUE(Sent_Module::Send_Edit_ProgCom(2, platform::ByteBuffer(), 1, true));
     deliver();
 

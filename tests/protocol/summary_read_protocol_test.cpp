@@ -4,6 +4,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 #include "model/setup/setup_summary_values.h"
 #include "protocol_fixture.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(SummaryReadTest, StoredSetupSummaryReachesTheSetupBrowser) {
 }
 
 TEST_F(SummaryReadTest, ASummaryCountingMoreLayersThanItCarriesIsRefusedOnce) {
-    editProgram(3).ProgramLayerNo = 5;
+    editProgram(3).SetLayerCount(test_seam::key, 5);
     instrument().store.sections[{2, 0, 3, 3, 0}] = summary(4, sim::Bytes(104));
     (void)DumpReq_Module::ASK_SUMMARY_PROGRAM(0, 3);
     deliver();

@@ -18,6 +18,7 @@
 #include "protocol_fixture.h"
 #include "support/fakes/recording_window_view.h"
 #include "support/fakes/spool_progress.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(TransactionWindowsTest, CopyingTheProgramInEditFillsTheBufferOnlyOnSucces
 }
 
 TEST_F(TransactionWindowsTest, EscapeBeforeTheReplyRunsNoStepAndALateReplyCompletesNothing) {
-    editProgram(kWindowsChannel).ProgramLayerNo = 3;
+    editProgram(kWindowsChannel).SetLayerCount(test_seam::key, 3);
     ASSERT_TRUE(progress->ShowRecR(340, 205, kWindowsChannel, 1, 0));
     progress->Cancel();
     EXPECT_EQ(view.closed, 1);

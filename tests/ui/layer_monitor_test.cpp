@@ -66,7 +66,7 @@ protected:
     // The current channel's program in edit holds one layer per key range.
     static void setLayers(const std::vector<KeyRange>& ranges) {
         ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(editState().CUR_CHANNEL)];
-        program.ProgramLayerNo = static_cast<int>(ranges.size());
+        program.SetLayerCount(test_seam::key, static_cast<int>(ranges.size()));
         for (std::size_t i = 0; i < ranges.size(); ++i) {
             auto& values = program.LAY_X[i]->DAT_L.write(test_seam::key);
             values[static_cast<std::size_t>(layer_parameters::kKeyZoneLow)] = ranges[i].first;
@@ -154,7 +154,7 @@ TEST_F(LayerMonitorTest, ANoteLightsTheLayersWhoseKeyRangeHoldsIt) {
     EXPECT_EQ(four.ticks, (std::vector<int>{0, 64, 127})) << "ticks stay side by side";
 
     editState().CUR_CHANNEL = 4;  // another channel's program, with no layers
-    editState().ZR5EDIT[4]->ProgramLayerNo = 0;
+    editState().ZR5EDIT[4]->SetLayerCount(test_seam::key, 0);
     four.SetKeyNoteSm(0, 64);
     EXPECT_EQ(four.barColour[0], kLit) << "no layer: no bar is touched";
 }

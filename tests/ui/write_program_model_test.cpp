@@ -142,7 +142,7 @@ TEST_F(WriteProgramTest, ReceivedNameReplacesTypedOneAndCategoryChangeKeepsIt) {
 }
 
 TEST_F(WriteProgramTest, LoaderCategoryChangesOnlyTheArrangement) {
-    editState().ZR5EDIT[0]->ProgramCatM = 1;
+    editState().ZR5EDIT[0]->SetCategory(test_seam::key, 1);
     open(1025, Loader_Targets::kLoaderWindow, "Loaded", 1);
     model.CatMainMenu_Change(4);
     run();

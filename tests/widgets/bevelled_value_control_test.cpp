@@ -118,7 +118,7 @@ TEST_F(JustContTest, ASliderWithoutTravelFindsNoValueOutsideItsRange) {
 }
 
 TEST_F(JustContTest, PressOnTheValueBoxOpensTheLayerPopup) {
-    editState().ZR5EDIT[0]->ProgramLayerNo = 4;
+    editState().ZR5EDIT[0]->SetLayerCount(test_seam::key, 4);
     JustCont c;
     makeLayerSelector(c, 4);
     c.SetValue(0);
@@ -215,7 +215,7 @@ TEST_F(JustContTest, PopupWithoutProgramOrZonesShowsNothing) {
 
     // A layer count read from a damaged program offers no more layers than a program can hold.
     editState().CUR_CHANNEL = 1;
-    editState().ZR5EDIT[1]->ProgramLayerNo = 40;
+    editState().ZR5EDIT[1]->SetLayerCount(test_seam::key, 40);
     c.Event_MouseDown(50, 10, false);
     ASSERT_EQ(dialogs.menus.size(), 1u);
     EXPECT_EQ(dialogs.menus[0].size(), 32u);

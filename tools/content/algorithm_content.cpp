@@ -31,7 +31,7 @@ constexpr int kFirstStageOutput = 2; // sequential number of the first output th
 // The algorithm's working copy in a layer object, wired as the header says.
 LayerIntClass wired(int structure, bool twoOutputs) {
     LayerIntClass layer;
-    layer.AlgType = structure;
+    layer.AlgType.write(value_writers::ContentAlgorithms::key()) = structure;
     const int ends = algorithm_connections::StageEnds(structure);
     int stage = 0;
     bool stageStarts = true;
@@ -57,7 +57,7 @@ LayerIntClass wired(int structure, bool twoOutputs) {
 // the input B byte of a point that has one input; a stored algorithm names no source there (0),
 // since whoever draws it reads a B byte other than 0 as the point's second input.
 void buildBytes(LayerIntClass& layer) {
-    (void)layer.PackAlg();
+    (void)layer.PackAlg(value_writers::ContentAlgorithms::key());
     for (std::size_t j = 0; j < layer.NoIns.size(); ++j) {
         if (layer.NoIns[j] == 0) layer.A.write(value_writers::ContentAlgorithms::key())[6 + 2 * j] = 0;
     }

@@ -182,8 +182,8 @@ void buildLayer(ZR5ProgClass& program, int index, const LayerPlan& plan) {
 
 void buildCommon(ZR5ProgClass& program, const ProgramPlan& plan) {
     program.CopyFrom_Common(value_writers::ContentPrograms::key(), program.pName, ByteBuffer(ObjProgramClass::kCommonLength));
-    program.ProgramLayerNo = static_cast<int>(plan.layers.size());
-    program.ProgramCatM = plan.category;
+    program.SetLayerCount(value_writers::ContentPrograms::blockKey(), static_cast<int>(plan.layers.size()));
+    program.SetCategory(value_writers::ContentPrograms::blockKey(), plan.category);
     program.SetCommonElement(value_writers::ContentPrograms::key(), kSong, kFactorySong);
     program.SetCommonElement(value_writers::ContentPrograms::key(), kBendUp, kBendRange);
     program.SetCommonElement(value_writers::ContentPrograms::key(), kBendDown, kBendRange);
@@ -209,7 +209,7 @@ void buildOrganBlock(ZR5ProgClass& program) {
 
 // The program in edit of a plan, with every block of a whole program.
 void buildProgram(ZR5ProgClass& program, const ProgramPlan& plan) {
-    program.Rename(std::string(plan.name));
+    program.Rename(value_writers::ContentPrograms::blockKey(), std::string(plan.name));
     buildCommon(program, plan);
     if (plan.organ) buildOrganBlock(program);
     for (std::size_t n = 0; n < plan.layers.size(); ++n) buildLayer(program, static_cast<int>(n), plan.layers[n]);

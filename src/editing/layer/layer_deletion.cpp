@@ -90,8 +90,8 @@ std::array<bool, ObjectKinds::kLayers> repairReferences(Scratch& scratch, int co
 platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5ProgClass& result) {
     // The common block carries every common value the program took (SetCommonElement writes it there).
     result.CopyFrom_ZR5ProgClass(value_writers::LayerDeletion::blockKey(), program);
-    result.ProgramCatM = program.ProgramCatM;
-    result.ProgramCatS = program.ProgramCatS;
+    result.SetCategory(value_writers::LayerDeletion::blockKey(), program.ProgramCatM);
+    result.SetSubCategory(value_writers::LayerDeletion::blockKey(), program.ProgramCatS);
     const int count = program.ProgramLayerNo;
     Scratch scratch;
     for (int i = 0; i < count; ++i) scratch[at(i)].SETLayer(value_writers::LayerDeletion::key(), i, program.LayerBlock(i));
@@ -104,7 +104,7 @@ platform::Outcome buildWithout(const ZR5ProgClass& program, int removed, ZR5Prog
         const platform::ByteBuffer next = result.LayerBlock(i + 1);
         outcome += result.Set_Layer(value_writers::LayerDeletion::blockKey(), i, next);
     }
-    result.ProgramLayerNo = count - 1;
+    result.SetLayerCount(value_writers::LayerDeletion::blockKey(), count - 1);
     result.CollectCommon();
     return outcome;
 }

@@ -16,6 +16,12 @@
 #include "model/objects/store/stored_program.h"
 #include "model/setup/setup_in_edit.h"
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h): its layer count.
+class value_writers::LayerPaste {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 namespace Paste_Module_Layer {
 
 namespace {
@@ -51,7 +57,7 @@ platform::Outcome Insert_Layer(int channel, const platform::ByteBuffer& block) {
         return platform::Outcome::failed("The layer data is too short (" + std::to_string(block.size()) +
                                          " bytes) and was not inserted.");
     }
-    program->ProgramLayerNo = count + 1;
+    program->SetLayerCount(value_writers::LayerPaste::key(), count + 1);
     platform::Outcome outcome = Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);
     outcome += Paste_Layer_Fun_One(channel, count, DumpFrame::kStatusEdit, block);
     outcome += Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);

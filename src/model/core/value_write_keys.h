@@ -73,6 +73,11 @@ class StoredObjectSending;  // editing/files/stored_object_sending.cpp: a sent o
 class StoredObjectCommands; // editing/program/commands/stored_object_commands.cpp: a copied object pasted off line
 class ProgramCategoryChange;  // editing/program/pages/program_category_change.cpp: a stored program's category changed
 class ProgramLibrarianBank;  // library/program_librarian_model.cpp: library programs written into the bank off line
+class LayerPaste;           // editing/layer/layer_paste.cpp: the layer count a pasted layer raises
+class LayerSummaryReceive;  // midi/protocol/receivers/summary_receivers.cpp: the layer count a received summary names
+class EditCommands;         // editing/program/commands/edit_commands.cpp: a layer's algorithm built to copy it
+class ObjectWrites;         // midi/transfer/objects/object_writes.cpp: a layer's algorithm built to store it off line
+class WriteAlgorithmWindow; // editors/program/algorithm/write_algorithm_model.cpp: a layer's algorithm built to show it
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -199,9 +204,10 @@ private:
 };
 
 // A layer object's values and block beside the parameter store: LayerIntClass::SETLayer, Clear,
-// RenameLayer and the writes of DAT_L, MLbL, LayerTag and the algorithm's working copy (A, NoIns,
-// NoOuts, ConnectIN). The program in edit's own methods take a layer's block; a fresh layer to read a
-// block is LayerIntClass::Decoded.
+// RenameLayer, the algorithm's working copy rebuilt (UnPackAlg, PackAlg, MakeAlg, AdjConUnpk, AdjConPk) and
+// the writes of DAT_L, MLbL, LayerTag, L_VersionMj, L_VersionMn, Layer_Name and the working copy (A,
+// NoIns, NoOuts, AlgType, ConnectIN). The program in edit's own methods take a layer's block; a fresh
+// layer to read a block is LayerIntClass::Decoded.
 class LayerValues {
     LayerValues();
 
@@ -216,6 +222,11 @@ private:
     friend class value_writers::ContentPrograms;
     friend class value_writers::ContentAlgorithms;
     friend class value_writers::ObjectRenames;
+    friend class value_writers::AlgorithmReceive;
+    friend class value_writers::EditBufferSends;
+    friend class value_writers::EditCommands;
+    friend class value_writers::ObjectWrites;
+    friend class value_writers::WriteAlgorithmWindow;
     friend class value_writers::TestSeam;
 };
 
@@ -224,7 +235,9 @@ private:
 // Alg_Data, the Change_* of its effect and algorithm ids, CopyFrom_Info and Unpack_Info of its info
 // pages (DAT_I), the program emptied (Clear), its layers' blocks (Set_Layer, CopyFrom_Layer, Unpack_Layer) and its table,
 // arpeggiator and pad blocks (CopyFrom_VPS, Unpack_VPTB, CopyFrom_ARP, CopyFrom_PAD and the writes
-// of DAT_VPS, DAT_ARP and DAT_PAD). A window's own program to read a section is ZR5ProgClass::WithCommonSection.
+// of DAT_VPS, DAT_ARP and DAT_PAD), its name, layer count and categories (Rename, SetLayerCount,
+// SetCategory, SetSubCategory and the writes of LayerCatM and LayerCatS). A window's own program to
+// read a section is ZR5ProgClass::WithCommonSection.
 class ProgramBlocks {
     ProgramBlocks();
 
@@ -248,6 +261,9 @@ private:
     friend class value_writers::VirtualParameterEntries;
     friend class value_writers::InfoWindow;
     friend class value_writers::ContentPrograms;
+    friend class value_writers::ObjectRenames;
+    friend class value_writers::LayerPaste;
+    friend class value_writers::LayerSummaryReceive;
     friend class value_writers::TestSeam;
 };
 

@@ -44,12 +44,12 @@ void moveStageFlags(int type, ac::Flags& flags, FlagEnd to) {
 
 }  // namespace
 
-void LayerIntClass::UnPackAlg(const platform::ByteBuffer& block) {
+void LayerIntClass::UnPackAlg(value_write_keys::LayerValues, const platform::ByteBuffer& block) {
     if (block.size() < static_cast<std::size_t>(kAlgorithmSize)) {
         throw std::length_error("algorithm block of " + std::to_string(block.size()) + " bytes is too short (24 needed)");
     }
     for (int i = 0; i < kAlgorithmSize; ++i) A.value_[at(i)] = block.u8(at(i));
-    AlgType = A.value_[1] / 2 + 2 * (A.value_[2] / 2) + 4 * (A.value_[3] / 2);
+    AlgType.value_ = A.value_[1] / 2 + 2 * (A.value_[2] / 2) + 4 * (A.value_[3] / 2);
     for (int i = 0; i < 4; ++i) {
         NoIns.value_[at(i)] = A.value_[at(15 + i)];
         NoOuts.value_[at(i)] = A.value_[at(20 + i)];
@@ -62,10 +62,10 @@ void LayerIntClass::UnPackAlg(const platform::ByteBuffer& block) {
         }
     }
     moveStageFlags(AlgType, NoOuts.value_, FlagEnd::First);
-    AdjConUnpk();
+    renumberToSequential();
 }
 
-platform::ByteBuffer LayerIntClass::PackAlg() {
+platform::ByteBuffer LayerIntClass::PackAlg(value_write_keys::LayerValues) {
     // Built from copies: the working copy keeps its sequential numbers and its flags.
     ac::Flags flags = NoOuts.value_;
     ac::Connections sources = ConnectIN.value_;
@@ -87,17 +87,18 @@ platform::ByteBuffer LayerIntClass::PackAlg() {
     return MIDI_codec_Module::Data_EnCode(std::vector<int>(A.begin(), A.end()), kPackedAlgorithmSize);
 }
 
-platform::ByteBuffer LayerIntClass::MakeAlg() {
+platform::ByteBuffer LayerIntClass::MakeAlg(value_write_keys::LayerValues key) {
     const Alg_Fun_Module::AlgControl& model = editState().AlgCnt;
     NoIns.value_ = model.NoIns;
     NoOuts.value_ = model.NoOuts;
     ConnectIN.value_ = model.ConnectIN;
-    AlgType = model.AlgTypeNo;
-    return PackAlg();
+    AlgType.value_ = model.AlgTypeNo;
+    return PackAlg(key);
 }
 
-void LayerIntClass::AdjConUnpk() { ac::AdjConUnpk(AlgType, NoOuts.value_, ConnectIN.value_); }
-void LayerIntClass::AdjConPk() { ac::AdjConPk(AlgType, NoOuts.value_, ConnectIN.value_); }
+void LayerIntClass::renumberToSequential() { ac::AdjConUnpk(AlgType, NoOuts.value_, ConnectIN.value_); }
+void LayerIntClass::AdjConUnpk(value_write_keys::LayerValues) { renumberToSequential(); }
+void LayerIntClass::AdjConPk(value_write_keys::LayerValues) { ac::AdjConPk(AlgType, NoOuts.value_, ConnectIN.value_); }
 
 int LayerIntClass::AO00(int source) const { return ac::SequentialToSlot(0, NoOuts.value_, source); }
 int LayerIntClass::AO01(int source) const { return ac::SequentialToSlot(1, NoOuts.value_, source); }

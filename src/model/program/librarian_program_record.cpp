@@ -71,13 +71,13 @@ platform::Outcome Patch_Obj::rebuild(Change change) {
 }
 
 platform::Outcome Patch_Obj::Rename(const std::string& name) {
-    return rebuild([&](ZR5ProgClass& program) { program.Rename(name); });
+    return rebuild([&](ZR5ProgClass& program) { program.Rename(value_writers::LibrarianProgramRecord::key(), name); });
 }
 
 platform::Outcome Patch_Obj::SetCat(int category) {
     if (category < 0 || category > kLastCategory) return {};
     return rebuild([&](ZR5ProgClass& program) {
-        program.ProgramCatM = category;
+        program.SetCategory(value_writers::LibrarianProgramRecord::key(), category);
         program.CollectCommon();
     });
 }

@@ -96,15 +96,15 @@ void ZR5ProgClass::Set_LayerDataEXP(int layer) {
     const ByteBuffer b = object.Block(layer);
     const auto& lmn = editState().LMN;
 
-    LayerCatM[n] = byteAt(b, kCategoryMainByte);
-    LayerCatS[n] = byteAt(b, kCategorySubByte);
+    LayerCatM.value_[n] = byteAt(b, kCategoryMainByte);
+    LayerCatS.value_[n] = byteAt(b, kCategorySubByte);
     std::string name = LayerIntClass::NameIn(b, static_cast<std::size_t>(kNameByte));
     if (!name.empty() && name.front() == ' ') {
         const int k = lmn[kKeyMapParameter];
         name = StoredKeyMapName(pairAt(b, k, k + 1));
     }
     if (name == " ") name.clear();
-    object.Layer_Name = name;
+    object.Layer_Name.write({}) = name;
     LayFXMode.value_[n] = byteAt(b, kFxModeByte);
     idLayInsert_[n] = pairAt(b, kInsertChainByte, kInsertChainByte + 1);
     idAlg_[n] = pairAt(b, lmn[kAlgHighParameter], lmn[kAlgLowParameter]);

@@ -69,8 +69,8 @@ protected:
         stored.CopyFrom(programBytes("x", 0, channel + 1));
         stored.Stamp_Version();
         ASSERT_TRUE(programInEdit(channel).CopyFrom_Obj(test_seam::key, stored));
-        programInEdit(channel).Rename(name);
-        programInEdit(channel).ProgramCatM = category;
+        programInEdit(channel).Rename(test_seam::key, name);
+        programInEdit(channel).SetCategory(test_seam::key, category);
     }
 
     ZR5Class store;
@@ -140,7 +140,7 @@ TEST_F(CopyBuffersTest, AProgramInEditIsTakenFromItsChannelWithItsCategory) {
     EXPECT_EQ(record.substr(21), programInEdit(kChannel).Format_PRG(0));
     EXPECT_EQ(Copy_Module::BufferLabel(record), "Brass") << "the blank padding is not shown";
 
-    programInEdit(kChannel).Rename("A Very Long Program Name");
+    programInEdit(kChannel).Rename(test_seam::key, "A Very Long Program Name");
     Copy_Module::Copy_Program_Fun(kChannel, 0, true);
     EXPECT_EQ(editingState().Copy_Program[0].substr(0, 21), "A Very Long Program \x0A");
 }

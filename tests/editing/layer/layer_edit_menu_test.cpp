@@ -72,7 +72,7 @@ TEST_F(LayerEditMenuTest, TheChooserOffersEveryLayerNumberedFromOne) {
     const auto menu = layerChooserMenu(kEditMenuChannel);
     ASSERT_EQ(menu.size(), 32u);
     EXPECT_EQ(captions({menu.back()}), (std::vector<std::pair<std::string, int>>{{"Layer 32", 31}}));
-    program().ProgramLayerNo = 200;  // a count from damaged data offers no layer a program cannot hold
+    program().SetLayerCount(test_seam::key, 200);  // a count from damaged data offers no layer a program cannot hold
     EXPECT_EQ(layerChooserMenu(kEditMenuChannel).size(), 32u);
     EXPECT_TRUE(layerChooserMenu(16).empty());
 }

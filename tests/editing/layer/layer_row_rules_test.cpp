@@ -27,7 +27,7 @@ protected:
     void SetUp() override {
         editState().CUR_CHANNEL = kRulesChannel;
         Program_Banks_Module::MakeEditPrograms();
-        program().ProgramLayerNo = 3;
+        program().SetLayerCount(test_seam::key, 3);
     }
     static ZR5ProgClass& program(int channel = kRulesChannel) { return *editState().ZR5EDIT[channel]; }
     // Stores a value the way an edit does: the editor's values and the layer's.
@@ -108,7 +108,7 @@ TEST_F(LayerRowRulesTest, RowsBeyondTheLayersAndNumbersWithoutAParameterAreHidde
     EXPECT_TRUE(PrepareMix(kRulesChannel, 2, 76).visible);
 
     // The layer count is the current channel's, whichever channel is prepared.
-    program(4).ProgramLayerNo = 1;
+    program(4).SetLayerCount(test_seam::key, 1);
     EXPECT_TRUE(PrepareMix(4, 2, 76).visible);
 
     for (int number : {77, 400, 500}) {
@@ -122,13 +122,13 @@ TEST_F(LayerRowRulesTest, RowsBeyondTheLayersAndNumbersWithoutAParameterAreHidde
 }
 
 TEST_F(LayerRowRulesTest, TheLayerCountIsHeldToTheProgramAndTheRows) {
-    program().ProgramLayerNo = 40;
+    program().SetLayerCount(test_seam::key, 40);
     EXPECT_EQ(LayerCount(kRulesChannel), 32);
     EXPECT_EQ(LastRow(kRulesChannel, 45), 31);
-    program().ProgramLayerNo = 3;
+    program().SetLayerCount(test_seam::key, 3);
     EXPECT_EQ(LastRow(kRulesChannel, 10), 2);
     EXPECT_EQ(LastRow(kRulesChannel, 1), 1);
-    program().ProgramLayerNo = -3;
+    program().SetLayerCount(test_seam::key, -3);
     EXPECT_EQ(LayerCount(kRulesChannel), 0);
     EXPECT_EQ(LastRow(kRulesChannel, 5), -1);
     EXPECT_EQ(LayerCount(-1), 0);

@@ -87,7 +87,7 @@ TEST_F(CopyFromInstrument, EachCopyAsksForItsObjectAndTakesTheReply) {
     const LayerIntClass& layer = *editProgram(kCopyChannel).LAY_X[1];
     EXPECT_EQ(layer.MLbL, instrumentProgram().layer(1));
     EXPECT_EQ(editingState().Copy_Layer,
-              nulField(layer.Layer_Name.substr(0, 20)) + "D_a_t_a-->" + instrumentProgram().layer(1).toString() + "<--D_a_t_a");
+              nulField(layer.Layer_Name.get().substr(0, 20)) + "D_a_t_a-->" + instrumentProgram().layer(1).toString() + "<--D_a_t_a");
 
     instrument().received.clear();
     progress = std::make_unique<ProgressTransaction::Window>(view);

@@ -61,7 +61,7 @@ protected:
         editState().CUR_SetNo = 7;
         editState().ZR5SET.Rename(test_seam::key, "Stage");
         ASSERT_TRUE(program().CopyFrom_Obj(test_seam::key, stored(sim::ProgramMemory(sim::sampleProgram(5, 3)))));
-        program().ProgramCatM = 4;
+        program().SetCategory(test_seam::key, 4);
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;

@@ -39,8 +39,8 @@ TEST_F(LayerDisplayTest, LayerPageShowsNumberNameAndCategory) {
         SCOPED_TRACE(c.layer);
         views.calls.clear();
         editState().CUR_LAYER = c.layer;
-        layer(2, c.layer).Layer_Name = "Grand";
-        edit(2).LayerCatM[static_cast<std::size_t>(c.layer)] = 3;
+        layer(2, c.layer).Layer_Name.write(test_seam::key) = "Grand";
+        edit(2).LayerCatM.write(test_seam::key)[static_cast<std::size_t>(c.layer)] = 3;
 
         ProgramDisplay::Display_Layer(2, c.layer);
 

@@ -242,7 +242,7 @@ TEST_F(NavigationCommands, EditProgramUnderGeneralMidiChangesTheChannelThenRefus
 
 TEST_F(NavigationCommands, EditLayerUpdatesTheOpenLayerPageAndCoalescesItsRequests) {
     HUB().attach<CommandModule::LayerPageWindow>(&windows);
-    edit(2).ProgramLayerNo = 32;
+    edit(2).SetLayerCount(test_seam::key, 32);
     editingState().SoloL_ON[2][31] = 1;
     editingState().MuteL_ON[2][0] = 1;
     editState().CUR_CHANNEL = 2;
@@ -264,7 +264,7 @@ TEST_F(NavigationCommands, EditLayerOffLineShowsTheLayerOnTheOpenPageAtOnce) {
     test_support::CountingLayerDisplayPage page;
     HUB().attach<CommandModule::LayerPageWindow>(&windows);
     HUB().attach<ProgramDisplay::LayerPage>(&page);
-    edit(2).ProgramLayerNo = 3;
+    edit(2).SetLayerCount(test_seam::key, 3);
     editState().CUR_CHANNEL = 2;
     MIDI_Module::Set_OnOffLine(false);
     CommandModule::Edit_Layer(2, 1, false);

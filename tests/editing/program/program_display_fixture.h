@@ -44,7 +44,7 @@ protected:
         if (organ) common.setU8(ProgramCommonBlock::kOrganMarkerByte, ProgramCommonBlock::kOrganMarker);
         ZR5ProgClass& program = edit(channel);
         program.CopyFrom_Common(test_seam::key, name, common);
-        for (int n = 0; n < layers; ++n) layer(channel, n).Layer_Name = "L" + std::to_string(n);
+        for (int n = 0; n < layers; ++n) layer(channel, n).Layer_Name.write(test_seam::key) = "L" + std::to_string(n);
         return program;
     }
 

@@ -140,7 +140,7 @@ TEST_F(ProgramDisplayTest, OrganProgramOpensTheOrganEditorInPlaceOfTheCommonPage
 
 TEST_F(ProgramDisplayTest, WriteDialogShowsTheCurrentChannelsProgramAndTheMixerTheChannel) {
     editState().CUR_CHANNEL = 0;
-    makeProgram(0, "Current", 1).ProgramCatM = 7;
+    makeProgram(0, "Current", 1).SetCategory(test_seam::key, 7);
     makeProgram(4, "Other", 1);
 
     ProgramDisplay::Display_Common(4);

@@ -84,7 +84,7 @@ protected:
 
 TEST_F(ProgramPageMenusTest, FileMenusNameTheProgramTrimmed) {
     load(kChannel, 4, 2);
-    program().Rename("  Piano ");
+    program().Rename(test_seam::key, "  Piano ");
     EXPECT_EQ(entries(ProgComFileItems(kChannel)), (Entries{{"Save Program : Piano As...", kSaveProgram},
                                                             {"Load Program ", kLoadProgram},
                                                             {"-", 0},
@@ -111,7 +111,7 @@ TEST_F(ProgramPageMenusTest, EditMenusOfferWhatTheBuffersHold) {
               (Entries{{"Copy QH7 Program", kCopyProgram}, {"", 0}, {"Add to Program Library", kAddToLibrary}}));
 
     load(kOther, 6, 2);
-    program(kOther).Rename("Grand");
+    program(kOther).Rename(test_seam::key, "Grand");
     ASSERT_TRUE(HandlerEdit(kOther, kCopyProgram));
     ASSERT_TRUE(HandlerEdit(kOther, kCopyCommon));
     const auto edit = entries(ProgComEditItems());
@@ -120,7 +120,7 @@ TEST_F(ProgramPageMenusTest, EditMenusOfferWhatTheBuffersHold) {
     EXPECT_EQ(entries(ProgComQh7EditItems())[1], (std::pair<std::string, int>{"", 0}));
 
     load(kOther, 7, 1, true);
-    program(kOther).Rename("Drawbars");
+    program(kOther).Rename(test_seam::key, "Drawbars");
     ASSERT_TRUE(HandlerEdit(kOther, kCopyProgram));
     EXPECT_EQ(entries(ProgComQh7EditItems())[1], (std::pair<std::string, int>{"Paste Drawbars", kPasteProgram}));
 
@@ -159,10 +159,10 @@ TEST_F(ProgramPageMenusTest, PasteOffLineTakesTheWholeProgramAndSendsNothing) {
 // and takes every other common parameter from the buffer.
 TEST_F(ProgramPageMenusTest, PasteCommonKeepsTheTargetsNameAndLayerCount) {
     load(kOther, 8, 8);
-    program(kOther).Rename("Source");
+    program(kOther).Rename(test_seam::key, "Source");
     ASSERT_TRUE(HandlerEdit(kOther, kCopyCommon));
     load(kChannel, 2, 3);
-    program().Rename("Target");
+    program().Rename(test_seam::key, "Target");
     const platform::ByteBuffer layer0 = program().LAY_X[0]->MLbL;
     ASSERT_TRUE(PasteEditProg(kChannel));
     EXPECT_EQ(program().ProgramName(), "Target");
@@ -170,7 +170,7 @@ TEST_F(ProgramPageMenusTest, PasteCommonKeepsTheTargetsNameAndLayerCount) {
     EXPECT_EQ(program().LAY_X[0]->MLbL, layer0);
     ZR5ProgClass expected;
     ASSERT_TRUE(expected.Unpack_Common(test_seam::key, program(kOther).PackCommon()));
-    expected.ProgramLayerNo = 3;
+    expected.SetLayerCount(test_seam::key, 3);
     expected.CollectCommon();
     EXPECT_EQ(program().DAT_C, expected.DAT_C);
     EXPECT_NE(program().DAT_C, program(kOther).DAT_C);

@@ -56,8 +56,8 @@ TEST(MixerProgressMarker, ChannelsBelow15MoveItOnAndChannel15OnlyRepaintsIt) {
 
 TEST_F(MixerChannelShown, ARefreshShowsTheProgramInEditAndTakesItsOrganFlag) {
     ZR5ProgClass& program = inEdit(3);
-    program.Rename("Warm Pad");
-    program.ProgramCatM = 6;  // Pads
+    program.Rename(test_seam::key, "Warm Pad");
+    program.SetCategory(test_seam::key, 6);  // Pads
     program.QH7on.write(test_seam::key) = true;
     // parameter -> value held by the program
     const std::vector<std::pair<int, int>> held = {

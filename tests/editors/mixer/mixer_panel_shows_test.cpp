@@ -54,8 +54,8 @@ protected:
     // Channel c's program in edit is `name` in category `category` on id `id`.
     static ZR5ProgClass& inEdit(int channel, int id, const char* name, int category) {
         ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
-        program.Rename(name);
-        program.ProgramCatM = category;
+        program.Rename(test_seam::key, name);
+        program.SetCategory(test_seam::key, category);
         editState().CUR_Prg[static_cast<std::size_t>(channel)] = id;
         return program;
     }

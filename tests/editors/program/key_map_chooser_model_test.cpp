@@ -20,6 +20,7 @@
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace key_map_chooser_model_test {
 
@@ -45,7 +46,7 @@ protected:
         editState().ZR5OBJ = &store;
         for (const int id : {1, 2, 64, 830, 3203, 3700}) store.KeyMap[id].DATA = keyMap("Map " + std::to_string(id));
         Program_Banks_Module::MakeEditPrograms();
-        for (const int channel : {3, 5}) editState().ZR5EDIT[channel]->ProgramLayerNo = 4;
+        for (const int channel : {3, 5}) editState().ZR5EDIT[channel]->SetLayerCount(test_seam::key, 4);
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
         platform::setDialogs(&dialogs);

@@ -21,6 +21,7 @@
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sample_grid.h"
+#include "support/write_seam.h"
 
 namespace key_map_chooser_window_test {
 
@@ -43,7 +44,7 @@ protected:
             store.KeyMap[id].DATA = data;
         }
         Program_Banks_Module::MakeEditPrograms();
-        editState().ZR5EDIT[0]->ProgramLayerNo = 4;
+        editState().ZR5EDIT[0]->SetLayerCount(test_seam::key, 4);
         New_ProgramModule::Initialize_STSLAY();
         New_ProgramModule::InstallLayerValueHandlers();
         platform::setDialogs(&dialogs);

@@ -90,7 +90,7 @@ protected:
     static ZR5ProgClass& program() { return *editState().ZR5EDIT[kMakerChannel]; }
     static int& level(int layer) { return program().LAY_X[static_cast<std::size_t>(layer)]->DAT_L.write(test_seam::key)[kLevel]; }
     static void setLevels(const std::vector<int>& levels) {
-        program().ProgramLayerNo = static_cast<int>(levels.size());
+        program().SetLayerCount(test_seam::key, static_cast<int>(levels.size()));
         for (std::size_t i = 0; i < levels.size(); ++i) level(static_cast<int>(i)) = levels[i];
     }
     // The knob turned to `to` as the window hands it on.
@@ -166,11 +166,11 @@ TEST_F(LayerMakerModelTest, TheLayersTurnedAreThoseOfTheProgramAndAtMost32) {
     };
     for (const Case c : {Case{3, 5, 2}, Case{3, 1, 1}, Case{40, 40, 31}, Case{32, 31, 31}, Case{0, 4, -1},
                          Case{3, -1, -1}, Case{3, -7, -1}}) {
-        program().ProgramLayerNo = c.layers;
+        program().SetLayerCount(test_seam::key, c.layers);
         model.ShowSelf(c.count);
         EXPECT_EQ(model.CCount, c.last) << c.layers << " layers, count " << c.count;
     }
-    program().ProgramLayerNo = 0;
+    program().SetLayerCount(test_seam::key, 0);
     EXPECT_TRUE(turn(3).empty()) << "a program without layers";
 
     setLevels({-10, 0, 20});
@@ -178,7 +178,7 @@ TEST_F(LayerMakerModelTest, TheLayersTurnedAreThoseOfTheProgramAndAtMost32) {
     EXPECT_EQ(model.CCount, 2);
     EXPECT_EQ(turn(1), onLayers({-9, 1, 21}));
 
-    program().ProgramLayerNo = 2;  // a layer removed since the window opened is not sent to
+    program().SetLayerCount(test_seam::key, 2);  // a layer removed since the window opened is not sent to
     EXPECT_EQ(turn(2), onLayers({-8, 2}));
 }
 

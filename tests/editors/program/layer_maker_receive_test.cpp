@@ -57,7 +57,7 @@ protected:
         editState().offline = true;  // on line
         editState().CUR_CHANNEL = kReceiveChannel;
         ZR5ProgClass& p = editProgram(kReceiveChannel);
-        p.ProgramLayerNo = 3;
+        p.SetLayerCount(test_seam::key, 3);
         for (int i = 0; i < 3; ++i) p.LAY_X[static_cast<std::size_t>(i)]->DAT_L.write(test_seam::key)[kLevelNumber] = levels[i];
         changeHub().attach<LayerMaker::Commands>(&receive);
     }

@@ -71,7 +71,7 @@ protected:
         Visual_Par_Module::LoadLEDs();
         changeHub().attach<LayerMaker::Commands>(&commands);
         ZR5ProgClass& p = *editState().ZR5EDIT[kWindowChannel];
-        p.ProgramLayerNo = 3;
+        p.SetLayerCount(test_seam::key, 3);
         const int levels[] = {-10, 0, 20};
         for (int i = 0; i < 3; ++i) p.LAY_X[static_cast<std::size_t>(i)]->DAT_L.write(test_seam::key)[kLevelParameter] = levels[i];
     }

@@ -24,6 +24,7 @@
 #include "support/fakes/recording_window_view.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/skin/control_support_pictures.h"
+#include "support/write_seam.h"
 
 namespace layer_mixer_receive_test {
 namespace {
@@ -76,8 +77,8 @@ protected:
         editState().CUR_CHANNEL = kMixChannel;
         editState().CUR_LAYER = 0;
         ZR5ProgClass& local = editProgram(kMixChannel);
-        local.ProgramLayerNo = static_cast<int>(kLocalLayers.size());
-        for (std::size_t k = 0; k < kLocalLayers.size(); ++k) local.LAY_X[k]->Layer_Name = kLocalLayers[k];
+        local.SetLayerCount(test_seam::key, static_cast<int>(kLocalLayers.size()));
+        for (std::size_t k = 0; k < kLocalLayers.size(); ++k) local.LAY_X[k]->Layer_Name.write(test_seam::key) = kLocalLayers[k];
         instrument().store.editPrograms[kMixChannel] = strings();
         putReceiveDisplay(&receiveDisplay);
         changeHub().attach<LayerMaker::Commands>(&receive);
@@ -112,7 +113,7 @@ protected:
 
 TEST_F(LayerMixerReceive, TheRowsShowTheLayersThatArrivedWhetherOpenWhileTheyCameOrOpenedAfter) {
     // Open on the local copy: two layers; the window's opening asks for the program in edit.
-    editProgram(kMixChannel).ProgramLayerNo = static_cast<int>(kLocalLayers.size());
+    editProgram(kMixChannel).SetLayerCount(test_seam::key, static_cast<int>(kLocalLayers.size()));
     LayMix& during = open();
     during.ShowMe(static_cast<int>(kLocalLayers.size()) - 1);
     const QImage before = shown(during);

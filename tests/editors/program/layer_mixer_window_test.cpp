@@ -78,7 +78,7 @@ protected:
 
     static void storeMore(int layer) {
         for (int p : {3, 4}) store(layer, p, 10 * p + layer);
-        program().LAY_X[static_cast<std::size_t>(layer)]->Layer_Name = "Layer" + std::to_string(layer);
+        program().LAY_X[static_cast<std::size_t>(layer)]->Layer_Name.write(test_seam::key) = "Layer" + std::to_string(layer);
     }
     static LayMix& open(int last = 3) {
         ShowLayerMixer(last);
@@ -165,7 +165,7 @@ TEST_F(LayerMixerWindowTest, CellsShowEveryLayersStoredValuesAndRowsFollowTheLay
     w.ShowMe(40);
     EXPECT_EQ(w.CCount, 3);
     EXPECT_TRUE(w.ParK1(4)->isHidden());
-    program().ProgramLayerNo = 45;
+    program().SetLayerCount(test_seam::key, 45);
     w.ShowMe(40);
     EXPECT_EQ(w.CCount, 31);
     EXPECT_FALSE(w.ParL(4, 31)->isHidden());
@@ -503,7 +503,7 @@ TEST_F(LayerMixerWindowTest, MuteAndSoloSendTheirCommandsAndOffLineNothing) {
 }
 
 TEST_F(LayerMixerWindowTest, TheRowsScrollToTheLastLayerAndNoFurther) {
-    program().ProgramLayerNo = 32;
+    program().SetLayerCount(test_seam::key, 32);
     LayMix& w = open(31);
     EXPECT_EQ(w.ScrollB()->maximum(), 31);
     w.ScrollB()->setValue(5);
@@ -514,17 +514,17 @@ TEST_F(LayerMixerWindowTest, TheRowsScrollToTheLastLayerAndNoFurther) {
     EXPECT_EQ(at(*w.ParK1(31)), QPoint(52, 48));
 
     // One layer, or none: nothing scrolls.
-    program().ProgramLayerNo = 1;
+    program().SetLayerCount(test_seam::key, 1);
     w.refreshOnActivation();
     EXPECT_EQ(w.ScrollB()->maximum(), 0);
-    program().ProgramLayerNo = 0;
+    program().SetLayerCount(test_seam::key, 0);
     w.refreshOnActivation();
     EXPECT_EQ(w.ScrollB()->maximum(), 0);
     EXPECT_FALSE(w.grab().isNull());  // paints with no layer
 }
 
 TEST_F(LayerMixerWindowTest, TheActiveCellFollowsThePointerAndTheKeysStepIt) {
-    program().ProgramLayerNo = 32;
+    program().SetLayerCount(test_seam::key, 32);
     LayMix& w = open(31);
     key(w, Qt::Key_Up);  // no active cell: nothing
     EXPECT_TRUE(nrpn().empty());

@@ -103,7 +103,7 @@ protected:
         changeHub().attach<LayerPageCommands>(&recorder);
         editState().CUR_CHANNEL = 2;
         editState().CUR_LAYER = 1;
-        program().ProgramLayerNo = 3;
+        program().SetLayerCount(test_seam::key, 3);
     }
     void TearDown() override {
         ParameterDomains::detachPage(&layerHandler, ParameterDomains::kLayer);

@@ -262,17 +262,17 @@ TEST_F(LayerPageWindowTest, TheLayerShownEndsThePagesWaitAndOneNeverShownIsTold)
 // nothing, and a layer shown then leaves the display as it was.
 TEST_F(LayerPageWindowTest, TheOpenPageShowsTheCurrentLayerShownAgainAndAClosedOneNothing) {
     LayerPageWin& page = LAYR();
-    editState().ZR5EDIT[1]->LAY_X[2]->Layer_Name = "Strings";
+    editState().ZR5EDIT[1]->LAY_X[2]->Layer_Name.write(test_seam::key) = "Strings";
     ProgramDisplay::Display_Layer(1, 2);
     EXPECT_EQ(page.LCD()->nameCap, "Strings");
     EXPECT_EQ(page.LCD()->Caption[0], "03   Strings");
 
-    editState().ZR5EDIT[1]->LAY_X[3]->Layer_Name = "Brass";
+    editState().ZR5EDIT[1]->LAY_X[3]->Layer_Name.write(test_seam::key) = "Brass";
     ProgramDisplay::Display_Layer(1, 3);  // not the layer the page shows
     EXPECT_EQ(page.LCD()->nameCap, "Strings");
 
     page.close();
-    editState().ZR5EDIT[1]->LAY_X[2]->Layer_Name = "Organ";
+    editState().ZR5EDIT[1]->LAY_X[2]->Layer_Name.write(test_seam::key) = "Organ";
     ProgramDisplay::Display_Layer(1, 2);
     EXPECT_EQ(page.LCD()->nameCap, "Strings");
     releaseLAYR();

@@ -83,7 +83,7 @@ protected:
         editState().CUR_CHANNEL = Channel;
         editState().CUR_LAYER = 0;
         Program_Banks_Module::MakeEditPrograms();
-        program().ProgramLayerNo = 4;
+        program().SetLayerCount(test_seam::key, 4);
         for (int layer = 0; layer < 32; ++layer) {
             store(layer, kLevel, -layer);
             store(layer, 0, 100 + layer);

@@ -97,7 +97,7 @@ TEST_F(LayerTableWindowTest, OpensWithItsControlsAtTheirPlacesAndTheButtonsSwitc
 
 // With 32 layers the Keymaps page scrolls to the last row, whose cells then lie inside the view.
 TEST_F(LayerTableWindowTest, EveryRowIsReachableByScrolling) {
-    program().ProgramLayerNo = 32;
+    program().SetLayerCount(test_seam::key, 32);
     LRARR& w = open(LayerTable::kKeymapsPage, 31, kLevel);
     QScrollArea& scroll = *w.pageScroll(LayerTable::kKeymapsPage);
     EXPECT_GT(scroll.verticalScrollBar()->maximum(), 0);
@@ -113,7 +113,7 @@ TEST_F(LayerTableWindowTest, EveryRowIsReachableByScrolling) {
 // and the cells moving it: with 32 layers the last one spans 655 to 696 and the page does not
 // scroll.
 TEST_F(LayerTableWindowTest, TheValueRowsStandAtTheirWindowPlaces) {
-    program().ProgramLayerNo = 32;
+    program().SetLayerCount(test_seam::key, 32);
     LRARR& w = open(LayerTable::kControlsPage, 31, kLevel);
     QApplication::processEvents();
     for (int row : {0, 1, 2, 15, 30, 31}) EXPECT_EQ(at(*w.ParV(row)), QPoint(170, 35 + 20 * row)) << row;
@@ -142,7 +142,7 @@ TEST_F(LayerTableWindowTest, CellsShowEveryLayersStoredValuesAndRowsFollowTheLay
     w.ShowMe(40, kLevel);
     EXPECT_EQ(w.CCount, 3);
     EXPECT_TRUE(w.ParK1(4)->isHidden());
-    program().ProgramLayerNo = 45;
+    program().SetLayerCount(test_seam::key, 45);
     w.ShowMe(40, kLevel);
     EXPECT_EQ(w.CCount, 31);
     EXPECT_FALSE(w.ParV(31)->isHidden());
@@ -354,7 +354,7 @@ TEST_F(LayerTableWindowTest, MenusOpenTheChoosersForTheRowsLayer) {
 TEST_F(LayerTableWindowTest, ANewCurrentChannelIsShown) {
     LRARR& w = open(LayerTable::kKeymapsPage, 3, kLevel);
     editState().CUR_CHANNEL = 5;
-    editState().ZR5EDIT[5]->ProgramLayerNo = 4;
+    editState().ZR5EDIT[5]->SetLayerCount(test_seam::key, 4);
     Layer_Module::StoreLayerValue(test_seam::key, 5, 1, 0, 777);
     Layer_Module::MuteLayer(5, 2, 2);
     changeHub().notify({Subject::CurrentChannel, 5, kAny, kAny, kTableChannel});

@@ -1,6 +1,7 @@
 // A window file writes a layer of the program in edit beside the parameter store: its values, its
-// block or its DSP row, its algorithm's working copy, tag or name, another layer in its slot or
-// assigned over it, or the layer or its program emptied.
+// block or its DSP row, its algorithm's working copy (as a field or rebuilt by the layer's own
+// methods), tag, version or name, another layer in its slot or assigned over it, or the layer or
+// its program emptied.
 #include <memory>
 
 #include "editors/program/organ/organ_editor_window.h"
@@ -16,6 +17,8 @@ int windowWrites() {
     read += static_cast<int>(layer.MLbL.size()) + (layer.MLbL.empty() ? 0 : layer.MLbL.get().u8(0));
     read += layer.A[0] + layer.NoIns[1] + layer.NoOuts[2] + layer.ConnectIN[3][1] + layer.LayerTag;
     for (const std::array<int, 2>& row : layer.ConnectIN) read += row[0];
+    read += layer.AlgType + layer.L_VersionMj + layer.L_VersionMn + static_cast<int>(layer.Layer_Name.size());
+    read += shown.AO00(1) + shown.AI07(2);
     (void)block;
 #if ZR5_ROUTE == 1
     layer.DAT_L[7] = 1;
@@ -87,6 +90,24 @@ int windowWrites() {
     (void)layer.RenameLayer("Lead");
 #elif ZR5_ROUTE == 36
     (void)layer.RenameLayer({}, "Lead");
+#elif ZR5_ROUTE == 37
+    layer.AlgType = 3;
+#elif ZR5_ROUTE == 38
+    layer.L_VersionMj = 2;
+#elif ZR5_ROUTE == 39
+    layer.L_VersionMn = 2;
+#elif ZR5_ROUTE == 40
+    layer.Layer_Name = "Lead";
+#elif ZR5_ROUTE == 41
+    layer.UnPackAlg(block);
+#elif ZR5_ROUTE == 42
+    (void)layer.MakeAlg();
+#elif ZR5_ROUTE == 43
+    layer.AdjConUnpk();
+#elif ZR5_ROUTE == 44
+    layer.AdjConPk();
+#elif ZR5_ROUTE == 45
+    (void)layer.PackAlg();
 #endif
     return read;
 }

@@ -1,6 +1,6 @@
 // A window file writes the program in edit's info pages or its effect and algorithm ids as fields,
 // or its info pages through the program's own setters; or its organ-mode marker, organ block,
-// Globals switch, layers' effects modes or version.
+// Globals switch, layers' effects modes or version; or its name, layer count or categories.
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -12,6 +12,8 @@ int windowWrites() {
                static_cast<int>(program.DAT_I.size());
     read += (program.QH7on ? 1 : 0) + (program.GlobalsON.get() ? 1 : 0) + (program.QH7_Data.get().has_value() ? 1 : 0);
     read += program.LayFXMode[0] + program.P_VersionMj + program.P_VersionMn;
+    read += static_cast<int>(program.pName.size() + program.ProgramName().size()) + program.ProgramLayerNo;
+    read += program.ProgramCatM + program.ProgramCatS + program.LayerCatM[0] + program.LayerCatS[0];
     (void)section;
 #if ZR5_ROUTE == 1
     program.DAT_I = section;
@@ -59,6 +61,22 @@ int windowWrites() {
     program.P_VersionMn = 2;
 #elif ZR5_ROUTE == 23
     ProgramInEditWrites::putVersion({}, program, 2, 0);
+#elif ZR5_ROUTE == 24
+    program.pName = "Lead";
+#elif ZR5_ROUTE == 25
+    program.pName.append(" 2");
+#elif ZR5_ROUTE == 26
+    program.Rename("Lead");
+#elif ZR5_ROUTE == 27
+    program.ProgramLayerNo = 3;
+#elif ZR5_ROUTE == 28
+    program.ProgramCatM = 2;
+#elif ZR5_ROUTE == 29
+    program.ProgramCatS = 2;
+#elif ZR5_ROUTE == 30
+    program.LayerCatM[0] = 1;
+#elif ZR5_ROUTE == 31
+    program.LayerCatS[0] = 1;
 #endif
     return read;
 }

@@ -26,6 +26,13 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "platform/data/byte_buffer.h"
 
+// Holds the key to the layers' values (model/core/value_write_keys.h): a layer's algorithm built
+// from the algorithm editor's wiring.
+class value_writers::EditCommands {
+public:
+    static value_write_keys::LayerValues key() { return {}; }
+};
+
 namespace Win_Manage_Module {
 
 namespace {
@@ -94,7 +101,7 @@ platform::Outcome copyAlgorithm() {
         C[i] = ModToVP_module::Mod_C_Box(layer, slot);
         D[i] = ModToVP_module::Mod_D_Box(layer, slot);
     }
-    const platform::ByteBuffer algorithm = program->LAY_X[static_cast<std::size_t>(layer)]->MakeAlg();
+    const platform::ByteBuffer algorithm = program->LAY_X[static_cast<std::size_t>(layer)]->MakeAlg(value_writers::EditCommands::key());
     editingState().Copy_Alg = ZR5_File_Module::S_Format_zR5_AlgFun(algorithm, A, B, C, D);
     copyBuffersChanged();
     return {};

@@ -182,8 +182,8 @@ platform::Outcome PasteEditProg(int channel) {
     if (common.empty() || !target) return {};
     ZR5ProgClass work;
     if (platform::Outcome read = work.Unpack_Common(value_writers::ProgramPageMenus::key(), platform::ByteBuffer::fromString(common)); !read) return read;
-    work.Rename(target->ProgramName());
-    work.ProgramLayerNo = target->ProgramLayerNo;
+    work.Rename(value_writers::ProgramPageMenus::key(), target->ProgramName());
+    work.SetLayerCount(value_writers::ProgramPageMenus::key(), target->ProgramLayerNo);
     work.CollectCommon();
     return Sent_Module::Send_Edit_ProgCom(channel, work.PackCommon(), 1, true);
 }

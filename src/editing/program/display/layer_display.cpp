@@ -45,7 +45,7 @@ LcdCaptions LayerPageLcd(int channel, int layer) {
     if (program == nullptr) return {};
     const LayerIntClass& l = *program->LAY_X[static_cast<std::size_t>(layer)];
     const std::string category = Program_Banks_Module::CategoryPrg_L(program->LayerCatM[static_cast<std::size_t>(layer)]);
-    const std::string name = ShownName::of(l.Layer_Name);
+    const std::string name = ShownName::of(l.Layer_Name.get());
     return {name, {LayerCaption(layer, name), category, std::string()}};
 }
 

@@ -21,6 +21,13 @@
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "widgets/algorithm/alg_grid_model.h"
 
+// Holds the key to the layers' values (model/core/value_write_keys.h): a layer's algorithm built
+// from the algorithm editor's wiring, to show and write it.
+class value_writers::WriteAlgorithmWindow {
+public:
+    static value_write_keys::LayerValues key() { return {}; }
+};
+
 namespace WriteAlgorithm {
 
 namespace {
@@ -87,7 +94,7 @@ void Dialog::ShowMe(int id, int mode) {
     previewShown_ = true;
     preview_.clear();
     if (mode == kWriteMode) {
-        if (LayerIntClass* layer = editLayer(state.CUR_CHANNEL, state.CUR_LAYER)) SetAlg(layer->MakeAlg());
+        if (LayerIntClass* layer = editLayer(state.CUR_CHANNEL, state.CUR_LAYER)) SetAlg(layer->MakeAlg(value_writers::WriteAlgorithmWindow::key()));
         // The reply refreshes the preview through the receive side while the dialog is open; off
         // line nothing would answer.
         if (InstrumentLink::OnLine()) (void)SectionRequests::AskAlgorithm(0, state.CUR_CHANNEL, state.CUR_LAYER);

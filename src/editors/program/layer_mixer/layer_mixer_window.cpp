@@ -510,7 +510,7 @@ void LayMix::paintRows(QWidget& content) {
         g.drawImage(0, top + kMixerBackgroundTop, GX);
         std::string name;
         if (program != nullptr && c < count) {
-            name = ShownName::of(program->LAY_X[static_cast<std::size_t>(c)]->Layer_Name);
+            name = ShownName::of(program->LAY_X[static_cast<std::size_t>(c)]->Layer_Name.get());
         }
         const std::string caption = "L." + std::to_string(c + 1) + ":       " + name;
         g.drawText(24, top + kMixerCaptionBaseline, QString::fromStdString(caption));

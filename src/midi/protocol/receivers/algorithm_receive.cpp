@@ -20,10 +20,11 @@
 using platform::ByteBuffer;
 using platform::Outcome;
 
-// Holds the key to the program in edit's blocks (model/core/value_write_keys.h).
+// Holds the keys to the program in edit's blocks and to its layers' values (model/core/value_write_keys.h).
 class value_writers::AlgorithmReceive {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
+    static value_write_keys::LayerValues layerKey() { return {}; }
 };
 
 namespace AlgorithmViews {
@@ -50,7 +51,7 @@ AlgorithmListening Listen(AlgorithmView& view) {
     return {hub.subscribe({Subject::AlgorithmPreview},
                           [&view](const Change& c) {
                               LayerIntClass* layer = AlgorithmViews::layerOf(c);
-                              if (layer && view.WriteAlgOpen()) view.WriteAlgSetAlg(layer->MakeAlg());
+                              if (layer && view.WriteAlgOpen()) view.WriteAlgSetAlg(layer->MakeAlg(value_writers::AlgorithmReceive::layerKey()));
                           }),
             hub.subscribe({Subject::AlgorithmLayerShown},
                           [&view](const Change& c) {
@@ -101,7 +102,7 @@ Outcome FIFOReceivers::Receive_Edit_Alg(int channel, int layer, const ByteBuffer
     }
     editState().ZR5EDIT[static_cast<std::size_t>(channel)]->SetAlgData(value_writers::AlgorithmReceive::key(), layer, data);
     editState().AlgCnt = Alg_Fun_Module::AlgControl{};
-    target->UnPackAlg(unpacked);
+    target->UnPackAlg(value_writers::AlgorithmReceive::layerKey(), unpacked);
     copyIntoDrawingModel(*target);
 
     changeHub().notify({Subject::AlgorithmPreview, channel, layer});

@@ -25,6 +25,12 @@
 #include "model/setup/setup_summary_values.h"
 #include "model/views/paste_source_view.h"
 
+// Holds the key to the program in edit's blocks (model/core/value_write_keys.h): its layer count.
+class value_writers::LayerSummaryReceive {
+public:
+    static value_write_keys::ProgramBlocks key() { return {}; }
+};
+
 using platform::ByteBuffer;
 using platform::Outcome;
 
@@ -122,7 +128,7 @@ Outcome FIFOReceivers::Receive_Edit_LayerSumary(int channel, const ByteBuffer& s
     Records records;
     if (Outcome read = readRecords(section, kLayerRecord, ObjectKinds::kLayers, "layer", records); !read) return read;
     const std::vector<std::string> names = layerNames(records);
-    program->ProgramLayerNo = records.count;
+    program->SetLayerCount(value_writers::LayerSummaryReceive::key(), records.count);
     if (channel == editState().CUR_CHANNEL) {
         for (int i = 0; i < records.count; ++i) {
             showTile(channel, i, records.data, static_cast<std::size_t>(i) * kLayerRecord,

@@ -16,13 +16,14 @@
 #include "model/setup/setup_in_edit.h"
 
 // Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
-// them, the key of the setup's blocks and that of the layers' values: a stored object, the setup in
-// edit or a layer of a program in edit renamed.
+// them, the key of the setup's blocks, that of the layers' values and that of the program in edit's
+// blocks: a stored object, the setup in edit, a program in edit or a layer of it renamed.
 class value_writers::ObjectRenames {
 public:
     static value_write_keys::StoredObjects key() { return {}; }
     static value_write_keys::SetupBlocks setupKey() { return {}; }
     static value_write_keys::LayerValues layerKey() { return {}; }
+    static value_write_keys::ProgramBlocks programKey() { return {}; }
 };
 
 using platform::ByteBuffer;
@@ -55,7 +56,7 @@ ByteBuffer nameBytes(const std::string& name) { return ByteBuffer::fromString(Ma
 void Change_ProgNameEdit(int channel, const std::string& name) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
-    program->pName = MacModule::SendableName(MacModule::FixName(name));
+    program->Rename(value_writers::ObjectRenames::programKey(), MacModule::SendableName(MacModule::FixName(name)));
     // The section is packed from the model itself, so the model never refuses it.
     (void)Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);
 }
@@ -63,7 +64,7 @@ void Change_ProgNameEdit(int channel, const std::string& name) {
 void Change_ProgCatMEdit(int channel, int category) {
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr) return;
-    program->ProgramCatM = category;
+    program->SetCategory(value_writers::ObjectRenames::programKey(), category);
     // The section is packed from the model itself, so the model never refuses it.
     (void)Sent_Module::Send_Edit_ProgCom(channel, {}, DumpFrame::kStatusEdit, true);
 }

@@ -21,6 +21,13 @@
 #include "model/objects/store/object_store.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 
+// Holds the key to the layers' values (model/core/value_write_keys.h): a layer's algorithm built
+// from the algorithm editor's wiring.
+class value_writers::ObjectWrites {
+public:
+    static value_write_keys::LayerValues key() { return {}; }
+};
+
 using platform::ByteBuffer;
 
 namespace Write_Module {
@@ -42,7 +49,7 @@ void storeLayerAlgorithm(int channel, int layer, int id) {
     if (channel < 0 || cell(channel) >= programs.size() || !programs[cell(channel)]) return;
     const auto& layers = programs[cell(channel)]->LAY_X;
     if (layer < 0 || cell(layer) >= layers.size() || !layers[cell(layer)] || editState().ZR5OBJ == nullptr) return;
-    (void)editState().ZR5OBJ->Alg[id].CopyFrom(MIDI_codec_Module::Data_Unpack(layers[cell(layer)]->MakeAlg()));
+    (void)editState().ZR5OBJ->Alg[id].CopyFrom(MIDI_codec_Module::Data_Unpack(layers[cell(layer)]->MakeAlg(value_writers::ObjectWrites::key())));
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
         control->PutValue(channel, layer, id);
     }

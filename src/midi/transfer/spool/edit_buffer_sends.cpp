@@ -19,11 +19,13 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup_fields/master_object.h"
 
-// Holds the keys to the program in edit's blocks and the setup in edit's (model/core/value_write_keys.h).
+// Holds the keys to the program in edit's blocks, the setup in edit's and the layers' values
+// (model/core/value_write_keys.h).
 class value_writers::EditBufferSends {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
     static value_write_keys::SetupBlocks setupKey() { return {}; }
+    static value_write_keys::LayerValues layerKey() { return {}; }
 };
 
 namespace Sent_Module {
@@ -118,7 +120,7 @@ void Send_Edit_Alg(int channel, int layer, const platform::ByteBuffer& data, int
     ZR5ProgClass* program = editProgram(channel);
     if (program == nullptr || layer < 0 || layer >= kLayers) return;
     const auto slot = static_cast<std::size_t>(layer);
-    const ByteBuffer payload = data.empty() ? program->LAY_X[slot]->MakeAlg() : data;
+    const ByteBuffer payload = data.empty() ? program->LAY_X[slot]->MakeAlg(value_writers::EditBufferSends::layerKey()) : data;
     if (!isSectionPayload(payload)) return;
     program->Alg_Data.write(value_writers::EditBufferSends::key())[slot] = payload;
     sendSection(kDomainAlgorithm, channel, kSectionAlgorithmOfLayer, layer, program->Alg_Data[slot], op);

@@ -135,8 +135,8 @@ void LayerIntClass::takeBlock(int layer, const platform::ByteBuffer& block) {
         ModToVP_module::Set_MODS(ownRow_, MLbL);
     }
     LayerTag.value_ = block.u8(0);
-    L_VersionMj = block.u8(14);
-    L_VersionMn = block.u8(15);
+    L_VersionMj.value_ = block.u8(14);
+    L_VersionMn.value_ = block.u8(15);
     DAT_L.value_ = values;
 }
 

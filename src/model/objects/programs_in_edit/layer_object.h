@@ -58,21 +58,22 @@ public:
     // the key (model/core/value_write_keys.h), where PRG_LAY places a layer value.
     using Values = std::array<int, kParameterCount>;
     KeyedValue<Values, value_write_keys::LayerValues, LayerIntClass> DAT_L;
-    // The algorithm's working copy and the layer's tag: read by anyone; written by the layer's own
-    // methods (the algorithm built, unpacked or renumbered, a block decoded) and, with the key of the
-    // layers' values, by a holder (a restored or test state, the content generator's algorithms).
+    // The algorithm's working copy, the layer's tag, version and display name: read by anyone;
+    // written by the layer's own methods (the algorithm built, unpacked or renumbered, a block
+    // decoded), the program in edit's (the layer summary names it) and, with the key of the layers'
+    // values, by a holder (a restored or test state, the content generator's algorithms).
     template <class Value>
     using Keyed = KeyedValue<Value, value_write_keys::LayerValues, LayerIntClass>;
     Keyed<std::array<int, 51>> A;                     // algorithm bytes 0..23; 24..50 stay 0
     Keyed<std::array<int, 5>> NoIns;                  // input count of algorithm rows 0..4
     Keyed<std::array<int, 4>> NoOuts;                 // two-output flag of DSP blocks 0..3
-    int AlgType = 0;                                  // block-grouping type 0..7
+    Keyed<int> AlgType;                               // block-grouping type 0..7
     std::array<int, 51> AP{};                         // not used by the layer object
     Keyed<std::array<std::array<int, 2>, 5>> ConnectIN;  // (row, source), sequential numbering
     Keyed<int> LayerTag;                              // layer block byte 0
-    int L_VersionMj = 0;                              // layer block byte 14
-    int L_VersionMn = 0;                              // layer block byte 15
-    std::string Layer_Name;                           // display name, set by the layer summary
+    Keyed<int> L_VersionMj;                           // layer block byte 14
+    Keyed<int> L_VersionMn;                           // layer block byte 15
+    Keyed<std::string> Layer_Name;                    // display name, set by the layer summary
 
     // A layer name as it stands in 20 bytes from `at` (of a layer block or a layer summary's
     // record): its bytes up to the first of 20 or below, which pad the name (NUL, blanks' stand-ins
@@ -88,16 +89,18 @@ public:
     // The layer block (after Collect_Layer) packed 7-in-8 with F7.
     platform::ByteBuffer PackLayer(int layer);
     // Builds the 24 algorithm bytes into A from the working copy and returns them packed (28 bytes
-    // and F7). The working copy itself is not changed, so packing twice gives the same bytes.
-    platform::ByteBuffer PackAlg();
+    // and F7), with the key of the layers' values. The rest of the working copy is not changed, so
+    // packing twice gives the same bytes.
+    platform::ByteBuffer PackAlg(value_write_keys::LayerValues);
+    // Each of the next rebuilds the working copy, with the key of the layers' values as PackAlg.
     // Loads the working copy from the first 24 bytes of an unpacked algorithm block. Throws
     // std::length_error, changing nothing, when the block is shorter than 24 bytes.
-    void UnPackAlg(const platform::ByteBuffer& block);
+    void UnPackAlg(value_write_keys::LayerValues, const platform::ByteBuffer& block);
     // Loads the working copy from editState().AlgCnt and returns PackAlg().
-    platform::ByteBuffer MakeAlg();
+    platform::ByteBuffer MakeAlg(value_write_keys::LayerValues);
     // Renumber ConnectIN from slot to sequential numbering, and back.
-    void AdjConUnpk();
-    void AdjConPk();
+    void AdjConUnpk(value_write_keys::LayerValues);
+    void AdjConPk(value_write_keys::LayerValues);
     // Sequential -> slot number (AO..) and slot -> sequential number (AI..) for block-grouping
     // type 0..7, with this layer's current two-output flags.
     int AO00(int source) const;
@@ -164,6 +167,7 @@ private:
     void copyValuesFrom(const LayerIntClass& other);
     void takeBlock(int layer, const platform::ByteBuffer& block);
     ModToVP_module::LayerDspRow& ownDspRow(int layer);
+    void renumberToSequential();
 
     std::optional<int> channel_;
     ModToVP_module::LayerDspRow ownRow_{};

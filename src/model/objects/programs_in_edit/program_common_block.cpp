@@ -140,9 +140,9 @@ int ZR5ProgClass::*ZR5ProgClass::memberOf(int number) {
     namespace pc = program_common_parameters;
     using ProgramCommonBlock::MemberRow;
     static constexpr MemberRow kMembers[] = {
-        {pc::kMainCategory, &ZR5ProgClass::ProgramCatM}, {pc::kSubCategory, &ZR5ProgClass::ProgramCatS},
+        {pc::kMainCategory, &ZR5ProgClass::categoryMain_}, {pc::kSubCategory, &ZR5ProgClass::categorySub_},
         {pc::kVersionMajor, &ZR5ProgClass::versionMajor_}, {pc::kVersionMinor, &ZR5ProgClass::versionMinor_},
-        {pc::kLayerCount, &ZR5ProgClass::ProgramLayerNo}, {pc::kInsertFx, &ZR5ProgClass::idInsert_},
+        {pc::kLayerCount, &ZR5ProgClass::layerCount_}, {pc::kInsertFx, &ZR5ProgClass::idInsert_},
         {pc::kAux1Fx, &ZR5ProgClass::idAux1_},            {pc::kAux2Fx, &ZR5ProgClass::idAux2_},
     };
     for (const MemberRow& m : kMembers) {
@@ -201,7 +201,7 @@ void ZR5ProgClass::CopyFrom_Common(ProgramInEditKey, const std::string& name, co
 }
 
 void ZR5ProgClass::takeCommon(const std::string& name, const ByteBuffer& block) {
-    pName = MacModule::WithoutPad(name);
+    name_ = MacModule::WithoutPad(name);
     commonBlock_ = block;
     SetCommonEXP();
 }
@@ -230,7 +230,7 @@ platform::Outcome ZR5ProgClass::Unpack_Common(ProgramBlocksKey, const ByteBuffer
     std::string name = MacModule::WithoutPad(field);
     if (awaitingInstrumentCommon_ && (name != pName || block != commonBlock_)) layerBlockCame_ = {};
     awaitingInstrumentCommon_ = false;
-    pName = std::move(name);
+    name_ = std::move(name);
     commonBlock_ = block;
     SetCommonEXP();
     return {};

@@ -12,11 +12,11 @@ ZR5ProgClass::~ZR5ProgClass() = default;
 void ZR5ProgClass::Clear(ProgramBlocksKey) {
     // Every member but the layer objects and the channel, as the constructor leaves it.
     Notes.clear();
-    ProgramLayerNo = 0;
-    ProgramCatS = 0;
-    ProgramCatM = 0;
-    LayerCatM = {};
-    LayerCatS = {};
+    layerCount_ = 0;
+    categorySub_ = 0;
+    categoryMain_ = 0;
+    LayerCatM.value_ = {};
+    LayerCatS.value_ = {};
     commonElements_ = {};
     commonBlock_ = {};
     Alg_Data.write({}) = {};
@@ -33,7 +33,7 @@ void ZR5ProgClass::Clear(ProgramBlocksKey) {
     idAlg_ = {};
     versionMajor_ = 0;
     versionMinor_ = 0;
-    pName.clear();
+    name_.clear();
     LAY_X.clearMade(value_write_keys::LayerValues{});
     layerBlockCame_ = {};
     awaitingInstrumentCommon_ = false;
@@ -57,7 +57,13 @@ void ZR5ProgClass::layerBlockTaken(int layer) { layerBlockCame_[static_cast<std:
 
 std::string ZR5ProgClass::ProgramName() const { return MacModule::WithoutPad(pName); }
 
-void ZR5ProgClass::Rename(const std::string& name) { pName = name; }
+void ZR5ProgClass::Rename(ProgramBlocksKey, const std::string& name) { name_ = name; }
+
+void ZR5ProgClass::SetLayerCount(ProgramBlocksKey, int count) { layerCount_ = count; }
+
+void ZR5ProgClass::SetCategory(ProgramBlocksKey, int main) { categoryMain_ = main; }
+
+void ZR5ProgClass::SetSubCategory(ProgramBlocksKey, int sub) { categorySub_ = sub; }
 
 void ZR5ProgClass::CopyFrom_QH7(ProgramInEditKey, const platform::ByteBuffer& block) { organBlock_ = block; }
 

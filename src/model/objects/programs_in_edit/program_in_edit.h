@@ -50,11 +50,24 @@ public:
 
     // --- properties ---------------------------------------------------------------------------
     std::string Notes;
-    int ProgramLayerNo = 0;  // common byte 35
-    int ProgramCatS = 0;     // common byte 6
-    int ProgramCatM = 0;     // common byte 5
-    std::array<int, kLayerSlots> LayerCatM{};
-    std::array<int, kLayerSlots> LayerCatS{};
+
+private:
+    // Read through pName, ProgramLayerNo, ProgramCatM and ProgramCatS; written by this class's own
+    // methods (the common block expanded or taken, the program emptied) and, with the key of its
+    // blocks, by Rename, SetLayerCount, SetCategory and SetSubCategory.
+    std::string name_;
+    int layerCount_ = 0;
+    int categoryMain_ = 0;
+    int categorySub_ = 0;
+
+public:
+    const int& ProgramLayerNo = layerCount_;  // common byte 35
+    const int& ProgramCatS = categorySub_;    // common byte 6
+    const int& ProgramCatM = categoryMain_;   // common byte 5
+    // Each layer's categories as its block holds them (the layer summary takes them): written as
+    // LayFXMode.
+    KeyedValue<std::array<int, kLayerSlots>, ProgramBlocksKey, ZR5ProgClass> LayerCatM;
+    KeyedValue<std::array<int, kLayerSlots>, ProgramBlocksKey, ZR5ProgClass> LayerCatS;
 
 private:
     friend class ProgramInEditWrites;
@@ -103,7 +116,7 @@ public:
     // The version the common block names, read-only as the ids (the common block expanded writes it).
     const int& P_VersionMj = versionMajor_;  // common byte 31
     const int& P_VersionMn = versionMinor_;  // common byte 32
-    std::string pName;    // the program name (bytes)
+    const std::string& pName = name_;  // the program name (bytes)
     LayerSlots LAY_X;  // each layer made the first time its slot is reached
     // The virtual parameter table, the arpeggiator block and the pad block: read by anyone; written
     // by this class's own methods and, with the key of its blocks, by CopyFrom_VPS, Unpack_VPTB,
@@ -115,8 +128,12 @@ public:
     // --- name ---------------------------------------------------------------------------------
     // pName up to its first NUL byte.
     std::string ProgramName() const;
-    // Stores the name unchanged; no block changes.
-    void Rename(const std::string& name);
+    // Each stores its value unchanged, with the key of the program's blocks; no block changes (the
+    // common block takes the count and categories when it is collected).
+    void Rename(ProgramBlocksKey, const std::string& name);
+    void SetLayerCount(ProgramBlocksKey, int count);
+    void SetCategory(ProgramBlocksKey, int main);
+    void SetSubCategory(ProgramBlocksKey, int sub);
 
     // --- common and organ-mode blocks ---------------------------------------------------------
     // Expands DAT_C into CMN_E and the named fields. Bytes beyond the end of a short block read as 0.

@@ -13,6 +13,7 @@
 #include "codec/midi_codec.h"
 #include "editors/program/algorithm/write_algorithm_model.h"
 #include "model/objects/programs_in_edit/layer_object.h"
+#include "support/write_seam.h"
 
 namespace write_algorithm_model_test {
 namespace {
@@ -167,7 +168,7 @@ TEST_F(WriteAlgorithmModelTest, TheLoaderModeOnlyPicksADestinationThatCancelAndR
 TEST_F(WriteAlgorithmModelTest, ThePreviewShowsTheLayersAlgorithmThenTheStoredOneAtTheChosenId) {
     editState().CUR_LAYER = 1;
     LayerIntClass& layer = *program().LAY_X[1];
-    const platform::ByteBuffer packed = layer.MakeAlg();
+    const platform::ByteBuffer packed = layer.MakeAlg(test_seam::key);
     dialog.ShowMe(0, kWriteMode);
     EXPECT_TRUE(dialog.PreviewShown());
     EXPECT_EQ(dialog.WriteAlgStr(), packed);
@@ -176,7 +177,7 @@ TEST_F(WriteAlgorithmModelTest, ThePreviewShowsTheLayersAlgorithmThenTheStoredOn
     EXPECT_EQ(dialog.Preview(), algorithmBytes(4).toString());
     dialog.AlgGrid_ValueChanged(900);
     EXPECT_EQ(dialog.Preview(), "");
-    EXPECT_EQ(layer.MakeAlg(), packed);
+    EXPECT_EQ(layer.MakeAlg(test_seam::key), packed);
     EXPECT_TRUE(nrpn().empty());
 }
 
@@ -191,7 +192,7 @@ TEST_F(WriteAlgorithmModelTest, AnOffLineWriteSendsNothingAndChangesTheLocalCopy
     EXPECT_TRUE(dialog.WriteB_Action());
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_EQ(layerAlgorithm(2), 1300);
-    EXPECT_EQ(objects->Alg[1300].DATA, MIDI_codec_Module::Data_Unpack(program().LAY_X[2]->MakeAlg()));
+    EXPECT_EQ(objects->Alg[1300].DATA, MIDI_codec_Module::Data_Unpack(program().LAY_X[2]->MakeAlg(test_seam::key)));
     EXPECT_EQ(view.closes, 1);
 }
 

@@ -33,7 +33,7 @@ protected:
     ~OverlayModelsTest() override { platform::setDialogs(nullptr); }
 
     static void setLayers(int count, int channel = kChannel) {
-        editState().ZR5EDIT[static_cast<std::size_t>(channel)]->ProgramLayerNo = count;
+        editState().ZR5EDIT[static_cast<std::size_t>(channel)]->SetLayerCount(test_seam::key, count);
     }
     // The layer takes a block that assigns `source` to `destination`, beside what it held: the
     // destination's byte of the layer block (a DSP block source in its block's slot).
