@@ -23,6 +23,7 @@
 #include "params/tables/value_tables/program/program_common_table.h"
 #include "protocol/protocol_fixture.h"
 #include "support/run_state.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace program_model_check_test {
 namespace {
@@ -41,6 +42,7 @@ protected:
         ProtocolTest::SetUp();
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
+        Widgets::installQtControlPictures();  // before the tables build their controls, as the editor starts
         app::AttachProcessViews();
         app::modelCode();
         app::objectMessageEngine();  // the object messages, and the off-line flag the start-up sets
@@ -87,12 +89,23 @@ protected:
     Checker checker(std::vector<model_check::StepKind> steps, const model_check::ProgramBench& shared) {
         return Checker(std::move(steps), model_check::programAgreements(shared), [this, shared] {
             model_check::closeModulationWindow(*shared.modulation);
+            model_check::closeCommonPage(*shared.commonPage);
             again();
             shared.savedDisagreement->reset();
             shared.lastEdit->reset();
             model_check::followFromNow(*shared.shown);
             model_check::openModulationWindow(*shared.modulation);
+            model_check::openCommonPage(*shared.commonPage);
         });
+    }
+
+    // The failures of the default random run with a step added that puts a fault into a window.
+    template <typename Fault>
+    std::vector<std::string> failuresWith(const char* name, Fault fault) {
+        const model_check::ProgramBench shared = bench();
+        std::vector<model_check::StepKind> kinds = model_check::programSteps(shared);
+        kinds.push_back({name, 4, [shared, fault](const Action&) { return fault(shared); }});
+        return model_check::randomRunFailures(checker(std::move(kinds), shared));
     }
 
     // A folder of the test's own for the files the steps save.
@@ -169,15 +182,25 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
 // show them), so that a source chosen in another window stays stale in it. The agreement reads the
 // painted list, not the layers' map, and names the window.
 TEST_F(ProgramModelCheck, AModulationWindowThatKeepsItsCaptionsFailsTheCheck) {
-    const model_check::ProgramBench shared = bench();
-    std::vector<model_check::StepKind> kinds = model_check::programSteps(shared);
-    kinds.push_back({"modulation window keeps its captions", 4, [shared](const Action&) {
+    const std::vector<std::string> failures = failuresWith("modulation window keeps its captions", [](const auto& shared) {
         model_check::stopModulationWindowPainting(*shared.modulation);
         return std::string("the modulation window keeps what it painted\n");
-    }});
-    const std::vector<std::string> failures = model_check::randomRunFailures(checker(std::move(kinds), shared));
+    });
     ASSERT_FALSE(failures.empty()) << "the check passed over a modulation window that keeps its captions";
     EXPECT_NE(failures.front().find("the modulation window shows the source each layer holds"), std::string::npos)
+        << failures.front();
+}
+
+// The same of the program common page: its parameter panel is no longer painted anew, so that what
+// its screen shows of a common value edited after stays as it was. The agreement reads
+// the panel's painted screen, not a copy of the values, and names the page and the value.
+TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
+    const std::vector<std::string> failures = failuresWith("common page keeps what it drew", [](const auto& shared) {
+        model_check::stopCommonPageRedrawing(*shared.commonPage);
+        return std::string("the common page keeps what it drew\n");
+    });
+    ASSERT_FALSE(failures.empty()) << "the check passed over a common page that keeps what it drew";
+    EXPECT_NE(failures.front().find("the program common page shows the store's common values"), std::string::npos)
         << failures.front();
 }
 

@@ -100,12 +100,24 @@ std::string edit(StSVirPRGCont* control, const Key& key, int n, int most, const 
     return editTo(*control, key, *value, bench);
 }
 
-std::string commonEdit(const ProgramBench& bench, const Action& a) {
-    const int channel = channelOf(a);
-    const int parameter = commonNumbers()[static_cast<std::size_t>(a.n[1]) % commonNumbers().size()];
+std::string commonEditOf(const ProgramBench& bench, int channel, int parameter, int n) {
     StSVirPRGCont& control = parameterState().STSCOM[static_cast<std::size_t>(parameter)];
     const bool word = program_common_parameters::at(parameter).block.encoding == program_common_parameters::Encoding::Word16;
-    return edit(&control, parameter_keys::commonKey(channel, parameter), a.n[2], word ? kNoTop : kByteTop, bench);
+    return edit(&control, parameter_keys::commonKey(channel, parameter), n, word ? kNoTop : kByteTop, bench);
+}
+
+std::string commonEdit(const ProgramBench& bench, const Action& a) {
+    const int parameter = commonNumbers()[static_cast<std::size_t>(a.n[1]) % commonNumbers().size()];
+    return commonEditOf(bench, channelOf(a), parameter, a.n[2]);
+}
+
+// A common value edited on the program common page the user keeps open: a control its parameter
+// panel shows, for the current channel.
+std::string commonPageEdit(const ProgramBench& bench, const Action& a) {
+    const std::vector<int> shown = commonPageNumbers(*bench.commonPage);
+    if (shown.empty()) return "no common page";
+    const int parameter = shown[static_cast<std::size_t>(a.n[0]) % shown.size()];
+    return commonEditOf(bench, editState().CUR_CHANNEL, parameter, a.n[1]);
 }
 
 std::string layerEdit(const ProgramBench& bench, const Action& a) {
@@ -318,6 +330,7 @@ std::string dataFolder(const ProgramBench& bench, const Action& a) {
 std::vector<StepKind> programSteps(const ProgramBench& bench) {
     std::vector<StepKind> kinds = {
         {"common edit", 6, [bench](const Action& a) { return commonEdit(bench, a); }},
+        {"common page edit", 3, [bench](const Action& a) { return commonPageEdit(bench, a); }},
         {"layer edit", 6, [bench](const Action& a) { return layerEdit(bench, a); }},
         {"organ edit", 4, [bench](const Action& a) { return organEdit(bench, a); }},
         {"program change", 2, [bench](const Action& a) { return programChange(bench, a); }},

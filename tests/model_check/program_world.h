@@ -56,6 +56,19 @@ void chooseInModulationWindow(ModulationShown& shown, int destination, int layer
 // The window's layer list stops painting itself anew (a fault the check must find).
 void stopModulationWindowPainting(ModulationShown& shown);
 
+// The program common page as a user keeps it open (program_page_views.cpp): the real window, its
+// parameter panel's screen as it was last painted.
+struct CommonPageShown;
+std::shared_ptr<CommonPageShown> makeCommonPageShown();
+// Opens the page afresh (a run's fresh start); closes it, before the run's state is brought back.
+void openCommonPage(CommonPageShown& shown);
+void closeCommonPage(CommonPageShown& shown);
+// The page's parameter panel stops painting itself anew (a fault the check must find).
+void stopCommonPageRedrawing(CommonPageShown& shown);
+// The common values whose controls the page's parameter panel shows, in its list's order; none
+// while the page is closed.
+std::vector<int> commonPageNumbers(const CommonPageShown& shown);
+
 // The source a layer of a channel's program in edit holds for a modulation destination, as the
 // modulation window names it (program_copies.cpp): the store's value of the layer's key (its DSP key
 // for a block source) named, or nothing for a layer whose block has not come or a key with no value.
@@ -75,6 +88,7 @@ struct ProgramBench {
     std::shared_ptr<std::optional<ProgramEdit>> lastEdit = std::make_shared<std::optional<ProgramEdit>>();
     std::shared_ptr<ShownCopies> shown = makeShownCopies();
     std::shared_ptr<ModulationShown> modulation = makeModulationShown();
+    std::shared_ptr<CommonPageShown> commonPage = makeCommonPageShown();
 };
 
 // Where a program read back from the file a program in edit was saved to differs from the
@@ -106,5 +120,8 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench);
 // The modulation window's layer list, as it painted it, names the source each layer holds for the
 // destination chosen (program_window_views.cpp).
 Agreement modulationWindowAgreement(const ProgramBench& bench);
+// The program common page's parameter panel, as its screen was last painted, draws the value each
+// of its controls' keys holds (program_page_views.cpp).
+Agreement commonPageAgreement(const ProgramBench& bench);
 
 }  // namespace model_check
