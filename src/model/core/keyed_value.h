@@ -20,6 +20,18 @@ public:
     auto end() const requires requires(const Value& v) { v.end(); } { return value_.end(); }
     auto size() const requires requires(const Value& v) { v.size(); } { return value_.size(); }
     bool empty() const requires requires(const Value& v) { v.empty(); } { return value_.empty(); }
+    // The reads of held bytes (platform/data/byte_buffer.h).
+    auto u8(std::size_t at) const requires requires(const Value& v) { v.u8(at); } { return value_.u8(at); }
+    auto s8(std::size_t at) const requires requires(const Value& v) { v.s8(at); } { return value_.s8(at); }
+    auto u16(std::size_t at) const requires requires(const Value& v) { v.u16(at); } { return value_.u16(at); }
+    auto s16(std::size_t at) const requires requires(const Value& v) { v.s16(at); } { return value_.s16(at); }
+    auto str(std::size_t at, std::size_t length) const requires requires(const Value& v) { v.str(at, length); } {
+        return value_.str(at, length);
+    }
+    auto mid(std::size_t at, std::size_t length) const requires requires(const Value& v) { v.mid(at, length); } {
+        return value_.mid(at, length);
+    }
+    auto data() const requires requires(const Value& v) { v.data(); } { return value_.data(); }
     bool operator==(const KeyedValue&) const = default;
     friend bool operator==(const KeyedValue& held, const Value& value) { return held.value_ == value; }
 

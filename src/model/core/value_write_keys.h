@@ -73,6 +73,12 @@ class StoredObjectSending;  // editing/files/stored_object_sending.cpp: a sent o
 class StoredObjectCommands; // editing/program/commands/stored_object_commands.cpp: a copied object pasted off line
 class ProgramCategoryChange;  // editing/program/pages/program_category_change.cpp: a stored program's category changed
 class ProgramLibrarianBank;  // library/program_librarian_model.cpp: library programs written into the bank off line
+class ObjectLibrarianWrites; // editing/banks/object_librarian_write.cpp: a librarian object written off line
+class ObjectPopupMenus;     // editing/banks/object_popup_menus.cpp: a copied object pasted off line
+class SmallObjectSending;   // editing/files/small_object_sending.cpp: a sent small object mirrored once acknowledged
+class ObjectWrites;         // midi/transfer/objects/object_writes.cpp: a layer's algorithm or a setup's base stored
+class StoreStart;           // model/objects/store/object_store.cpp: a new store's key map 0 named
+class WriteObjectModel;     // ui/write/write_object_model.cpp: an object written off line from its write dialog
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -265,7 +271,7 @@ private:
 };
 
 // A cell of an object store reached for writing (ObjectArray::write), the only way to write a stored
-// program: the store notes each cell so reached and announces it when it changed.
+// object of any kind: the store notes each cell so reached and announces it when it changed.
 class StoredObjects {
     StoredObjects();
 
@@ -285,6 +291,13 @@ private:
     friend class value_writers::StoredObjectCommands;
     friend class value_writers::ProgramCategoryChange;
     friend class value_writers::ProgramLibrarianBank;
+    friend class value_writers::AlgorithmReceive;
+    friend class value_writers::ObjectLibrarianWrites;
+    friend class value_writers::ObjectPopupMenus;
+    friend class value_writers::SmallObjectSending;
+    friend class value_writers::ObjectWrites;
+    friend class value_writers::WriteObjectModel;
+    friend class value_writers::StoreStart;
     friend class value_writers::TestSeam;
 };
 

@@ -21,6 +21,7 @@
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sample_grid.h"
+#include "support/write_seam.h"
 
 namespace key_map_chooser_window_test {
 
@@ -40,7 +41,7 @@ protected:
         for (const int id : {1, 2, 3, 64, 65, 830}) {
             ByteBuffer data = ByteBuffer::fromString("Key Map " + std::to_string(id));
             data.resize(60);
-            store.KeyMap[id].DATA = data;
+            store.KeyMap.write(test_seam::key, id).DATA = data;
         }
         Program_Banks_Module::MakeEditPrograms();
         editState().ZR5EDIT[0]->ProgramLayerNo = 4;
