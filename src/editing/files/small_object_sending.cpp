@@ -23,7 +23,8 @@
 #include "model/objects/store/object_store.h"
 #include "platform/dialogs/problem.h"
 
-// Holds the key to the store's cells (model/core/value_write_keys.h): a sent small object mirrored once the instrument acknowledged it.
+// Holds the key to the store's cells (model/core/value_write_keys.h): a sent small object mirrored
+// once the instrument acknowledged it.
 class value_writers::SmallObjectSending {
 public:
     static value_write_keys::StoredObjects key() { return {}; }

@@ -21,7 +21,8 @@
 #include "model/objects/store/object_store.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 
-// Holds the key to the store's cells (model/core/value_write_keys.h): a layer's algorithm stored off line, a setup's base stored before its send.
+// Holds the key to the store's cells (model/core/value_write_keys.h): a layer's algorithm stored off
+// line, a setup's base stored before its send.
 class value_writers::ObjectWrites {
 public:
     static value_write_keys::StoredObjects key() { return {}; }
@@ -48,7 +49,8 @@ void storeLayerAlgorithm(int channel, int layer, int id) {
     if (channel < 0 || cell(channel) >= programs.size() || !programs[cell(channel)]) return;
     const auto& layers = programs[cell(channel)]->LAY_X;
     if (layer < 0 || cell(layer) >= layers.size() || !layers[cell(layer)] || editState().ZR5OBJ == nullptr) return;
-    (void)editState().ZR5OBJ->Alg.write(value_writers::ObjectWrites::key(), id).CopyFrom(MIDI_codec_Module::Data_Unpack(layers[cell(layer)]->MakeAlg()));
+    const platform::ByteBuffer algorithm = MIDI_codec_Module::Data_Unpack(layers[cell(layer)]->MakeAlg());
+    (void)editState().ZR5OBJ->Alg.write(value_writers::ObjectWrites::key(), id).CopyFrom(algorithm);
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
         control->PutValue(channel, layer, id);
     }

@@ -8,7 +8,8 @@ public:
 
 ZR5Class::ZR5Class() {
     // Key map 0 is the one cell that does not start empty: its 22 bytes name the sine key map.
-    KeyMap.write(value_writers::StoreStart::key(), 0).CopyFrom(platform::ByteBuffer::fromString("QVA Sine              "));
+    const platform::ByteBuffer sine = platform::ByteBuffer::fromString("QVA Sine              ");
+    KeyMap.write(value_writers::StoreStart::key(), 0).CopyFrom(sine);
     for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) {
         visitArray(*this, row.kind, [&](auto& array) { array.watchWith(&changes_, row.kind); });
     }
