@@ -79,7 +79,7 @@ protected:
         // The editor's copies of program 5 and setup 40 are not the instrument's.
         store.Program.write(test_seam::key, 5).CopyFrom(programBytes(5, 2, "Zebra"));
         store.Program.write(test_seam::key, 300).CopyFrom(programBytes(6, 2, "Alpha"));
-        store.Setup[40].DATA = storedSetup("Wide", 2, 2, 7);
+        store.Setup.write(test_seam::key, 40).DATA = storedSetup("Wide", 2, 2, 7);
         instrument().store.putProgram(5, sim::ProgramMemory(sim::sampleProgram(50, 3)));
         instrument().store.sections[{2, 5, 32, 3, 0}] = sim::layerSummary({"Strings", "Brass", "Choir"});
         sim::SetupParts trio;

@@ -90,7 +90,7 @@ protected:
         editState().ZR5OBJ = store.get();
         Program_Banks_Module::MakeEditPrograms();
         store->Program.write(test_seam::key, 1025).CopyFrom(namedBytes("Grand Piano"));
-        store->Setup(7).CopyFrom(namedBytes("Stage"));
+        store->Setup.write(test_seam::key, 7).CopyFrom(namedBytes("Stage"));
         changeHub().attach<WindowOpeners>(&log);
         changeHub().attach<TransferWindowViews>(&log);
         Setup_Menu_Module::installZoneEditSteps(&log);

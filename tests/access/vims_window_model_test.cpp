@@ -367,7 +367,7 @@ TEST_F(VimsWindowSearchTest, APickSelectsItsRowInTheMainWindowsGrid) {
     search.Event_Change(0);
     platform::ByteBuffer setup(600);
     for (std::size_t i = 0; i < 4; ++i) setup.setU8(i, static_cast<std::uint8_t>("Duet"[i]));
-    store->Setup(42).CopyFrom(setup);
+    store->Setup.write(test_seam::key, 42).CopyFrom(setup);
     engine.Z_SEARCH(-1, "By Setup Number");
     model.syncSearch();
     ASSERT_EQ(search.rows().size(), 1u);

@@ -40,6 +40,7 @@
 #include "ui/transaction/progress_window.h"
 #include "ui/transaction/wait_window.h"
 #include "widgets/buttons/drawn_button.h"
+#include "support/write_seam.h"
 
 namespace closed_while_waiting_test {
 namespace {
@@ -138,7 +139,7 @@ TEST_F(ClosedWhileWaitingTest, TheWindowTakesItsTransferItsBoxAndItsQuestionWith
     const Case cases[] = {
         {"the Multi loader saving an arrangement of a stored Multi", sim::MessageKind::ObjectOpen, true,
          [](ClosedWhileWaitingTest& t) {
-             t.store().Setup(5).CopyFrom(loader_fixture::multiBytes("Piano Over Strings", {1030, 1040}));
+             t.store().Setup.write(test_seam::key, 5).CopyFrom(loader_fixture::multiBytes("Piano Over Strings", {1030, 1040}));
              sim::SetupParts parts;
              parts.name = "Instrument Multi";
              t.instrument().store.putSetup(5, sim::SetupMemory(parts));

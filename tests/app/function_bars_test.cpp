@@ -22,6 +22,7 @@
 #include "support/store_fixtures.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -155,7 +156,7 @@ TEST_F(FunctionBarsTest, TheSetupBarActsByItsActionCodeAndWritesOnlyARealSetup) 
 // destination holds; with no setup received into edit that name is empty.
 TEST_F(FunctionBarsTest, TheSetupBarsWriteProposesTheNameOfTheSetupInEdit) {
     editState().CUR_SetNo = 1;
-    editState().ZR5OBJ->Setup[1].DATA = setup_in_edit_fixture::storedSetup("Piano Over Strings", 1, 1);
+    editState().ZR5OBJ->Setup.write(test_seam::key, 1).DATA = setup_in_edit_fixture::storedSetup("Piano Over Strings", 1, 1);
     app::FunctionBars::SetupBarClick(setupHost(), 4, 7, 9);
     setup_in_edit_fixture::fill(editState().ZR5SET, "Warm Split", {setup_in_edit_fixture::zone(1)});
     app::FunctionBars::SetupBarClick(setupHost(), 4, 7, 9);

@@ -182,7 +182,7 @@ TEST_F(ProgramBankPanelModelTest, TheOrganiseCommandsTheChoosersAndTheUserBankWr
     put(1030, "Alto Pad");
     std::string setup = "Duo";
     setup.resize(600, '\0');
-    store->Setup(9).CopyFrom(platform::ByteBuffer::fromString(setup));
+    store->Setup.write(test_seam::key, 9).CopyFrom(platform::ByteBuffer::fromString(setup));
     const auto listed = [] {
         Ids ids;
         for (const CommandModule::WorkRow& row : app::ProgramBankPanelModel::SortList()) ids.push_back(row.id);

@@ -14,6 +14,7 @@
 #include "app_fixture.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/transport.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ TEST_F(ProgramRunTest, ARecordThatCannotBeSavedIsToldOnceInTheQuitsReport) {
     startAndWait(7);
     dialogs.messages.clear();
     // Algorithm 5 holds its own record's end mark: its record is left out of the file.
-    ASSERT_TRUE(editState().ZR5OBJ->Alg[5].CopyFrom(platform::ByteBuffer::fromString("12345<Alg**Data000567890")));
+    ASSERT_TRUE(editState().ZR5OBJ->Alg.write(test_seam::key, 5).CopyFrom(platform::ByteBuffer::fromString("12345<Alg**Data000567890")));
 
     app::App().Event_Close();
     ASSERT_EQ(dialogs.messages.size(), 1u);

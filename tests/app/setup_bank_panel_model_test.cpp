@@ -12,6 +12,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 
 namespace setup_bank_panel_model_test {
 
@@ -60,9 +61,9 @@ class SetupBankPanelModelTest : public ::testing::Test {
 protected:
     void SetUp() override {
         editState().ZR5OBJ = store.get();
-        store->Setup(5).CopyFrom(setupBytes("Zebra"));
-        store->Setup(1030).CopyFrom(setupBytes("apple"));
-        store->Setup(3201).CopyFrom(setupBytes("Mango"));
+        store->Setup.write(test_seam::key, 5).CopyFrom(setupBytes("Zebra"));
+        store->Setup.write(test_seam::key, 1030).CopyFrom(setupBytes("apple"));
+        store->Setup.write(test_seam::key, 3201).CopyFrom(setupBytes("Mango"));
     }
     void TearDown() override { resetEditState(); }
 
@@ -108,8 +109,8 @@ TEST_F(SetupBankPanelModelTest, OrganiseCommandsListTheStoredSetups) {
 
 // A Multi's name shows in the list as every name shows: without a control byte and without its fill.
 TEST_F(SetupBankPanelModelTest, TheNameColumnShowsANameWithoutControlBytesOrFill) {
-    store->Setup(6).CopyFrom(setupBytes("Split\x1B" "Bass"));
-    store->Setup(7).CopyFrom(setupBytes("Stage Multi         "));
+    store->Setup.write(test_seam::key, 6).CopyFrom(setupBytes("Split\x1B" "Bass"));
+    store->Setup.write(test_seam::key, 7).CopyFrom(setupBytes("Stage Multi         "));
     EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(6, 1), "Split Bass");
     EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(7, 1), "Stage Multi");
 }
@@ -179,7 +180,7 @@ TEST_F(SetupBankPanelModelTest, CaptionsReadTheStoreEachTime) {
     EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(5, 1), "Zebra");
     EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(6, 1), "");
     EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(5, 2), "");
-    store->Setup(5).CopyFrom(setupBytes("Yak"));
+    store->Setup.write(test_seam::key, 5).CopyFrom(setupBytes("Yak"));
     EXPECT_EQ(SetupBankPanelModel::SpGrid_GetCaption(5, 1), "Yak");
 }
 

@@ -26,6 +26,7 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ protected:
         editState().ZR5OBJ = store.get();
         std::string bytes = "Warm Split";
         bytes.resize(600, '\0');
-        store->Setup(2).CopyFrom(platform::ByteBuffer::fromString(bytes));
+        store->Setup.write(test_seam::key, 2).CopyFrom(platform::ByteBuffer::fromString(bytes));
         panel.setActions(&actions);
     }
     void TearDown() override {
@@ -105,7 +106,7 @@ TEST_F(SetupBankPanelTest, ControlEventsReachTheModel) {
 TEST_F(SetupBankPanelTest, TheSearchBoxOffersTheStoredSetupsByNameOrById) {
     std::string bytes = "Far Away";
     bytes.resize(600, '\0');
-    store->Setup(2561).CopyFrom(platform::ByteBuffer::fromString(bytes));
+    store->Setup.write(test_seam::key, 2561).CopyFrom(platform::ByteBuffer::fromString(bytes));
     panel.setActions(nullptr);
     panel.BOrgClick(SetupBank::kSearchNumber);
     ASSERT_EQ(panel.SearchBox()->count(), 1);
@@ -139,7 +140,7 @@ TEST_F(SetupBankPanelTest, ATypedSetupNameOrReturnSelectsTheSetupOnce) {
 TEST_F(SetupBankPanelTest, ListsTheUserSetupsAfterAnArrangementInSetupMode) {
     std::string bytes = "User";
     bytes.resize(600, '\0');
-    store->Setup(1030).CopyFrom(platform::ByteBuffer::fromString(bytes));
+    store->Setup.write(test_seam::key, 1030).CopyFrom(platform::ByteBuffer::fromString(bytes));
     editState().ZR5_Mode = 1;
     UserBankListing::UpdateUserLists();
     EXPECT_EQ(panel.SpGrid()->getRows(), 1);

@@ -269,25 +269,25 @@ TEST_F(StoredObjectWindows, TheWindowsOfEveryKindShowTheStoreAfterAChange) {
              panel.show();
              return *panel.SpGrid();
          },
-         [this](const std::string& name) { store->Setup(5).CopyFrom(namedObject(name, ObjSetupClass::kLeastLength)); }},
+         [this](const std::string& name) { store->Setup.write(test_seam::key, 5).CopyFrom(namedObject(name, ObjSetupClass::kLeastLength)); }},
         {"the song chooser", 3,
          []() -> Widgets::StsGridControl& {
              SetupEditor::SongSelect::ShowMe("MSTS", 0, 0, 0, 0);
              return SetupEditor::SongSelect::instance().SnGrid();
          },
-         [this](const std::string& name) { store->Song(3).CopyFrom(namedObject(name, 200)); }},
+         [this](const std::string& name) { store->Song.write(test_seam::key, 3).CopyFrom(namedObject(name, 200)); }},
         {"the shift pattern chooser", 9,
          []() -> Widgets::StsGridControl& {
              Patterns::PatShiftEdit::ShowMe(9, 2);
              return Patterns::PatShiftEdit::instance().SnGrid();
          },
-         [this](const std::string& name) { store->Patt_Shift(9).CopyFrom(namedObject(name, 11)); }},
+         [this](const std::string& name) { store->Patt_Shift.write(test_seam::key, 9).CopyFrom(namedObject(name, 11)); }},
         {"the effect chain chooser", 12,
          []() -> Widgets::StsGridControl& {
              FXSelect().ShowMe(501, 0, 0, 0);
              return FXSelect().FXGrid();
          },
-         [this](const std::string& name) { store->FXXChain(12).CopyFrom(test_support::storedChain(name, {{22, 301}})); }},
+         [this](const std::string& name) { store->FXXChain.write(test_seam::key, 12).CopyFrom(test_support::storedChain(name, {{22, 301}})); }},
     };
     for (const Case& c : cases) {
         c.write("Before");

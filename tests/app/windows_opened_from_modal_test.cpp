@@ -36,6 +36,7 @@
 #include "support/effect_editing_fixture.h"
 #include "ui/transaction/status_window.h"
 #include "widgets/buttons/drawn_button.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -105,8 +106,8 @@ protected:
         editState().offline = true;  // on line
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->FXpreset(100).CopyFrom(presetData("Big Hall"));
-        store->FXpreset(101).CopyFrom(presetData("Warm Chorus"));
+        store->FXpreset.write(test_seam::key, 100).CopyFrom(presetData("Big Hall"));
+        store->FXpreset.write(test_seam::key, 101).CopyFrom(presetData("Warm Chorus"));
         for (int fxid : {10, 11}) {
             for (int i = 0; i < 12; ++i) {
                 define(fxid, i, effect_editing_test::definition("Par " + std::to_string(i + 1), {0, 127, 0, 0},

@@ -225,7 +225,7 @@ TEST(ObjectIoModelTest, TheDspCaptionCheckShowsTheLabelsOfProgramOnesFirstLayer)
     const std::pair<std::size_t, std::uint8_t> functions[] = {{163, 70}, {185, 15}, {229, 116}, {251, 22}};
     for (const auto& [offset, function] : functions) data.setU8(layer + offset, function);
     store.Program.write(test_seam::key, 1).DATA = data;
-    store.Alg(5).DATA = ByteBuffer(ObjAlgClass::kLength);  // block-structure type 0
+    store.Alg.write(test_seam::key, 5).DATA = ByteBuffer(ObjAlgClass::kLength);  // block-structure type 0
     RecordedOpens r;
     r.model.BevelButton4_Action();
     EXPECT_EQ(r.model.Cap, (std::array<std::string, 4>{"Sin Pch", "Cutoff", "Gain", "Cutoff"}));

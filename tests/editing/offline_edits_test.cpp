@@ -69,7 +69,7 @@ protected:
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
         store->Program.write(test_seam::key, 1030).CopyFrom(storedProgram(20, 1).DATA);
-        store->Setup(9).CopyFrom(sim::SetupMemory(sim::sampleSetup(2, 2)).bytes());
+        store->Setup.write(test_seam::key, 9).CopyFrom(sim::SetupMemory(sim::sampleSetup(2, 2)).bytes());
         setup_in_edit_fixture::fill(editState().ZR5SET, "Split", {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2)});
         master = std::make_unique<MasterClass>();
         program = storedProgram(3, 2);
@@ -250,7 +250,7 @@ TEST_F(OfflineEditsTest, AnEditOffLineChangesTheLocalCopyAndSendsNothing) {
          [] { return editingState().MuteL_ON[3][1] == 1; }},
         {"stored program category", [] { return bool(Write_Module::Change_ProgCatMRom(1030, 4)); },
          [&] { return store->Program(1030).CatM() == 4; }},
-        {"stored setup base parameter", [&] { return ObjSetupEditing::PAR_SET_BASE(store->Setup(9), 5, 64); },
+        {"stored setup base parameter", [&] { return ObjSetupEditing::PAR_SET_BASE(store->Setup.write(test_seam::key, 9), 5, 64); },
          [] { return true; }},
     };
     for (const Case& c : cases) {

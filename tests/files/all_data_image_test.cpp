@@ -69,10 +69,10 @@ std::string taggedBody() {
 class AllDataImageTest : public ::testing::Test {
 protected:
     AllDataImageTest() {
-        factory.FXXChain[3].CopyFrom(ByteBuffer::fromString(chainBytes("Hall", 'h')));
-        factory.FXXChain[4].CopyFrom(ByteBuffer::fromString(chainBytes("Room", 'r')));
-        factory.Alg[7].DATA = ByteBuffer::fromString(algBytes('a'));
-        factory.Alg[8].DATA = ByteBuffer::fromString(algBytes('b'));
+        factory.FXXChain.write(test_seam::key, 3).CopyFrom(ByteBuffer::fromString(chainBytes("Hall", 'h')));
+        factory.FXXChain.write(test_seam::key, 4).CopyFrom(ByteBuffer::fromString(chainBytes("Room", 'r')));
+        factory.Alg.write(test_seam::key, 7).DATA = ByteBuffer::fromString(algBytes('a'));
+        factory.Alg.write(test_seam::key, 8).DATA = ByteBuffer::fromString(algBytes('b'));
     }
 
     // Every kind; a factory program id, a user chain and algorithm equal to the factory set's and

@@ -174,7 +174,7 @@ TEST_F(BankFiles, AskedLoadShowsWhatChangedAndOffersTheTransmitDialog) {
 }
 
 TEST_F(BankFiles, SetupBankRoundTripsAndNamesRecordsOutsideItsRange) {
-    for (int id : {1, 1024, 2560}) store->Setup[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
+    for (int id : {1, 1024, 2560}) store->Setup.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
     ASSERT_TRUE(Files::Save_Bank_Obj(Files::kSetupBankFile, false, path("s.5sb")).done);
     std::string text = read("s.5sb");
     text.insert(text.size() - 10, setupRecord(3000, bytesFor(3000, 400)));
@@ -195,7 +195,7 @@ TEST_F(BankFiles, SetupBankRoundTripsAndNamesRecordsOutsideItsRange) {
 }
 
 TEST_F(BankFiles, AlgorithmBankRedrawsOpenWindowsAndAsksOnlyWithTheBankWindow) {
-    for (int id = 1; id <= 10; ++id) ASSERT_TRUE(store->Alg[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 24))));
+    for (int id = 1; id <= 10; ++id) ASSERT_TRUE(store->Alg.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 24))));
     ASSERT_TRUE(Files::Save_Bank_Obj(Files::kAlgBankFile, false, path("a.5ab")).done);
     for (int id = 1; id <= 10; ++id) store->Alg.clear(id);
 
@@ -261,7 +261,7 @@ TEST_F(BankFiles, SampleBanksLoadAndKindsWithoutALibrarianBankAreRefused) {
 // A record whose id cannot be read is a damaged record: the bank is refused whole, not loaded
 // without it.
 TEST_F(BankFiles, ASetupBankWithARecordWhoseIdCannotBeReadIsRefused) {
-    for (int id : {1, 2, 3}) store->Setup[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
+    for (int id : {1, 2, 3}) store->Setup.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
     ASSERT_TRUE(Files::Save_Bank_Obj(Files::kSetupBankFile, false, path("s.5sb")).done);
     std::string text = read("s.5sb");
     text.replace(text.find("Set**Dat*>0002"), 14, "Set**Dat*>00x2");
@@ -279,7 +279,7 @@ TEST_F(BankFiles, ASetupBankWithARecordWhoseIdCannotBeReadIsRefused) {
 
 TEST_F(BankFiles, ADamagedSmallObjectBankLeavesTheImageAsItWas) {
     ZR5Class image;
-    (void)image.KeyMap[1].CopyFrom(ByteBuffer::fromString("old"));
+    (void)image.KeyMap.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString("old"));
     const std::string text = "KeyM*Bank>" + smallRecord("KeyM*Dat*>", 1, "new") + "KeyM*Dat*>0002cut<KeyM*Bank";
     const Files::FileResult loaded = Files::LoadTo_Bank_Obj(Files::kKeyMapBankFile, image, false, write("k.vmap", text));
     EXPECT_FALSE(loaded.done);

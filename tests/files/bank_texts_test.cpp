@@ -25,7 +25,7 @@ bool endsWith(const std::string& text, const std::string& back) {
 
 TEST_F(BankTexts, AlgorithmTextHoldsOnlyAlgorithmsWithBytes) {
     EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank().text, "Alg**Bank><Alg**Bank");
-    ASSERT_TRUE(store->Alg[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, 24))));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString(bytesFor(5, 24))));
     EXPECT_EQ(Files::S_Format_ZR5_Alg_Bank().text, "Alg**Bank>" + smallRecord("Alg**Data>", 5, bytesFor(5, 24)) + "<Alg**Bank");
 }
 
@@ -103,8 +103,8 @@ TEST_F(BankTexts, OneProgramBankHoldsItsBankOf128) {
 TEST_F(BankTexts, ARecordThatWouldNotReadBackIsLeftOutAndAnsweredAsTheProblem) {
     // Song 5 holds its own end tag and id: read back it would be cut short. Song 6 holds the end
     // tag of another id, which does no harm.
-    store->Song[5].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0005rest"));
-    store->Song[6].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0007rest"));
+    store->Song.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("name<Song*Dat*0005rest"));
+    store->Song.write(test_seam::key, 6).CopyFrom(ByteBuffer::fromString("name<Song*Dat*0007rest"));
     const Files::BankTextResult songs = Files::S_Format_ZR5_Song_Bank();
     const std::string& text = songs.text;
     EXPECT_EQ(text.find("Song*Dat*>0005"), std::string::npos);
@@ -119,9 +119,9 @@ TEST_F(BankTexts, ARecordThatWouldNotReadBackIsLeftOutAndAnsweredAsTheProblem) {
 // one message as the other records that cannot be saved.
 TEST_F(BankTexts, SetupsHoldingTheirInnerEndMarkAreListedOnce) {
     const std::string rest(400, ' ');  // a setup is at least 369 bytes
-    store->Setup[3].DATA = ByteBuffer::fromString("name<Set*-Dat*" + rest);
-    store->Setup[5].DATA = ByteBuffer::fromString(rest + "<Set*-Dat*");
-    store->Setup[6].DATA = ByteBuffer::fromString("kept" + rest);
+    store->Setup.write(test_seam::key, 3).DATA = ByteBuffer::fromString("name<Set*-Dat*" + rest);
+    store->Setup.write(test_seam::key, 5).DATA = ByteBuffer::fromString(rest + "<Set*-Dat*");
+    store->Setup.write(test_seam::key, 6).DATA = ByteBuffer::fromString("kept" + rest);
     const Files::BankTextResult setups = Files::S_Format_ZR5_Setup_Bank();
     const std::string& text = setups.text;
     EXPECT_EQ(text.find("Set**Dat*>0003"), std::string::npos);
@@ -141,7 +141,7 @@ TEST_F(BankTexts, ATextInPartsIsTheWholeTextCutIntoPartsOfTheSize) {
             for (int id : {1, 2, 128, 129, cells.lastId()}) (void)cells.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
         });
     }
-    store->Song[5].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0005rest"));
+    store->Song.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("name<Song*Dat*0005rest"));
     for (int index = 0; index < ObjectKinds::kKindCount; ++index) {
         const auto kind = static_cast<ObjectKinds::Kind>(index);
         const Files::BankTextResult whole = Files::BankText(kind);

@@ -14,6 +14,7 @@
 #include "files/banks/bank_files.h"
 #include "files/opening/file_manager.h"
 #include "platform/data/folders.h"
+#include "support/write_seam.h"
 
 namespace data_folder_test {
 namespace {
@@ -59,7 +60,7 @@ TEST_F(BytesBehindPackedAlgorithm, TheDataFolderTellsThemAndKeepsTheFile) {
         const platform::Outcome loaded = Files::Load_ZR5_File(Kind::Alg);
         EXPECT_EQ(store->Alg[1].DATA.toString(), bytesFor(1, 24));
         EXPECT_EQ(store->Alg[kId].DATA.toString(), bytesFor(kId, 24)) << "read up to the F7";
-        ASSERT_TRUE(store->Alg[5].CopyFrom(ByteBuffer::fromString(bytesFor(5, 24))));
+        ASSERT_TRUE(store->Alg.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString(bytesFor(5, 24))));
         const platform::Outcome closing = Files::PreSave_App();
         if (*tail.told == '\0') {
             EXPECT_TRUE(loaded.ok()) << loaded.text();

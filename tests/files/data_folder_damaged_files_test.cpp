@@ -209,7 +209,7 @@ TEST_F(DataFolderDamagedFiles, AnAlgorithmFileWithADamagedIdKeepsAllItsBytes) {
     const platform::Outcome loaded = Files::Load_ALL_ZR5("");
     EXPECT_NE(loaded.text().find("\"Alg Data.dat\""), std::string::npos) << loaded.text();
     EXPECT_EQ(store->Alg[1].DATA.toString(), bytesFor(1, 24));
-    ASSERT_TRUE(store->Alg[3].CopyFrom(ByteBuffer::fromString(bytesFor(3, 24))));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 3).CopyFrom(ByteBuffer::fromString(bytesFor(3, 24))));
     (void)Files::PreSave_App();
     EXPECT_EQ(readDataFile("Alg Data.dat"), text);
 }

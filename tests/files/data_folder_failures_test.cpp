@@ -40,9 +40,9 @@ TEST_F(DataFolderFailures, AFailedSaveIsToldAndLeavesTheOldFiles) {
 
     // A change of each kind, so that every file is written (a file that already holds its text is not).
     store->Program.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
-    store->Setup[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 400)));
-    store->FXXChain[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
-    store->Song[1].CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
+    store->Setup.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString(bytesFor(1, 400)));
+    store->FXXChain.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
+    store->Song.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString(bytesFor(1, 300)));
     platform::Outcome closing;
     platform::Outcome songs;
     withTinyFiles([&] {
@@ -121,7 +121,7 @@ TEST_F(DataFolderFailures, FilesThatFailedToLoadAreNotSavedOver) {
     EXPECT_EQ(store->FXXChain[1].DATA.toString(), bytesFor(1, 250));
     EXPECT_EQ(store->Alg[5].DATA.toString(), bytesFor(5, 24));
 
-    ASSERT_TRUE(store->Alg[6].CopyFrom(ByteBuffer::fromString(bytesFor(6, 24))));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 6).CopyFrom(ByteBuffer::fromString(bytesFor(6, 24))));
     const platform::Outcome closing = Files::PreSave_App();
     const platform::Outcome songsSaved = Files::FILE_OBJ_SAVE(112);
     EXPECT_EQ(readDataFile("Program Data.dat"), programs);
@@ -156,9 +156,9 @@ TEST_F(DataFolderFailures, FactoryAndBankTextProblemsAreAnsweredWithTheFoldersOw
     EXPECT_EQ(loaded.text(), "Some key maps were not loaded. Ids outside 0 to 5120 were skipped: 5121 to 9999.");
     EXPECT_TRUE(store->KeyMap[5120].OK());
 
-    ASSERT_TRUE(store->Alg[5].CopyFrom(ByteBuffer::fromString("12345<Alg**Data000567890")));
-    ASSERT_TRUE(store->Alg[6].CopyFrom(ByteBuffer::fromString(bytesFor(6, 24))));
-    store->Song[7].CopyFrom(ByteBuffer::fromString("name<Song*Dat*0007"));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("12345<Alg**Data000567890")));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 6).CopyFrom(ByteBuffer::fromString(bytesFor(6, 24))));
+    store->Song.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString("name<Song*Dat*0007"));
     const platform::Outcome closing = Files::PreSave_App();
     const platform::Outcome songs = Files::FILE_OBJ_SAVE(112);
     EXPECT_EQ(closing.text(),

@@ -231,9 +231,9 @@ TEST_F(DataFolderRoundTrip, AQuitWritesOnlyTheFilesWhoseTextChanged) {
 TEST_F(DataFolderRoundTrip, LongFilesHoldTheirBankTextsAndAChangeAtTheEndIsWritten) {
     for (int id = 1; id <= 2560; ++id) {
         (void)store->Program.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 300)));
-        (void)store->Setup[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
+        (void)store->Setup.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 400)));
     }
-    for (int id = 1; id <= 7000; id += 3) (void)store->FXXChain[id].CopyFrom(ByteBuffer::fromString(bytesFor(id, 250)));
+    for (int id = 1; id <= 7000; id += 3) (void)store->FXXChain.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 250)));
     fillArray(store->Alg, 2560, 24);
     const auto holdsItsBankText = [&] {
         for (const auto& [file, kind] : {std::pair{"Program Data.dat", ObjectKinds::Kind::Program},
@@ -247,7 +247,7 @@ TEST_F(DataFolderRoundTrip, LongFilesHoldTheirBankTextsAndAChangeAtTheEndIsWritt
     ASSERT_GT(readDataFile("Setup Data.dat")->size(), 1000000u);
     holdsItsBankText();
 
-    store->Setup[2560].CopyFrom(ByteBuffer::fromString(bytesFor(2559, 400)));
+    store->Setup.write(test_seam::key, 2560).CopyFrom(ByteBuffer::fromString(bytesFor(2559, 400)));
     store->Program.write(test_seam::key, 2560).CopyFrom(ByteBuffer::fromString(bytesFor(2559, 300)));
     ASSERT_TRUE(Files::PreSave_App());
     holdsItsBankText();
@@ -278,7 +278,7 @@ TEST_F(DataFolderRoundTrip, EmptyFileGivesTheFactorySetButAnEmptyBankDoesNot) {
     const Case cases[] = {{"empty file", "", true}, {"wrappers only", "Set**Bank><Set**Bank", false}};
     for (const Case& c : cases) {
         restart();
-        store->Setup[5].CopyFrom(ByteBuffer::fromString("kept"));
+        store->Setup.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("kept"));
         writeDataFile("Setup Data.dat", c.file);
         EXPECT_TRUE(Files::Load_ALL_ZR5(""));
         EXPECT_EQ(store->Setup[128].OK(), c.factory) << c.what;

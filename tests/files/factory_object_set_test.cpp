@@ -12,6 +12,7 @@
 #include "files/records/file_state.h"
 #include "model/core/resource_texts.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -106,8 +107,8 @@ TEST_F(FactoryObjectSet, ASecondCallLeavesTheSetAsTheFirstBuiltIt) {
     const std::string factoryAlg = set().Alg[5].DATA.toString();
 
     // The main store and the factory texts change; the set does not follow.
-    ASSERT_TRUE(store->Alg[5].CopyFrom(platform::ByteBuffer::fromString("user algorithm, 24 bytes")));
-    store->FXXChain[3].CopyFrom(platform::ByteBuffer(300));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 5).CopyFrom(platform::ByteBuffer::fromString("user algorithm, 24 bytes")));
+    store->FXXChain.write(test_seam::key, 3).CopyFrom(platform::ByteBuffer(300));
     resources.write("ZR5N_AlgData.dat", smallRecord(kAlgTag, 5, bytesFor(6, 24)) + smallRecord(kAlgTag, 7, bytesFor(7, 24)) + "0007");
     Resource_Texts::reset();
     fileState().LoadedDATA = "untouched";

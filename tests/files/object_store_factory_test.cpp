@@ -85,7 +85,7 @@ TEST_F(FactoryPresets, TextsWithoutAHighestIdLoadNothing) {
 }
 
 TEST_F(FactoryPresets, LoadingOverAFilledStoreReplacesExactlyTheTextsIds) {
-    for (int id : {1, 2, 3}) store->Patt_Shift[id].CopyFrom(ByteBuffer::fromString("user"));
+    for (int id : {1, 2, 3}) store->Patt_Shift.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString("user"));
     resources.write("ZR5N_PatShiftData.dat", factoryText("PatS*Dat*>", {2}, "0003"));
     EXPECT_TRUE(Preset_Module::Load_Factory_Presets_PatShift(*store));
     EXPECT_EQ(store->Patt_Shift[1].DATA.toString(), "user");
@@ -154,8 +154,8 @@ TEST_F(FactoryExtras, RunningTwiceLeavesTheSameObjectsAsOnce) {
 // Objects received into the ids of the extras are not replaced when the extras load again.
 TEST_F(FactoryExtras, ExtrasNeverReplaceObjectsTheUserHas) {
     store->Program.write(test_seam::key, 3700).CopyFrom(ByteBuffer::fromString("received"));
-    ASSERT_TRUE(store->Alg[3590].CopyFrom(ByteBuffer(24)));
-    store->Setup[3249].CopyFrom(ByteBuffer::fromString("edited multi"));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 3590).CopyFrom(ByteBuffer(24)));
+    store->Setup.write(test_seam::key, 3249).CopyFrom(ByteBuffer::fromString("edited multi"));
     EXPECT_TRUE(Preset_Module::Load_Extras());
     EXPECT_EQ(store->Program[3700].DATA.toString(), "received");
     EXPECT_EQ(store->Alg[3590].DATA, ByteBuffer(24));

@@ -304,7 +304,7 @@ TEST_F(RecordReaderWalk, SetupsCutToSixteenZonesAreToldInTheWalksReport) {
 }
 
 TEST_F(RecordReaderWalk, EmptyCellsOnlyKeepsObjectsAlreadyThere) {
-    ASSERT_TRUE(store->Alg[2].CopyFrom(ByteBuffer(24)));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 2).CopyFrom(ByteBuffer(24)));
     fileState().LoadedDATA = smallRecord("Alg**Data>", 1, bytesFor(1, 24)) + smallRecord("Alg**Data>", 2, bytesFor(2, 24));
     EXPECT_TRUE(Loader::LoadTo_Alg_All(*store, 1, 2, Loader::Fill::EmptyCellsOnly));
     EXPECT_EQ(store->Alg[1].DATA.toString(), bytesFor(1, 24));
@@ -318,7 +318,7 @@ TEST_F(RecordReaderWalk, RecordsTakenAsTheTextIsReadEndAsTheWalkOfTheWholeText) 
     const std::string text = "KeyM*Bank>" + keyMapText({3, 4}) + "KeyM*Dat*>0005cut" + keyMapText({6, 9999}) + "<KeyM*Bank";
     const Loader::WalkReport whole = Loader::loadRecords(Loader::RecordKind::KeyMap, *store, text, 1, 5120);
     ZR5Class expected;
-    for (int id : {3, 4, 6}) expected.KeyMap[id].DATA = store->KeyMap[id].DATA;
+    for (int id : {3, 4, 6}) expected.KeyMap.write(test_seam::key, id).DATA = store->KeyMap[id].DATA;
     store->KeyMap.clearAll();
 
     Loader::IndexedLoad load(Loader::RecordKind::KeyMap, *store, 1, 5120);

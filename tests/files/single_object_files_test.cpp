@@ -113,7 +113,7 @@ TEST_F(SingleObjectFiles, StoredProgramAndSetupFilesReadBackEqual) {
     const ByteBuffer program = stored_program_fixtures::wholeProgram();
     store->Program.write(test_seam::key, 1025).CopyFrom(program);
     ASSERT_TRUE(Files::Save_Single_Program_ROM(1025, false, path("p.5pr")).done);
-    store->Setup[2048].CopyFrom(ByteBuffer::fromString(bytesFor(2048, 400)));
+    store->Setup.write(test_seam::key, 2048).CopyFrom(ByteBuffer::fromString(bytesFor(2048, 400)));
     ASSERT_TRUE(Files::Save_Single_Setup_ROM(2048, false, path("s.5ss")).done);
 
     ZR5Class image;
@@ -136,7 +136,7 @@ TEST_F(SingleObjectFiles, ASetupWithoutDataOrAnIdOutsideTheStoreWritesNothing) {
 }
 
 TEST_F(SingleObjectFiles, AllDataFileHoldsTheAllDataTextOnly) {
-    store->Song[3].CopyFrom(ByteBuffer::fromString("song"));
+    store->Song.write(test_seam::key, 3).CopyFrom(ByteBuffer::fromString("song"));
     ASSERT_TRUE(Files::Save_All_As(false, path("all.vz5")).done);
     EXPECT_EQ(read("all.vz5"), Files::Save_ALL_ZR5("SSS"));
     EXPECT_NE(read("all.vz5").find("Song*Dat*>0003song<Song*Dat*0003"), std::string::npos);

@@ -78,17 +78,17 @@ ByteBuffer multiBytes() {
 // the programs use, and two objects of each small kind.
 void fillStore(ZR5Class& store) {
     for (int id : {1, 2, kProgramId, kUserId}) store.Program.write(test_seam::key, id).CopyFrom(programBytes("Seed " + std::to_string(id)));
-    for (int id : {1, kUserId}) store.Setup[id].CopyFrom(multiBytes());
-    for (int id : {1, 5, 6, 7}) store.FXXChain[id].CopyFrom(chainBytes("Chain " + std::to_string(id), id));
-    for (int id : {1, 3}) store.Alg[id].DATA = seeded(ObjAlgClass::kLength, id);
+    for (int id : {1, kUserId}) store.Setup.write(test_seam::key, id).CopyFrom(multiBytes());
+    for (int id : {1, 5, 6, 7}) store.FXXChain.write(test_seam::key, id).CopyFrom(chainBytes("Chain " + std::to_string(id), id));
+    for (int id : {1, 3}) store.Alg.write(test_seam::key, id).DATA = seeded(ObjAlgClass::kLength, id);
     for (int id = 1; id <= 2; ++id) {
         const ByteBuffer small = chainBytes("Small " + std::to_string(id), id).mid(0, 50);
-        store.Song[id].CopyFrom(small);
-        store.Sample[id].CopyFrom(small);
-        store.KeyMap[id].CopyFrom(small);
-        store.Patt_Vel[id].CopyFrom(small);
-        store.Patt_Shift[id].CopyFrom(small);
-        store.Patt_Int[id].CopyFrom(small);
+        store.Song.write(test_seam::key, id).CopyFrom(small);
+        store.Sample.write(test_seam::key, id).CopyFrom(small);
+        store.KeyMap.write(test_seam::key, id).CopyFrom(small);
+        store.Patt_Vel.write(test_seam::key, id).CopyFrom(small);
+        store.Patt_Shift.write(test_seam::key, id).CopyFrom(small);
+        store.Patt_Int.write(test_seam::key, id).CopyFrom(small);
     }
 }
 

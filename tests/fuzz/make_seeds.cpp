@@ -226,19 +226,19 @@ void fillStore(ZR5Class& store) {
     store.Program.write(test_seam::key, 1).CopyFrom(ObjProgramClass::MinimalProgram());
     store.Program.write(test_seam::key, 2).CopyFrom(ObjProgramClass::MinimalProgram());
     store.Program.write(test_seam::key, 2).ReName(ByteBuffer::fromString("Second"));
-    store.Setup[1].CopyFrom(setupBytes());
-    store.FXXChain[1].CopyFrom(named("Chain", ObjFXChainClass::kLeastLength, 1));
-    (void)store.Alg[1].CopyFrom(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C,
+    store.Setup.write(test_seam::key, 1).CopyFrom(setupBytes());
+    store.FXXChain.write(test_seam::key, 1).CopyFrom(named("Chain", ObjFXChainClass::kLeastLength, 1));
+    (void)store.Alg.write(test_seam::key, 1).CopyFrom(ByteBuffer{0x01, 0x02, 0x03, 0x04, 0x05, 0x06, 0x07, 0x08, 0x09, 0x0A, 0x0B, 0x0C,
                                      0x0D, 0x0E, 0x0F, 0x10, 0x11, 0x12, 0x13, 0x14, 0x15, 0x16, 0x17, 0x18});
     for (int id = 1; id <= 2; ++id) {
         const ByteBuffer small = named("Small " + std::to_string(id), 30, id);
-        store.Song[id].CopyFrom(small);
-        store.Sample[id].CopyFrom(small);
-        store.KeyMap[id].CopyFrom(small);
-        store.Patt_Vel[id].CopyFrom(small);
-        store.Patt_Shift[id].CopyFrom(small);
-        store.Patt_Int[id].CopyFrom(small);
-        store.FXpreset[id].CopyFrom(small);
+        store.Song.write(test_seam::key, id).CopyFrom(small);
+        store.Sample.write(test_seam::key, id).CopyFrom(small);
+        store.KeyMap.write(test_seam::key, id).CopyFrom(small);
+        store.Patt_Vel.write(test_seam::key, id).CopyFrom(small);
+        store.Patt_Shift.write(test_seam::key, id).CopyFrom(small);
+        store.Patt_Int.write(test_seam::key, id).CopyFrom(small);
+        store.FXpreset.write(test_seam::key, id).CopyFrom(small);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "codec/object_kinds.h"
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 
 namespace fuzz {
 
@@ -12,7 +13,7 @@ inline void clearKind(ZR5Class& store, ObjectKinds::Kind kind) {
     visitArray(store, kind, [](auto& cells) { cells.clearAll(); });
     if (kind == ObjectKinds::Kind::KeyMap) {
         static const ZR5Class fresh;
-        store.KeyMap[0] = fresh.KeyMap[0];
+        store.KeyMap.write(test_seam::key, 0) = fresh.KeyMap[0];
     }
 }
 

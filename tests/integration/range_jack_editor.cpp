@@ -116,7 +116,7 @@ bool transmitBank(Session& session) {
 constexpr int kAnswersSettleMs = 500;
 
 bool receiveFromSilence(Session& session, ZR5Class& store) {
-    store.Song(kSilentSong).PUT(platform::ByteBuffer(150), platform::ByteBuffer::fromString("Mine"));
+    store.Song.write(test_seam::key, kSilentSong).PUT(platform::ByteBuffer(150), platform::ByteBuffer::fromString("Mine"));
     const platform::ByteBuffer before = store.Song(kSilentSong).DATA;
     ShownDialog shown;
     RangeReceive::Dialog dialog(shown);

@@ -35,6 +35,7 @@
 #include "widgets/keyboard/key_range_bar.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 using namespace setup_zones_jack;
 using jack_app::check;
@@ -160,7 +161,7 @@ int main(int argc, char** argv) {
         argc, argv, kEditorClient,
         [](SentMessages& sent) {
             // The stored setups the application knows of, as a bank received earlier left them.
-            editState().ZR5OBJ->Setup[kStoredSetup].CopyFrom(setup(kStoredName).bytes());
+            editState().ZR5OBJ->Setup.write(test_seam::key, kStoredSetup).CopyFrom(setup(kStoredName).bytes());
             return opensTheSetupEditor(sent) && learnsTheKeyRange(sent) && renamesTheStoredSetup(sent);
         },
         releaseNoteCatch);

@@ -39,13 +39,13 @@ protected:
 };
 
 TEST_F(ObjectLibrarianLists, EachPressShowsTheNextModeAndTheButtonNamesTheOneAfter) {
-    store->KeyMap(3).CopyFrom(namedBytes("Zeta"));
-    store->KeyMap(7).CopyFrom(namedBytes("alpha"));
-    store->KeyMap(9).CopyFrom(namedBytes("Mid"));
-    store->KeyMap(12).CopyFrom(namedBytes("Alpha"));  // the same name as 7 but for its case
-    store->KeyMap(2560).CopyFrom(namedBytes("Last"));
-    store->KeyMap(2561).CopyFrom(namedBytes("Beyond"));  // above the lists' ids
-    store->KeyMap(0).CopyFrom(namedBytes("Zero"));
+    store->KeyMap.write(test_seam::key, 3).CopyFrom(namedBytes("Zeta"));
+    store->KeyMap.write(test_seam::key, 7).CopyFrom(namedBytes("alpha"));
+    store->KeyMap.write(test_seam::key, 9).CopyFrom(namedBytes("Mid"));
+    store->KeyMap.write(test_seam::key, 12).CopyFrom(namedBytes("Alpha"));  // the same name as 7 but for its case
+    store->KeyMap.write(test_seam::key, 2560).CopyFrom(namedBytes("Last"));
+    store->KeyMap.write(test_seam::key, 2561).CopyFrom(namedBytes("Beyond"));  // above the lists' ids
+    store->KeyMap.write(test_seam::key, 0).CopyFrom(namedBytes("Zero"));
     pane.InitializeLib(133);
 
     struct Step {
@@ -135,7 +135,7 @@ TEST_F(ObjectLibrarianLists, HeadingsAndCellsPerKind) {
 }
 
 TEST_F(ObjectLibrarianLists, ASongCountsAsSoonAsItHoldsData) {
-    store->Song(4).CopyFrom(ByteBuffer::fromString("x"));
+    store->Song.write(test_seam::key, 4).CopyFrom(ByteBuffer::fromString("x"));
     pane.InitializeLib(112);
     pane.GridShowType_BN(0);
     EXPECT_EQ(bankGrid.ids, (std::vector<int>{0, 4}));
@@ -159,7 +159,7 @@ TEST_F(ObjectLibrarianLists, OnlyTheFirstSetUpCounts) {
 }
 
 TEST_F(ObjectLibrarianLists, TheWriteToButtonsHoverTextSaysWhatIsMissingOrWhatWillBeWritten) {
-    store->KeyMap(1500).CopyFrom(namedBytes("  Target  "));
+    store->KeyMap.write(test_seam::key, 1500).CopyFrom(namedBytes("  Target  "));
     pane.InitializeLib(133);
     struct Case {
         int source;

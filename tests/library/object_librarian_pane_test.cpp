@@ -31,6 +31,7 @@
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "support/write_seam.h"
 
 namespace object_librarian_pane_test {
 
@@ -46,7 +47,7 @@ class ObjectLibrarianPaneTest : public ::testing::Test {
 protected:
     void SetUp() override {
         editState().ZR5OBJ = &store;
-        for (const int id : {4, 9, 260}) store.Patt_Shift[id].DATA = shiftPattern("Shift " + std::to_string(id));
+        for (const int id : {4, 9, 260}) store.Patt_Shift.write(test_seam::key, id).DATA = shiftPattern("Shift " + std::to_string(id));
         Program_Banks_Module::MakeEditPrograms();
         New_SetupModule::Initialize_STSSTP();
         New_SetupModule::InstallSetupPageHandlers();
@@ -167,7 +168,7 @@ namespace object_librarian_pane_test {
 
 // The effect chain chooser hands over its pane the same way.
 TEST_F(ObjectLibrarianPaneTest, TheEffectChainChoosersManagerShowsThePaneOfEffectChains) {
-    store.FXXChain[7].DATA = shiftPattern("Hall");
+    store.FXXChain.write(test_seam::key, 7).DATA = shiftPattern("Hall");
     FXSelectWindow& chooser = FXSelect();
     chooser.ShowMe(503, 0, 0, 7);
     window_clicks::click(chooser.ButLib());

@@ -21,6 +21,7 @@
 #include "support/fakes/bank_grids.h"
 #include "support/spool_objects.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -108,7 +109,7 @@ TEST_F(ObjectLibrarianWriteTo, ABankFileFillsTheBufferAndADamagedOneChangesNothi
 
 TEST_F(ObjectLibrarianWriteTo, AnOverwriteIsAskedFirstAndTheStoreFollowsTheInstrument) {
     loadSource();
-    store->KeyMap(1500).CopyFrom(platform::ByteBuffer::fromString(keyMapBytes("Old", 'o')));
+    store->KeyMap.write(test_seam::key, 1500).CopyFrom(platform::ByteBuffer::fromString(keyMapBytes("Old", 'o')));
     keyMaps->forget();
     pane.Cur_obj_Lb = 3;
     pane.Cur_obj_Bn = 1500;
@@ -138,7 +139,7 @@ TEST_F(ObjectLibrarianWriteTo, AnOverwriteIsAskedFirstAndTheStoreFollowsTheInstr
 
 TEST_F(ObjectLibrarianWriteTo, ATransferWithoutAnswerLeavesTheInstrumentBankAsItWas) {
     loadSource();
-    store->KeyMap(1500).CopyFrom(platform::ByteBuffer::fromString(keyMapBytes("Old", 'o')));
+    store->KeyMap.write(test_seam::key, 1500).CopyFrom(platform::ByteBuffer::fromString(keyMapBytes("Old", 'o')));
     keyMaps->forget();
     pane.Cur_obj_Lb = 3;
     pane.Cur_obj_Bn = 1500;
@@ -154,8 +155,8 @@ TEST_F(ObjectLibrarianWriteTo, ATransferWithoutAnswerLeavesTheInstrumentBankAsIt
 
 TEST_F(ObjectLibrarianWriteTo, NothingIsWrittenWithoutBothIdsOrOverAFactoryObject) {
     loadSource();
-    store->KeyMap(1).ROM = true;
-    store->KeyMap(1023).ROM = true;
+    store->KeyMap.write(test_seam::key, 1).ROM = true;
+    store->KeyMap.write(test_seam::key, 1023).ROM = true;
     struct Case {
         int source;
         int destination;
@@ -204,8 +205,8 @@ TEST_F(ObjectLibrarianWriteTo, OffLineTheEditorsBankTakesTheObjectAndTheUserIsTo
 
 TEST_F(ObjectLibrarianWriteTo, ASongOfAHundredBytesOrFewerIsNotSent) {
     ZR5Class image;
-    image.Song(4).CopyFrom(platform::ByteBuffer::fromString(std::string(100, 'a')));
-    image.Song(5).CopyFrom(platform::ByteBuffer::fromString(std::string(101, 'b')));
+    image.Song.write(test_seam::key, 4).CopyFrom(platform::ByteBuffer::fromString(std::string(100, 'a')));
+    image.Song.write(test_seam::key, 5).CopyFrom(platform::ByteBuffer::fromString(std::string(101, 'b')));
     EXPECT_TRUE(ObjectLibrarianWrite::Send_Obj(ObjectKinds::kKindSong, image, 4, 1100).ok());
     EXPECT_TRUE(sent.messages.empty());
     EXPECT_TRUE(ObjectLibrarianWrite::Send_Obj(ObjectKinds::kKindSong, image, 5, 1100).ok());

@@ -54,12 +54,12 @@ class PropertiesWindow : public store_fixtures::StoreTest {
 protected:
     void SetUp() override {
         StoreTest::SetUp();
-        store->FXXChain[5].PUT(platform::ByteBuffer(40), platform::ByteBuffer::fromString("Room"));
+        store->FXXChain.write(test_seam::key, 5).PUT(platform::ByteBuffer(40), platform::ByteBuffer::fromString("Room"));
         store->Program.write(test_seam::key, kShown).DATA = programBytes("Strings", 2);
         store->Program.write(test_seam::key, kOther).DATA = programBytes("Brass", 3);
         store->Program.write(test_seam::key, kShown).PAR_SET_Common(84, 5);
         store->Program.write(test_seam::key, kShown).ReCatM(9);
-        store->Setup[7].CopyFrom(stored_setup_fixture::makeSetup("Split", {zoneFor(kShown, 1), zoneFor(12, 2), zoneFor(kShown, 3)}));
+        store->Setup.write(test_seam::key, 7).CopyFrom(stored_setup_fixture::makeSetup("Split", {zoneFor(kShown, 1), zoneFor(12, 2), zoneFor(kShown, 3)}));
         app::attachProgramProperties();
     }
     void TearDown() override {
@@ -152,7 +152,7 @@ TEST_F(PropertiesWindow, OpensModallyWithTheContentAndItsControlsInPlace) {
 // loop would only return once the window closed).
 TEST_F(PropertiesWindow, WhileOpenResetASelectionAndTheCommonBlockRefillItInPlace) {
     const bool ran = openAndRun(kShown, [this](ProgPropWindow& window) {
-        store->Setup[9].CopyFrom(stored_setup_fixture::makeSetup("Later", {zoneFor(kShown, 4)}));
+        store->Setup.write(test_seam::key, 9).CopyFrom(stored_setup_fixture::makeSetup("Later", {zoneFor(kShown, 4)}));
         window_clicks::click(window.ResetB());
         EXPECT_TRUE(window.isVisible());
         EXPECT_EQ(ProgPropWindow::existing(), &window);

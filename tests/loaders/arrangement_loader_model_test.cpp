@@ -420,7 +420,7 @@ TEST_F(ArrangementLoaderEntries, LoadSetupCaptionsTheTrimmedMultiName) {
 
 TEST_F(ArrangementLoaderEntries, SavesCloseOnSuccessAndStayOpenWhenCancelled) {
     putProgram(1024, {.name = "Grand"});
-    image->Setup(1100).CopyFrom(loader_fixture::multiBytes("Stage", {1024}));
+    image->Setup.write(test_seam::key, 1100).CopyFrom(loader_fixture::multiBytes("Stage", {1024}));
 
     chooseSavePath("grand.5prg");
     loader(Kind::Program).SaveProgram(1024, 0);
@@ -463,7 +463,7 @@ public:
 // not drawn again from the zones it lacks. Once it holds each of its zones, a reload shows them.
 TEST_F(ArrangementLoaderEntries, ACancelledMultiSaveLeavesTheSetupInEditAndItsStripsAsTheyWere) {
     putProgram(1024, {.name = "Grand"});  // a user program: the reload asks for it again
-    image->Setup(1100).CopyFrom(loader_fixture::multiBytes("Stage", {1024}));
+    image->Setup.write(test_seam::key, 1100).CopyFrom(loader_fixture::multiBytes("Stage", {1024}));
     ZR5SetupClass& edit = editState().ZR5SET;
     stored_setup_fixture::ZoneShape shape;
     shape.program = 1024;

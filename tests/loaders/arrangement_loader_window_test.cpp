@@ -73,10 +73,10 @@ protected:
         store->Program.write(test_seam::key, 1030).CopyFrom(arrangement_fixture::programBytes(
             {.name = "Lead", .insert = 1100, .layers = {{.fxMode = 1, .chain = 1101, .alg = 1030}}}));
         store->Program.write(test_seam::key, 1040).CopyFrom(arrangement_fixture::programBytes({.name = "Bass"}));
-        store->FXXChain(1100).CopyFrom(arrangement_fixture::chainBytes("Hall", 'h'));
-        store->FXXChain(1101).CopyFrom(arrangement_fixture::chainBytes("Room", 'r'));
-        store->Alg(1030).DATA = arrangement_fixture::algBytes(5);
-        store->Setup(1024).CopyFrom(loader_fixture::multiBytes("Split", {1030, 1040}));
+        store->FXXChain.write(test_seam::key, 1100).CopyFrom(arrangement_fixture::chainBytes("Hall", 'h'));
+        store->FXXChain.write(test_seam::key, 1101).CopyFrom(arrangement_fixture::chainBytes("Room", 'r'));
+        store->Alg.write(test_seam::key, 1030).DATA = arrangement_fixture::algBytes(5);
+        store->Setup.write(test_seam::key, 1024).CopyFrom(loader_fixture::multiBytes("Split", {1030, 1040}));
     }
     void TearDown() override {
         delete ProgramLoader::existing();

@@ -120,8 +120,8 @@ protected:
         putProgram(1040, {.name = "Bass"});
         putChain(1100, "Hall", 'h');
         putChain(1101, "Room", 'r');
-        store->Alg(1030).DATA = arrangement_fixture::algBytes(5);
-        store->Setup(1024).CopyFrom(loader_fixture::multiBytes("Split", {1030, 1040, 1030}));
+        store->Alg.write(test_seam::key, 1030).DATA = arrangement_fixture::algBytes(5);
+        store->Setup.write(test_seam::key, 1024).CopyFrom(loader_fixture::multiBytes("Split", {1030, 1040, 1030}));
         for (Model* model : {&program, &multi}) {
             model->requests = {
                 [this](int id) { return record("program " + std::to_string(id)); },
@@ -149,7 +149,7 @@ protected:
         store->Program.write(test_seam::key, id).CopyFrom(arrangement_fixture::programBytes(use));
     }
     void putChain(int id, const std::string& name, char fill) {
-        store->FXXChain(id).CopyFrom(arrangement_fixture::chainBytes(name, fill));
+        store->FXXChain.write(test_seam::key, id).CopyFrom(arrangement_fixture::chainBytes(name, fill));
     }
     platform::Outcome record(const std::string& request) {
         asked.push_back(request);
@@ -241,7 +241,7 @@ TEST_F(ArrangementPanelTest, AMultiGathersItsZonesAtMostSixteen) {
     EXPECT_EQ(multi.LCD.lines, (std::vector<std::string>{"Split"}));
     EXPECT_TRUE(multi.LCD.visible);
 
-    store->Setup(1024).CopyFrom(loader_fixture::multiBytes("Big", std::vector<int>(18, 1040)));
+    store->Setup.write(test_seam::key, 1024).CopyFrom(loader_fixture::multiBytes("Big", std::vector<int>(18, 1040)));
     ASSERT_TRUE(multi.Internal_Load(false));
     ASSERT_EQ(multi.SA->DepList.rows.size(), 16u);
     EXPECT_EQ(multi.SA->DepList.rows.back().cell(DependencyRow::kLabel), "PROG_16");
@@ -370,7 +370,7 @@ TEST_F(ArrangementPanelTest, SavingWithoutAnArrangementWritesNothing) {
 
 TEST_F(ArrangementPanelTest, ReloadAllAsksForUserAndMissingRowsSkippingFactoryOnesAndRepeatsOnTheMultiPanel) {
     // Chain 1101 is a factory chain; program 1030 uses chain 1100 as insert and Aux1.
-    fileState().rom_OBJECT->FXXChain(1101).CopyFrom(store->FXXChain(1101).DATA);
+    fileState().rom_OBJECT->FXXChain.write(test_seam::key, 1101).CopyFrom(store->FXXChain[1101].DATA);
     store->Program.write(test_seam::key, 1030).Change_AUX1(1100);
 
     ASSERT_TRUE(multi.ReloadAll());
@@ -492,7 +492,7 @@ TEST_F(ArrangementPanelTest, SendingAProgramConfirmsInTheWriteDialogAndRefusesNo
 TEST_F(ArrangementPanelTest, ANameEndingInBlanksIsProposedAndSentWithItsBlanks) {
     const std::string filled = "Instr Prog 1026     ";
     store->Program.write(test_seam::key, 1030).ReName(ByteBuffer::fromString(filled));
-    store->Setup(1024).ReName(ByteBuffer::fromString(filled));
+    store->Setup.write(test_seam::key, 1024).ReName(ByteBuffer::fromString(filled));
     dialogs.questionAnswers = {MsgWin::kYes, MsgWin::kYes};  // over the stored objects
     const struct {
         Model* panel;

@@ -23,7 +23,7 @@ protected:
         store->Program.write(test_seam::key, id).CopyFrom(arrangement_fixture::programBytes({.name = name}));
     }
     void putChain(int id, const std::string& name) {
-        store->FXXChain(id).CopyFrom(arrangement_fixture::chainBytes(name, 'c'));
+        store->FXXChain.write(test_seam::key, id).CopyFrom(arrangement_fixture::chainBytes(name, 'c'));
     }
     Model open(std::string_view tag, int currentId, const std::string& text = "Row text") {
         Model model(store.get(), record, tag);
@@ -177,8 +177,8 @@ TEST_F(DestinationChooserModelTest, ProgramsShowAtTheirNewIdAndTheStoreStillShow
 }
 
 TEST_F(DestinationChooserModelTest, AlgorithmsListAlgAndTheIdOnlyWhereTheStoreHoldsOneAndNoDestinations) {
-    store->Alg(12).DATA = arrangement_fixture::algBytes(3);
-    store->Alg(2560).DATA = arrangement_fixture::algBytes(4);
+    store->Alg.write(test_seam::key, 12).DATA = arrangement_fixture::algBytes(3);
+    store->Alg.write(test_seam::key, 2560).DATA = arrangement_fixture::algBytes(4);
     record.IDL_Alg[0][0] = 12;
     record.nIDL_Alg[0][0] = 14;
     record.IDL_Ins[0][0] = 14;  // a chain is not an algorithm

@@ -48,12 +48,12 @@ ByteBuffer nameBytes(const std::string& name, std::size_t length) {
 
 // Three user Multis, two user programs (and one factory), no chains, one algorithm.
 void fill(ZR5Class& image) {
-    for (int id : {1024, 1100, 2047}) image.Setup[id].CopyFrom(nameBytes("Multi " + std::to_string(id), 400));
+    for (int id : {1024, 1100, 2047}) image.Setup.write(test_seam::key, id).CopyFrom(nameBytes("Multi " + std::to_string(id), 400));
     image.Program.write(test_seam::key, 1024).CopyFrom(nameBytes("Grand", 400));
     image.Program.write(test_seam::key, 1030).CopyFrom(nameBytes("Strings", 400));
     image.Program.write(test_seam::key, 12).CopyFrom(nameBytes("Factory", 400));
     image.Program.write(test_seam::key, 12).ROM = true;
-    image.Alg[7].DATA = ByteBuffer(24);
+    image.Alg.write(test_seam::key, 7).DATA = ByteBuffer(24);
 }
 
 TEST(LoadAllDialogModel, CountsAndInfoPopUpsShowThePresentUserObjects) {

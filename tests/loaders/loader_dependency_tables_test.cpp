@@ -8,6 +8,7 @@
 
 #include "editing/core/instrument/walk_progress.h"
 #include "loaders/loader_fixture.h"
+#include "support/write_seam.h"
 
 namespace loader_dependency_tables_test {
 namespace {
@@ -54,7 +55,7 @@ protected:
                                      {.fxMode = 0, .chain = 0, .alg = 1025},
                                      {.fxMode = 0, .chain = 0, .alg = 1024}}});
         putChain(12, "Hall", 'h');
-        image->FXXChain(12).ROM = true;  // listed like any other
+        image->FXXChain.write(test_seam::key, 12).ROM = true;  // listed like any other
         putChain(2561, "Wide", 'w');
         putAlg(1025, 3);
         putAlg(1024, 4);
@@ -92,7 +93,7 @@ TEST_F(LoaderDependencyTables_Image, TheMultiTableRepeatsAProgramUnderEachZone) 
 }
 
 TEST_F(LoaderDependencyTables_Image, AnImageWithoutMultisGivesNoRows) {
-    image->Setup(1024).Constructor();
+    image->Setup.write(test_seam::key, 1024).Constructor();
     EXPECT_TRUE(LoaderDependencyTables::_DisplaySetupDependencies_Action(state, *image, bar));
     EXPECT_TRUE(state.DisList.rows.empty());
     EXPECT_TRUE(state.DisList.visible);

@@ -47,10 +47,10 @@ public:
     }
 
     void putProgram(int id, const ProgramUse& use) { image->Program.write(test_seam::key, id).CopyFrom(programBytes(use)); }
-    void putChain(int id, const std::string& name, char fill) { image->FXXChain(id).CopyFrom(chainBytes(name, fill)); }
-    void putAlg(int id, std::uint8_t fill) { image->Alg(id).DATA = algBytes(fill); }
+    void putChain(int id, const std::string& name, char fill) { image->FXXChain.write(test_seam::key, id).CopyFrom(chainBytes(name, fill)); }
+    void putAlg(int id, std::uint8_t fill) { image->Alg.write(test_seam::key, id).DATA = algBytes(fill); }
     void putMulti(int id, const std::string& name, const std::vector<int>& programs, int count = -1) {
-        image->Setup(id).CopyFrom(multiBytes(name, programs, count));
+        image->Setup.write(test_seam::key, id).CopyFrom(multiBytes(name, programs, count));
     }
 
     std::unique_ptr<ZR5Class> image = std::make_unique<ZR5Class>();

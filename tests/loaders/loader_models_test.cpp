@@ -21,6 +21,7 @@
 #include "platform/dialogs/file_dialogs.h"
 
 #include <unistd.h>
+#include "support/write_seam.h"
 
 namespace loader_models_test {
 namespace {
@@ -195,7 +196,7 @@ TEST(LoaderContainerSave, NoMultiArrangementSavesNothingAndAsksForNoFile) {
 // Multi 1030 with one zone on program 1025, which the image does not hold (its row stays unticked).
 TEST(LoaderContainerSave, TheMultiArrangementGoesThroughTheSaveDialogOrStraightToThePath) {
     ZR5Class image;
-    image.Setup(1030).CopyFrom(stored_setup_fixture::makeSetup("Split", {stored_setup_fixture::makeZone({.program = 1025})}));
+    image.Setup.write(test_seam::key, 1030).CopyFrom(stored_setup_fixture::makeSetup("Split", {stored_setup_fixture::makeZone({.program = 1025})}));
     LoaderView::State state;
     state.mSetID = 1030;
     state.SAX = std::make_unique<SetupArrangeClass>();

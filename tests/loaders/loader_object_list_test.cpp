@@ -24,10 +24,10 @@ protected:
         image->Program.write(test_seam::key, 1500).CopyFrom(ByteBuffer::fromString("short"));  // shorter than its name field
         putProgram(500, {.name = "Factory"});
         image->Program.write(test_seam::key, 500).ROM = true;  // the load flags every program below 1024
-        image->Setup(1024).CopyFrom(ByteBuffer::fromString(nameField("Piano Split") + "zones"));
-        image->Setup(2048).CopyFrom(ByteBuffer::fromString("Twenty Characters!!!" + std::string("zones")));
+        image->Setup.write(test_seam::key, 1024).CopyFrom(ByteBuffer::fromString(nameField("Piano Split") + "zones"));
+        image->Setup.write(test_seam::key, 2048).CopyFrom(ByteBuffer::fromString("Twenty Characters!!!" + std::string("zones")));
         putChain(12, "Factory Hall", 'f');
-        image->FXXChain(12).ROM = true;  // its bytes equal the factory chain 12
+        image->FXXChain.write(test_seam::key, 12).ROM = true;  // its bytes equal the factory chain 12
         putChain(2561, "Wide", 'w');
         putChain(7000, "Last", 'l');
         putAlg(7, 1);

@@ -105,8 +105,8 @@ protected:
 
 TEST_F(LoaderSend, SeveralRowsGoEachToItsOwnIdWithoutADialog) {
     // The editor's store already holds Multi 1030 and program 1040 as the image has them.
-    store->Setup(1030).CopyFrom(image->Setup(1030).DATA);
-    store->Program.write(test_seam::key, 1040).CopyFrom(image->Program.write(test_seam::key, 1040).DATA);
+    store->Setup.write(test_seam::key, 1030).CopyFrom(image->Setup[1030].DATA);
+    store->Program.write(test_seam::key, 1040).CopyFrom(image->Program[1040].DATA);
     struct Case {
         int kind;
         std::vector<std::string> objects;
@@ -132,7 +132,7 @@ TEST_F(LoaderSend, SeveralRowsGoEachToItsOwnIdWithoutADialog) {
 }
 
 TEST_F(LoaderSend, SeveralRowsOverOtherObjectsAskFirstAndOffLineSendNothing) {
-    store->FXXChain(3000).CopyFrom(arrangement_fixture::chainBytes("Other", 'o'));
+    store->FXXChain.write(test_seam::key, 3000).CopyFrom(arrangement_fixture::chainBytes("Other", 'o'));
     list(LoaderView::kFXChains);
     dialogs.questionAnswers = {0};  // Cancel
     EXPECT_TRUE(press({0, 1}));
@@ -168,7 +168,7 @@ TEST_F(LoaderSend, OneProgramGoesToANewIdWithItsDependenciesAndIsSelectedOnceSav
 // A name whose field ends in blanks is proposed with them: they are bytes of the name.
 TEST_F(LoaderSend, ANameEndingInBlanksIsProposedWithItsBlanks) {
     image->Program.write(test_seam::key, 1030).ReName(platform::ByteBuffer::fromString("Lead                "));
-    image->Setup(1024).ReName(platform::ByteBuffer::fromString("Split               "));
+    image->Setup.write(test_seam::key, 1024).ReName(platform::ByteBuffer::fromString("Split               "));
     open(LoaderView::kPrograms, 1030);
     EXPECT_TRUE(press({0}));  // cancelled in the dialog
     open(LoaderView::kMulti, 1024);

@@ -208,7 +208,7 @@ TEST_F(LoaderWindowTest, TheKindChooserRelistsTheImage) {
     ZR5LoadCont& c = *window.ZR5PrgC();
     c.ZR5mOBJ().Program.write(test_seam::key, 1024).CopyFrom(named("Grand"));
     c.ZR5mOBJ().Program.write(test_seam::key, 1030).CopyFrom(named("Strings"));
-    c.ZR5mOBJ().Setup[1100].CopyFrom(named("Multi A"));
+    c.ZR5mOBJ().Setup.write(test_seam::key, 1100).CopyFrom(named("Multi A"));
     window.ListMultis();
     EXPECT_EQ(c.ListObj()->rowCount(), 1);
     c.SelectObj()->setCurrentIndex(1);
@@ -224,8 +224,8 @@ TEST_F(LoaderWindowTest, TheKindChooserRelistsTheImage) {
 TEST_F(LoaderWindowTest, ChoosingARowOpensItsObjectAndTheSelectedRowTakesItsTextColour) {
     ZR5_Loader& window = shown();
     ZR5LoadCont& c = *window.ZR5PrgC();
-    c.ZR5mOBJ().Setup[1100].CopyFrom(stored_setup_fixture::makeSetup("Split", {stored_setup_fixture::makeZone({.program = 1025})}));
-    c.ZR5mOBJ().Setup[1200].CopyFrom(stored_setup_fixture::makeSetup("Layers", {stored_setup_fixture::makeZone({.program = 1026})}));
+    c.ZR5mOBJ().Setup.write(test_seam::key, 1100).CopyFrom(stored_setup_fixture::makeSetup("Split", {stored_setup_fixture::makeZone({.program = 1025})}));
+    c.ZR5mOBJ().Setup.write(test_seam::key, 1200).CopyFrom(stored_setup_fixture::makeSetup("Layers", {stored_setup_fixture::makeZone({.program = 1026})}));
     window.ListMultis();
     ASSERT_EQ(c.ListObj()->rowCount(), 2);
     c.ListObj()->selectRow(1);

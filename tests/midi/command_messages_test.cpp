@@ -26,6 +26,7 @@
 #include "support/fakes/recording_transfer_windows.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -150,7 +151,7 @@ TEST_F(CommandMessagesTest, SetupChangeBringsTheStoredSetupIntoTheEditMultiOnlyO
     ObjSetupClass stored;
     stored.DATA = platform::ByteBuffer(ObjSetupClass::kFirstZoneAt);  // name, base and effects, no zone
     stored.ReName(platform::ByteBuffer::fromString("Stage Multi"));
-    store.Setup[6] = stored;
+    store.Setup.write(test_seam::key, 6) = stored;
     codecState().OFF_LINE = false;
     EXPECT_TRUE(COM_ChangeSetup(6));
     EXPECT_EQ(editState().CUR_SetNo, 6);

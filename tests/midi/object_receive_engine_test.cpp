@@ -194,7 +194,7 @@ TEST_F(ObjectReceiveEngineTest, ARefusalEmptiesTheLocalObjectOnlyWhenItDoesNotEx
     for (const ReasonCase& c : cases) {
         SCOPED_TRACE("reason " + std::to_string(c.reason));
         resetTransport();
-        store->Song(5).PUT(bytes("body"), bytes("Kept"));
+        store->Song.write(test_seam::key, 5).PUT(bytes("body"), bytes("Kept"));
         label.texts.clear();
         notices.log.clear();
         midi.messages.clear();
@@ -229,7 +229,7 @@ TEST_F(ObjectReceiveEngineTest, ARefusalOfTheLastObjectEndsTheTransfer) {
 }
 
 TEST_F(ObjectReceiveEngineTest, ARefusalWhileNoTransferRunsChangesNothing) {
-    store->Song(5).PUT(bytes("body"), bytes("Kept"));
+    store->Song.write(test_seam::key, 5).PUT(bytes("body"), bytes("Kept"));
     io().Ob_Type = kSong;
     io().Ob_ID = 5;
     io().Receive(refusal(4));
@@ -254,7 +254,7 @@ TEST_F(ObjectReceiveEngineTest, ADamagedDataReplyIsRefusedAndTheLocalCopyStays) 
     for (const DamageCase& c : cases) {
         SCOPED_TRACE(c.name);
         resetTransport();
-        store->Song(5).PUT(bytes("old"), bytes("Kept"));
+        store->Song.write(test_seam::key, 5).PUT(bytes("old"), bytes("Kept"));
         const ByteBuffer before = store->Song(5).DATA;
         notices.log.clear();
         midi.messages.clear();
@@ -286,7 +286,7 @@ TEST_F(ObjectReceiveEngineTest, AReceivedAlgorithmOfAnyLengthButTwentyFourIsRefu
         resetTransport();
         notices.log.clear();
         const ByteBuffer old = repeated(24, 0x11);
-        ASSERT_TRUE(store->Alg(5).CopyFrom(old));
+        ASSERT_TRUE(store->Alg.write(test_seam::key, 5).CopyFrom(old));
         const ByteBuffer body = repeated(length, 0x22);
         io().REQUEST_ROM_ONE(kAlg, 5, 5, 0, 0);
         io().Receive(info(kAlg, 5, static_cast<int>(length), "Alg"));
@@ -497,7 +497,7 @@ TEST_F(ObjectReceiveEngineTest, NoObjectThatShowedItselfIsEmptiedOnOneRefusal) {
         SCOPED_TRACE(c.name);
         resetTransport();
         midi.messages.clear();
-        store->Song(1).PUT(bytes("mine"), bytes("Mine"));
+        store->Song.write(test_seam::key, 1).PUT(bytes("mine"), bytes("Mine"));
         attach();
         io().REQUEST_ROM_ONE(kSong, 1, 1, 0, 0);
         for (const ByteBuffer& answer : c.answers) io().Receive(answer);
@@ -564,7 +564,7 @@ TEST_F(ObjectReceiveEngineTest, AShortObjectOfAnyKindLeavesTheLocalCopyAndIsRepo
         SCOPED_TRACE(c.name);
         resetTransport();
         notices.log.clear();
-        store->Song(5).PUT(bytes("old"), bytes("Kept"));
+        store->Song.write(test_seam::key, 5).PUT(bytes("old"), bytes("Kept"));
         const ByteBuffer before = store->Song(5).DATA;
         io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);
         io().Receive(info(kSong, 5, c.announced, "Five"));
@@ -616,7 +616,7 @@ TEST_F(ObjectReceiveEngineTest, AnIdOutsideTheStoreIsNotStored) {
 // --- names --------------------------------------------------------------------------------------
 
 TEST_F(ObjectReceiveEngineTest, ANameListingRenamesSongsAndWalksTheRange) {
-    store->Song(1).PUT(bytes("body"), bytes("Old" + std::string(17, ' ')));
+    store->Song.write(test_seam::key, 1).PUT(bytes("body"), bytes("Old" + std::string(17, ' ')));
     io().REQUEST_ROM_BANK_NAME(kSong, 1, 2, 0, 0);
     io().Receive(info(kSong, 1, 4, "New"));
     io().Receive(info(kSong, 2, 4, "Next"));

@@ -110,8 +110,8 @@ TEST_F(ObjectReceiveRequestsTest, CleanEmptiesTheObjectOfItsKindOnly) {
     const ByteBuffer body = ByteBuffer::fromString("body");
     const ByteBuffer name = ByteBuffer::fromString(std::string(20, 'N'));
     store->Program.write(test_seam::key, 3).PUT(body, name);
-    store->Song(3).PUT(body, name);
-    store->FXpreset(3).PUT(body, name);
+    store->Song.write(test_seam::key, 3).PUT(body, name);
+    store->FXpreset.write(test_seam::key, 3).PUT(body, name);
     io().Clean_Object(138, 3);
     io().Clean_Object(151, 3);
     io().Clean_Object(112, 5121);  // past the array: nothing

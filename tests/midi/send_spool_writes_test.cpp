@@ -161,7 +161,7 @@ TEST_F(SendSpoolWritesTest, StoredRenamesAndCategoriesChangeOnlyPresentObjects) 
     EXPECT_EQ(sent.messages[0],
               Model_Module::Dump_Print(5, 2, 32, 0, 0, store->Program(5).EXPORT_Common(), 1));
 
-    ASSERT_TRUE(store->Setup(9).IMPORT_Base(baseSection("Old", 2)));
+    ASSERT_TRUE(store->Setup.write(test_seam::key, 9).IMPORT_Base(baseSection("Old", 2)));
     ASSERT_EQ(Write_Module::Change_SetupNameRom(9, "Renamed").text(), "");
     EXPECT_EQ(store->Setup(9).Name(), "Renamed");
     EXPECT_EQ(sent.messages.back().mid(4, 7), bytes({11, 0, 9, 32, 0, 0, 1}));

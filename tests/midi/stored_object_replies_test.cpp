@@ -4,6 +4,7 @@
 
 #include "model/objects/store/object_store.h"
 #include "receive_fixture.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -120,8 +121,8 @@ TEST_F(StoredObjectReplies, ChainBaseAsksForBoxZeroAndEachBoxForTheNextUpToTheSt
     ZR5Class store;
     editState().ZR5OBJ = &store;
     auto boxes = [&store](int count) {
-        store.FXXChain(40).DATA = ByteBuffer(300);
-        store.FXXChain(40).DATA.setU8(199, static_cast<std::uint8_t>(count));  // the chain's box count
+        store.FXXChain.write(test_seam::key, 40).DATA = ByteBuffer(300);
+        store.FXXChain.write(test_seam::key, 40).DATA.setU8(199, static_cast<std::uint8_t>(count));  // the chain's box count
     };
     receive(stored(13, 40, 0));
     ASSERT_EQ(sent.messages.size(), 1u);

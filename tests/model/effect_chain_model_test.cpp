@@ -24,6 +24,7 @@
 #include "support/chain_segments.h"
 #include "support/sent_midi.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ TEST_F(EffectChainModelTest, NewModelIsEmpty) {
 }
 
 TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
-    store->FXpreset(300).CopyFrom(nameField("Plate"));
+    store->FXpreset.write(test_seam::key, 300).CopyFrom(nameField("Plate"));
     ByteBuffer block = chainBlock({300, 5});
     const std::vector<std::uint8_t> row0{0, 2, 1, 44, 255, 251, 0, 7, 255, 0};
     for (std::size_t i = 0; i < row0.size(); ++i) block.setU8(50 + i, row0[i]);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -170,7 +171,7 @@ TEST(StoredEffectChain, DamagedChainsAreWalkedOnlyAsFarAsTheirBytes) {
 class StoredEffectChainStore : public store_fixtures::StoreTest {};
 
 TEST_F(StoredEffectChainStore, BoxNameIsTheNameOfItsPreset) {
-    store->FXpreset(300).CopyFrom(ByteBuffer::fromString(storedNameText("Big Hall")));
+    store->FXpreset.write(test_seam::key, 300).CopyFrom(ByteBuffer::fromString(storedNameText("Big Hall")));
     ObjFXChainClass chain = chainOf(chainData({{300, 1, 2}, {301, 1, 2}}));
     chain.FUN_Box_Count();
     EXPECT_TRUE(chain.Set_Par_Obj());

@@ -10,6 +10,7 @@
 
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -26,9 +27,9 @@ TEST(EffectPresetNames, NameByIdAtTheEndsOfThePresetsAndNothingOutside) {
     EXPECT_EQ(FXPresetName(0), "");  // no store yet
 
     auto store = std::make_unique<ZR5Class>();
-    store->FXpreset(0).CopyFrom(presetData("Hall Reverb"));
-    store->FXpreset(129).CopyFrom(presetData("Eleven Char"));
-    store->FXpreset(5120).CopyFrom(presetData("Last Preset"));
+    store->FXpreset.write(test_seam::key, 0).CopyFrom(presetData("Hall Reverb"));
+    store->FXpreset.write(test_seam::key, 129).CopyFrom(presetData("Eleven Char"));
+    store->FXpreset.write(test_seam::key, 5120).CopyFrom(presetData("Last Preset"));
     editState().ZR5OBJ = store.get();
 
     const struct {
@@ -37,7 +38,7 @@ TEST(EffectPresetNames, NameByIdAtTheEndsOfThePresetsAndNothingOutside) {
     } cases[] = {{0, "Hall Reverb"}, {129, "Eleven Char"}, {128, ""}, {5120, "Last Preset"}, {-1, ""}, {5121, ""}};
     for (const auto& c : cases) EXPECT_EQ(FXPresetName(c.id), c.name) << c.id;
 
-    store->FXpreset(7).CopyFrom(ByteBuffer::fromString(std::string(19, 'a')));
+    store->FXpreset.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString(std::string(19, 'a')));
     EXPECT_EQ(FXPresetName(7), "");  // fewer than 20 bytes of data
     editState().ZR5OBJ = nullptr;
 }

@@ -194,26 +194,28 @@ TEST_F(MasterObjectTest, MidiAndEffectsSectionsAreTakenOnlyWhenLongEnough) {
     struct Case {
         const char* what;
         platform::Outcome (MasterClass::*set)(const ByteBuffer&);
-        ByteBuffer MasterClass::*block;
+        const ByteBuffer& (*block)(const MasterClass&);
         ByteBuffer MasterClass::*section;
         std::size_t needed;
     };
     const Case cases[] = {
-        {"MIDI", &MasterClass::SetMM, &MasterClass::DAT_M, &MasterClass::Master_MIDI, 73},
-        {"effects", &MasterClass::SetFX, &MasterClass::DAT_F, &MasterClass::FXData, 285},
+        {"MIDI", &MasterClass::SetMM, [](const MasterClass& m) -> const ByteBuffer& { return m.DAT_M; },
+         &MasterClass::Master_MIDI, 73},
+        {"effects", &MasterClass::SetFX, [](const MasterClass& m) -> const ByteBuffer& { return m.DAT_F; },
+         &MasterClass::FXData, 285},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         dialogs.messages.clear();
-        const ByteBuffer before = master.*c.block;
+        const ByteBuffer before = c.block(master);
         const platform::Outcome refused = (master.*c.set)(packed(filled(c.needed - 1, 9)));
         EXPECT_NE(refused.text().find("is too short"), std::string::npos);
-        EXPECT_EQ(master.*c.block, before);
+        EXPECT_EQ(c.block(master), before);
         EXPECT_TRUE((master.*c.section).empty());
 
         const ByteBuffer section = packed(filled(c.needed, 9));
         EXPECT_TRUE((master.*c.set)(section));
-        EXPECT_EQ(master.*c.block, filled(c.needed, 9));
+        EXPECT_EQ(c.block(master), filled(c.needed, 9));
         EXPECT_EQ(master.*c.section, section);
         EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells a refusal";
     }

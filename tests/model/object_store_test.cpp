@@ -67,16 +67,16 @@ TEST(ObjectStore, CellsAtTheBankEdgesAreIndependent) {
     for (int id : edges) {
         const ByteBuffer bytes = ByteBuffer::fromString("object " + std::to_string(id) + std::string(20, '.'));
         store.Program.write(test_seam::key, id).CopyFrom(bytes);
-        store.Setup[id].CopyFrom(bytes);
-        store.FXXChain[id].CopyFrom(bytes);
-        store.Song[id].CopyFrom(bytes);
-        store.Patt_Shift[id].CopyFrom(bytes);
-        store.Patt_Vel[id].CopyFrom(bytes);
-        store.Patt_Int[id].CopyFrom(bytes);
-        store.Sample[id].CopyFrom(bytes);
-        store.KeyMap[id].CopyFrom(bytes);
-        store.FXpreset[id].CopyFrom(bytes);
-        store.Alg[id].PUT(bytes, {});
+        store.Setup.write(test_seam::key, id).CopyFrom(bytes);
+        store.FXXChain.write(test_seam::key, id).CopyFrom(bytes);
+        store.Song.write(test_seam::key, id).CopyFrom(bytes);
+        store.Patt_Shift.write(test_seam::key, id).CopyFrom(bytes);
+        store.Patt_Vel.write(test_seam::key, id).CopyFrom(bytes);
+        store.Patt_Int.write(test_seam::key, id).CopyFrom(bytes);
+        store.Sample.write(test_seam::key, id).CopyFrom(bytes);
+        store.KeyMap.write(test_seam::key, id).CopyFrom(bytes);
+        store.FXpreset.write(test_seam::key, id).CopyFrom(bytes);
+        store.Alg.write(test_seam::key, id).PUT(bytes, {});
     }
     for (int id : edges) {
         const std::string name = ("object " + std::to_string(id) + std::string(20, '.')).substr(0, 20);
@@ -129,13 +129,13 @@ TEST(ObjectStoreDeathTest, TheEmptyObjectOfUnwrittenCellsCannotBeWritten) {
 // also one cleared alone before, and the array takes new objects afterwards.
 TEST(ObjectStore, ClearingAnArrayEmptiesEveryWrittenCell) {
     ZR5Class store;
-    for (int id : {0, 1, 5120}) store.Song[id].CopyFrom(ByteBuffer::fromString("song " + std::to_string(id)));
+    for (int id : {0, 1, 5120}) store.Song.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString("song " + std::to_string(id)));
     store.Song.clear(1);
     store.Song.clearAll();
     for (int id : {0, 1, 5120}) EXPECT_TRUE(std::as_const(store.Song)[id].DATA.empty()) << id;
 
     store.Song.clearAll();  // nothing written since: nothing to do
-    store.Song[5120].CopyFrom(ByteBuffer::fromString("again"));
+    store.Song.write(test_seam::key, 5120).CopyFrom(ByteBuffer::fromString("again"));
     EXPECT_EQ(store.Song[5120].DATA.toString(), "again");
     store.Song.clearAll();
     EXPECT_TRUE(std::as_const(store.Song)[5120].DATA.empty());

@@ -122,10 +122,10 @@ TEST_F(ProgramLayersTest, LayerName) {
     auto store = std::make_unique<ZR5Class>();
     ByteBuffer keyMap = bytes("Grand Map");
     keyMap.resize(22);
-    store->KeyMap[258].CopyFrom(keyMap);
+    store->KeyMap.write(test_seam::key, 258).CopyFrom(keyMap);
     ByteBuffer blank = bytes(" ");
     blank.resize(22);
-    store->KeyMap[259].CopyFrom(blank);
+    store->KeyMap.write(test_seam::key, 259).CopyFrom(blank);
     editState().ZR5OBJ = store.get();
 
     struct Case {

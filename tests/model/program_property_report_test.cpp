@@ -51,7 +51,7 @@ protected:
 };
 
 TEST_F(ProgramPropertyReport, ChainsAndOrganModeProgram) {
-    store->FXXChain[300].PUT(ByteBuffer(40), ByteBuffer::fromString("Big Hall"));
+    store->FXXChain.write(test_seam::key, 300).PUT(ByteBuffer(40), ByteBuffer::fromString("Big Hall"));
     ZR5ProgClass organ;
     common(organ, 2, 300, 0, 9000, 120);
     EXPECT_EQ(report(organ), (Lines{"FX Insert: 300 " + store->FXXChain[300].Name(), "Aux 1: NONE", "Aux 2: 9000 ?", "Layers: QH7"}));
@@ -62,7 +62,7 @@ TEST_F(ProgramPropertyReport, ChainsAndOrganModeProgram) {
 }
 
 TEST_F(ProgramPropertyReport, EveryLayerHasItsEffectAndAlgorithmLines) {
-    store->FXXChain[12].PUT(ByteBuffer(40), ByteBuffer::fromString("Plate"));
+    store->FXXChain.write(test_seam::key, 12).PUT(ByteBuffer(40), ByteBuffer::fromString("Plate"));
     ZR5ProgClass program;
     common(program, 7);
     layer(program, 0, 0, 0, 0, 0);

@@ -51,9 +51,9 @@ constexpr int kProgram = ObjectKinds::kKindProgram;
 TEST_F(StoredObjectChangesTest, EachWayOfChangingACellIsAnnouncedOnceAfterTheRound) {
     store.Program.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("first"));
     store.Program.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString("second"));  // twice in a round: once
-    store.Setup[129].DATA.resize(40);
-    store.FXXChain[7000].ROM = true;  // the factory flag is part of the object
-    store.FXpreset[3].DATA.assign("preset");
+    store.Setup.write(test_seam::key, 129).DATA.resize(40);
+    store.FXXChain.write(test_seam::key, 7000).ROM = true;  // the factory flag is part of the object
+    store.FXpreset.write(test_seam::key, 3).DATA.assign("preset");
     EXPECT_TRUE(announced.empty()) << "nothing before the round ends";
     const std::vector<StoredObjectId> expected{
         {kProgram, 5}, {ObjectKinds::kKindSetup, 129}, {ObjectKinds::kKindEffectChain, 7000}, {ObjectKinds::kKindEffectPreset, 3}};
@@ -138,8 +138,8 @@ TEST_F(StoredObjectChangesTest, AFollowerHearsARoundOfItsKindsAsOneAction) {
     StoredObjectFollower follower({kProgram, ObjectKinds::kKindSetup},
                                   [&](const std::vector<StoredObjectId>& changed) { actions.push_back(changed); });
     for (int id = 1; id <= 2048; ++id) store.Program.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString("program " + std::to_string(id)));
-    store.Setup[4].DATA.assign("setup");
-    store.Song[4].DATA.assign("song: another kind");
+    store.Setup.write(test_seam::key, 4).DATA.assign("setup");
+    store.Song.write(test_seam::key, 4).DATA.assign("song: another kind");
     loop.runPending();
     ASSERT_EQ(actions.size(), 1U);
     ASSERT_EQ(actions[0].size(), 2049U);

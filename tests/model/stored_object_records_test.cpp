@@ -307,7 +307,7 @@ TEST_F(StoredRecords, BlockFormSetupRefusesAShortZoneOrAMissingBase) {
 }
 
 TEST_F(StoredRecords, LayerCopyFillsAPlaceholderNameFromTheKeyMap) {
-    store->KeyMap[5].CopyFrom(ByteBuffer::fromString(recordNameText("Grand") + "body"));
+    store->KeyMap.write(test_seam::key, 5).CopyFrom(ByteBuffer::fromString(recordNameText("Grand") + "body"));
     ObjProgramClass program;
     program.CopyFrom(recordsProgram(1));
     const std::size_t layer = ObjProgramClass::OF_Layer(0);

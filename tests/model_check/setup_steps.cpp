@@ -35,6 +35,7 @@
 #include "params/tables/value_tables/setup_values/setup_base_store.h"
 #include "params/tables/value_tables/setup_values/setup_key_trigger_values.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace model_check::setup_world {
 
@@ -228,7 +229,7 @@ std::string storedSetupChosen(const SetupBench& bench, const Action& a) {
     const int zones = 1 + a.n[2] % 4;
     const sim::SetupMemory chosen(sim::sampleSetup(seed, zones));
     bench.instrument().store.putSetup(id, chosen);
-    store->Setup[id].CopyFrom(chosen.bytes());
+    store->Setup.write(test_seam::key, id).CopyFrom(chosen.bytes());
     const platform::Outcome brought = Master_Module::COM_ChangeSetup(id);
     bench.deliver();
     return "multi " + std::to_string(id) + " (setup " + std::to_string(seed) + " of " + std::to_string(zones) + " zones) chosen" +
@@ -251,11 +252,11 @@ std::string saveAndLoad(const SetupBench& bench, const Action& a) {
     ObjSetupClass stored;
     if (platform::Outcome converted = stored.Convert(setup()); !converted) return "not stored: " + converted.text();
     const StoreValues before = storeValues();
-    store->Setup[id] = stored;
+    store->Setup.write(test_seam::key, id) = stored;
     const std::string path = bench.folder + "/multi.5ss";
     const ZR5_File_Module::FileResult saved = ZR5_File_Module::Save_Single_Setup_ROM(id, false, path);
     if (!saved.done) return "not saved: " + saved.outcome.text();
-    store->Setup[id].Constructor();
+    store->Setup.write(test_seam::key, id).Constructor();
     const Load_Obj_from_File_Module::WalkReport loaded =
         Load_Obj_from_File_Module::loadRecords(ObjectKinds::Kind::Setup, *store, fileText(path), id, id);
     if (!loaded.complete()) return "not loaded: " + loaded.message();

@@ -148,8 +148,8 @@ TEST_F(DescriptorPickerListsTest, LayerListsForTheOpeningsChannelAndLayer) {
     open({PD::kLayer, 301, 0, 127}, altInput, 4, 2);
     EXPECT_EQ(rowsOf(altInput.rows), (Rows{{"NONE", 127}, {"1", 0}, {"2", 1}, {"4", 3}}));
 
-    store->KeyMap[1].CopyFrom(named("Piano"));
-    store->KeyMap[3].CopyFrom(named("Strings"));
+    store->KeyMap.write(test_seam::key, 1).CopyFrom(named("Piano"));
+    store->KeyMap.write(test_seam::key, 3).CopyFrom(named("Strings"));
     EXPECT_EQ(rows({PD::kLayer, 0, 0, 999}), (Rows{{"Piano", 1}, {"Strings", 3}, {"1  Piano", 1}, {"3  Strings", 3}}));
 
     LabelDispatchers::installLabelDispatchers();
@@ -162,9 +162,9 @@ TEST_F(DescriptorPickerListsTest, SetupListsOfProgramsSongsAndSyncZones) {
     store->Program.write(test_seam::key, 2561).CopyFrom(named("Never"));
     EXPECT_EQ(rows({PD::kSetup, 93, 1, 5120}), (Rows{{"2560 Last", 2560}}));
 
-    store->Song[2].CopyFrom(named("Groove"));
-    store->Song[3].CopyFrom(named(" Hidden"));
-    store->Song[5].CopyFrom(named("Ballad"));
+    store->Song.write(test_seam::key, 2).CopyFrom(named("Groove"));
+    store->Song.write(test_seam::key, 3).CopyFrom(named(" Hidden"));
+    store->Song.write(test_seam::key, 5).CopyFrom(named("Ballad"));
     // The riff song's range 1..5120 cannot take 65535, so no "NONE" row is offered.
     EXPECT_EQ(rows({PD::kSetup, 260, 1, 5120}), (Rows{{"2  Groove", 2}, {"5  Ballad", 5}}));
     const Rows withNone = rows({PD::kSetup, 260, 0, 65535});

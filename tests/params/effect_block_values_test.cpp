@@ -122,7 +122,7 @@ TEST_F(EffectBlocks, AMasterAllocationIsKeptInItsCellAndItsFlagByteWritten) {
     EXPECT_EQ(master().numberAt(2), 3000);
     EXPECT_EQ(master().positionOf(3015), 17);
     EXPECT_EQ(rangeOf(master(), 3000), (Range{0, 1}));
-    inEdit.DAT_F.setU8(2 + 16, 1);
+    inEdit.DAT_F.write(test_seam::key).setU8(2 + 16, 1);
     ASSERT_TRUE(master().values().write(master().keyOf(3000), 1));
     EXPECT_EQ(inEdit.DAT_F.u8(2), 1);
     EXPECT_EQ(inEdit.DAT_F.u8(2 + 16), 1);
@@ -147,7 +147,7 @@ TEST_F(EffectBlocks, TheUnshownAuxBlocksAreReadFromTheirCellsAndNeverWritten) {
 }
 
 TEST_F(EffectBlocks, AShortMasterBlockHoldsNoValue) {
-    inEdit.DAT_F.resize(MasterClass::kEffectsBlockNeeded - 1);
+    inEdit.DAT_F.write(test_seam::key).resize(MasterClass::kEffectsBlockNeeded - 1);
     EXPECT_EQ(master().held(191), std::nullopt);
     EXPECT_FALSE(master().put(191, 1));
     EXPECT_EQ(rangeOf(master(), 191), (Range{-127, 48}));

@@ -103,7 +103,7 @@ TEST_F(LayerPickerListsTest, NoneRowsOutsideTheTargetsRangeAreLeftOut) {
     MakeLMX(altInput, control, 301);
     EXPECT_EQ(rowsOf(altInput.rows), (Rows{{"1", 0}}));
 
-    store->Song[2].CopyFrom(named("Groove"));
+    store->Song.write(test_seam::key, 2).CopyFrom(named("Groove"));
     SetupControlFacts song{1, 3, 1, "", 0};
     PickerOpening songs;
     MakeSTP(songs, song, kRiffSong);
@@ -122,9 +122,9 @@ TEST_F(LayerPickerListsTest, SendCaptionsFollowTheControlsOwnLayer) {
 }
 
 TEST_F(LayerPickerListsTest, KeyMapsAreListedByNameThenByNumber) {
-    store->KeyMap[1].CopyFrom(named("Piano"));
-    store->KeyMap[3].CopyFrom(named("Strings"));
-    store->KeyMap[1000].CopyFrom(named("Beyond"));  // beyond the key-map parameters' range
+    store->KeyMap.write(test_seam::key, 1).CopyFrom(named("Piano"));
+    store->KeyMap.write(test_seam::key, 3).CopyFrom(named("Strings"));
+    store->KeyMap.write(test_seam::key, 1000).CopyFrom(named("Beyond"));  // beyond the key-map parameters' range
     PickerOpening opening;
     EXPECT_TRUE(MakeLMX(opening, layerControl(0, 999), 1));
     EXPECT_EQ(rowsOf(opening.rows), (Rows{{"Piano", 1}, {"Strings", 3}, {"1  Piano", 1}, {"3  Strings", 3}}));
@@ -165,7 +165,7 @@ TEST_F(LayerPickerListsTest, SetupListsByIndex) {
 }
 
 TEST_F(LayerPickerListsTest, SongListWithNoneInRangeStartsWithIt) {
-    store->Song[2].CopyFrom(named("Groove"));
+    store->Song.write(test_seam::key, 2).CopyFrom(named("Groove"));
     SetupControlFacts control{0, 70000, 0, "", 0};
     PickerOpening opening;
     MakeSTP(opening, control, kRiffSong);

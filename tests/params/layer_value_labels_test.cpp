@@ -152,8 +152,8 @@ TEST_F(LayerValueLabelsTest, CellSendsReadTheCurrentChannelsProgramInEdit) {
 }
 
 TEST_F(LayerValueLabelsTest, KeyMapNamesComeFromTheStoreWithinItsIds) {
-    store->KeyMap[7].CopyFrom(named("Strings A"));
-    store->KeyMap[5120].CopyFrom(named("Last"));
+    store->KeyMap.write(test_seam::key, 7).CopyFrom(named("Strings A"));
+    store->KeyMap.write(test_seam::key, 5120).CopyFrom(named("Last"));
     struct Case { int value; const char* text; };
     for (const Case& c : std::vector<Case>{{7, "7 Strings A"}, {8, "8 "}, {5120, "5120 Last"}, {5121, "5121"},
                                            {-1, "-1"}}) {
@@ -166,7 +166,7 @@ TEST_F(LayerValueLabelsTest, KeyMapNamesComeFromTheStoreWithinItsIds) {
 }
 
 TEST_F(LayerValueLabelsTest, SongNamesAndNone) {
-    store->Song[3].CopyFrom(named("Groove"));
+    store->Song.write(test_seam::key, 3).CopyFrom(named("Groove"));
     struct Case { int value; const char* text; };
     for (const Case& c : std::vector<Case>{{3, "3 Groove"}, {4, "4 "}, {5120, "5120 "}, {5121, "5121"},
                                            {59999, "59999"}, {60000, "NONE"}, {-1, "-1"}}) {
@@ -231,9 +231,9 @@ TEST_F(LayerValueLabelsTest, ProgramSendsFollowTheirUnitSwitch) {
 }
 
 TEST_F(LayerValueLabelsTest, ChainAndSongRowsNameStoredObjects) {
-    store->FXXChain[12].CopyFrom(named("Big Hall"));
-    store->FXXChain[13].CopyFrom(named(" Hidden"));
-    store->Song[3].CopyFrom(named("Groove"));
+    store->FXXChain.write(test_seam::key, 12).CopyFrom(named("Big Hall"));
+    store->FXXChain.write(test_seam::key, 13).CopyFrom(named(" Hidden"));
+    store->Song.write(test_seam::key, 3).CopyFrom(named("Groove"));
     const std::string hyphens(15, '-');
     struct Case { int parameter, value; std::string text; };
     const std::vector<Case> layerCases{

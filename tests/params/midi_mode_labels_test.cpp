@@ -19,6 +19,7 @@
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/label_cases.h"
+#include "support/write_seam.h"
 
 namespace midi_mode_labels_test {
 namespace {
@@ -97,11 +98,11 @@ protected:
     void SetUp() override {
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->Setup[1].CopyFrom(named("Split Bass"));
-        store->Setup[3].CopyFrom(named(" Hidden"));
-        store->Setup[5120].CopyFrom(named("Last Multi"));
-        store->Song[7].CopyFrom(named("Groove"));
-        store->Patt_Int[2].CopyFrom(named("Just"));
+        store->Setup.write(test_seam::key, 1).CopyFrom(named("Split Bass"));
+        store->Setup.write(test_seam::key, 3).CopyFrom(named(" Hidden"));
+        store->Setup.write(test_seam::key, 5120).CopyFrom(named("Last Multi"));
+        store->Song.write(test_seam::key, 7).CopyFrom(named("Groove"));
+        store->Patt_Int.write(test_seam::key, 2).CopyFrom(named("Just"));
         platform::setDialogs(&dialogs);
     }
     void TearDown() override { platform::setDialogs(nullptr); }

@@ -14,6 +14,7 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -46,21 +47,21 @@ struct Case {
 };
 
 TEST_F(ObjectNameLabelsTest, TextsByIdAndStoredName) {
-    store->FXXChain[12].CopyFrom(named("Big Hall"));
-    store->FXXChain[13].CopyFrom(named(" Lead Blank"));
-    store->FXXChain[14].CopyFrom(named("    "));
-    store->FXXChain[15].CopyFrom(named("ABCDEFGHIJKLMNOPQRST"));
-    store->FXXChain[16].CopyFrom(named("Pad  "));
-    store->FXXChain[17].CopyFrom(named("\tTab"));
-    store->FXXChain[7000].CopyFrom(named("Last Chain"));
-    store->Song[3].CopyFrom(named("Groove"));
-    store->Song[5120].CopyFrom(named("End Song"));
-    store->Setup[0].CopyFrom(named(" Blank Multi"));
-    store->Setup[5].CopyFrom(named("Multi A"));
-    store->Setup[5120].CopyFrom(named("Multi Z"));
-    store->Patt_Int[1].CopyFrom(named("Just"));
-    store->Patt_Shift[2].CopyFrom(named("Swing"));
-    store->Patt_Vel[5120].CopyFrom(named("Soft"));
+    store->FXXChain.write(test_seam::key, 12).CopyFrom(named("Big Hall"));
+    store->FXXChain.write(test_seam::key, 13).CopyFrom(named(" Lead Blank"));
+    store->FXXChain.write(test_seam::key, 14).CopyFrom(named("    "));
+    store->FXXChain.write(test_seam::key, 15).CopyFrom(named("ABCDEFGHIJKLMNOPQRST"));
+    store->FXXChain.write(test_seam::key, 16).CopyFrom(named("Pad  "));
+    store->FXXChain.write(test_seam::key, 17).CopyFrom(named("\tTab"));
+    store->FXXChain.write(test_seam::key, 7000).CopyFrom(named("Last Chain"));
+    store->Song.write(test_seam::key, 3).CopyFrom(named("Groove"));
+    store->Song.write(test_seam::key, 5120).CopyFrom(named("End Song"));
+    store->Setup.write(test_seam::key, 0).CopyFrom(named(" Blank Multi"));
+    store->Setup.write(test_seam::key, 5).CopyFrom(named("Multi A"));
+    store->Setup.write(test_seam::key, 5120).CopyFrom(named("Multi Z"));
+    store->Patt_Int.write(test_seam::key, 1).CopyFrom(named("Just"));
+    store->Patt_Shift.write(test_seam::key, 2).CopyFrom(named("Swing"));
+    store->Patt_Vel.write(test_seam::key, 5120).CopyFrom(named("Soft"));
 
     const std::string hyphens(15, '-');
     const std::vector<Case> cases{
@@ -126,20 +127,20 @@ TEST_F(ObjectNameLabelsTest, TextsByIdAndStoredName) {
 }
 
 TEST_F(ObjectNameLabelsTest, ANameOfNulBytesIsListedWhole) {
-    store->Song[9].CopyFrom(named(""));  // byte 0 NUL: the whole 20-byte field is the name
+    store->Song.write(test_seam::key, 9).CopyFrom(named(""));  // byte 0 NUL: the whole 20-byte field is the name
     const std::string nuls(20, '\0');
     EXPECT_EQ(L::PEPSONGNAME(9), "9  " + nuls);
     EXPECT_EQ(L::PEPSONGNAMEclean(9), "9  " + nuls);
 }
 
 TEST_F(ObjectNameLabelsTest, TextsFollowTheStoreWithoutCaching) {
-    store->FXXChain[40].CopyFrom(named("Before"));
+    store->FXXChain.write(test_seam::key, 40).CopyFrom(named("Before"));
     EXPECT_EQ(L::PEPFXCHAIN(40), "40  Before");
     EXPECT_EQ(L::PEPFXCHAINclean(40), "40  Before");
-    store->FXXChain[40].ReName(platform::ByteBuffer::fromString(" After"));
+    store->FXXChain.write(test_seam::key, 40).ReName(platform::ByteBuffer::fromString(" After"));
     EXPECT_EQ(L::PEPFXCHAIN(40), "40   After");
     EXPECT_EQ(L::PEPFXCHAINclean(40), "");
-    store->Setup[7].CopyFrom(named("New Multi"));
+    store->Setup.write(test_seam::key, 7).CopyFrom(named("New Multi"));
     EXPECT_EQ(L::PEPSETUPNAMEclean(7), "7 New Multi");
 }
 

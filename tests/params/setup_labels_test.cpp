@@ -187,8 +187,8 @@ protected:
     void SetUp() override {
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->Song[7].ReName(platform::ByteBuffer::fromString("Groove"));
-        store->Song[5120].ReName(platform::ByteBuffer::fromString("Last"));
+        store->Song.write(test_seam::key, 7).ReName(platform::ByteBuffer::fromString("Groove"));
+        store->Song.write(test_seam::key, 5120).ReName(platform::ByteBuffer::fromString("Last"));
     }
     void TearDown() override { editState().ZR5OBJ = nullptr; }
 
@@ -209,9 +209,9 @@ TEST_F(SetupLabelsSongTest, SongsShowTheirNumberAndStoredName) {
 
 // Chains and patterns are named by the object name labels, from the store.
 TEST_F(SetupLabelsSongTest, ChainAndPatternCodesShowStoredNames) {
-    store->FXXChain[12].DATA = platform::ByteBuffer::fromString(std::string("Hall") + std::string(16, '\0'));
-    store->Patt_Shift[3].DATA = platform::ByteBuffer::fromString(std::string("Swing") + std::string(25, '\0'));
-    store->Patt_Vel[4].DATA = platform::ByteBuffer::fromString(std::string("Soft") + std::string(26, '\0'));
+    store->FXXChain.write(test_seam::key, 12).DATA = platform::ByteBuffer::fromString(std::string("Hall") + std::string(16, '\0'));
+    store->Patt_Shift.write(test_seam::key, 3).DATA = platform::ByteBuffer::fromString(std::string("Swing") + std::string(25, '\0'));
+    store->Patt_Vel.write(test_seam::key, 4).DATA = platform::ByteBuffer::fromString(std::string("Soft") + std::string(26, '\0'));
     for (int id : {0, 3, 4, 12, 7000, 7001, -1}) {
         EXPECT_EQ(Let_Setup_Label(101, id), ZR5_Labels_Module::PEPFXCHAIN(id)) << id;
         EXPECT_EQ(Let_Setup_Label(1101, id), ZR5_Labels_Module::PEPFXCHAINclean(id)) << id;

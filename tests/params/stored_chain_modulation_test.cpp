@@ -15,6 +15,7 @@
 #include "params/effects/fx_value_labels.h"
 #include "params/effects/stored_chain_modulation.h"
 #include "params/parameter_state.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ protected:
         preset.setU8(1, 'c');
         preset.setU8(2, 'h');
         preset.setU8(3, 'o');
-        store->FXpreset(7).CopyFrom(preset);
+        store->FXpreset.write(test_seam::key, 7).CopyFrom(preset);
     }
     void TearDown() override { editState().ZR5OBJ = nullptr; }
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();

@@ -45,9 +45,9 @@ protected:
 
 TEST_F(BulkSendDeleteTest, AllDataReachesTheInstrumentAndTheStore) {
     ZR5Class image;
-    image.KeyMap(9).CopyFrom(named("Keys", 40, 'k'));
-    image.Patt_Shift(2560).CopyFrom(named("Shift", 30, 's'));
-    image.Alg(1030).DATA = test_support::repeated(24, 3);
+    image.KeyMap.write(test_seam::key, 9).CopyFrom(named("Keys", 40, 'k'));
+    image.Patt_Shift.write(test_seam::key, 2560).CopyFrom(named("Shift", 30, 's'));
+    image.Alg.write(test_seam::key, 1030).DATA = test_support::repeated(24, 3);
     ASSERT_EQ(Write_Module::Spool_ALL(image, true).text(), "");
     deliver();
     EXPECT_FALSE(transport().SendSpoolON);
@@ -68,7 +68,7 @@ TEST_F(BulkSendDeleteTest, AllDataReachesTheInstrumentAndTheStore) {
 
 TEST_F(BulkSendDeleteTest, ASilentInstrumentLeavesTheStoreAndTheTransferEnds) {
     ZR5Class image;
-    image.KeyMap(9).CopyFrom(named("Keys", 40, 'k'));
+    image.KeyMap.write(test_seam::key, 9).CopyFrom(named("Keys", 40, 'k'));
     instrument().faults.set(sim::MessageKind::ObjectSave, sim::Fault{sim::FaultAction::Drop, 0, 0, 0, 1});
     ASSERT_EQ(Write_Module::Spool_ALL(image, true).text(), "");
     deliver();
@@ -80,8 +80,8 @@ TEST_F(BulkSendDeleteTest, ASilentInstrumentLeavesTheStoreAndTheTransferEnds) {
 TEST_F(BulkSendDeleteTest, DeletesFollowTheInstrument) {
     instrument().store.objects[{138, 1100}] = sim::StoredObject{"Pad", test_support::repeated(300, 1)};
     store->Program.write(test_seam::key, 1100).CopyFrom(named("Pad", 300, 1));
-    store->KeyMap(7).CopyFrom(named("Keys", 10, 2));
-    store->KeyMap(8).CopyFrom(named("Gone", 10, 2));  // the instrument does not hold it
+    store->KeyMap.write(test_seam::key, 7).CopyFrom(named("Keys", 10, 2));
+    store->KeyMap.write(test_seam::key, 8).CopyFrom(named("Gone", 10, 2));  // the instrument does not hold it
 
     ASSERT_EQ(Master_Module::COM_Delete(2, 1100).text(), "");
     deliver();

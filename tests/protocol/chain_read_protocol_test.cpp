@@ -5,6 +5,7 @@
 #include "model/objects/store/object_store.h"
 #include "protocol_fixture.h"
 #include "support/byte_literals.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -55,7 +56,7 @@ protected:
         ByteBuffer data(300);
         for (std::size_t i = 0; i < storeName.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(storeName[i]));
         data.setU8(199, static_cast<std::uint8_t>(storeBoxes));
-        store.FXXChain(id).DATA = data;
+        store.FXXChain.write(test_seam::key, id).DATA = data;
     }
 
     ZR5Class store;

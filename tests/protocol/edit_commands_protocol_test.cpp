@@ -145,8 +145,8 @@ TEST_F(EditCommandsProtocolTest, OffLineAPasteChangesTheStoreAndSendsNothing) {
 
 TEST_F(EditCommandsProtocolTest, AStoredSetupIsCopiedAndPastedOverAnotherId) {
     const sim::SetupMemory setup(sim::sampleSetup(33, 2));
-    store->Setup(5).CopyFrom(setup.bytes());
-    store->Setup(130).CopyFrom(sim::SetupMemory(sim::sampleSetup(34, 1)).bytes());
+    store->Setup.write(test_seam::key, 5).CopyFrom(setup.bytes());
+    store->Setup.write(test_seam::key, 130).CopyFrom(sim::SetupMemory(sim::sampleSetup(34, 1)).bytes());
     editState().ZR5_Mode = 1;
     editState().CUR_SetNo = 5;
     ASSERT_EQ(FRM_Function(kContextMainWindow, "c").text(), "");

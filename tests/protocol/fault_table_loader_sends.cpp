@@ -81,9 +81,9 @@ struct Loader {
                                                    .layers = {{.fxMode = 1, .chain = 1100, .alg = 1030}}}));
         image.Program.write(test_seam::key, 1040).CopyFrom(programBytes({.name = "Bass"}));
         image.Program.write(test_seam::key, 1050).CopyFrom(programBytes({.name = "Keys"}));
-        image.FXXChain(1100).CopyFrom(loader_fixture::chainBytes("Hall", 'h'));
-        image.Alg(1030).DATA = loader_fixture::algBytes(5);
-        image.Setup(1024).CopyFrom(loader_fixture::multiBytes("Split", {1030}));
+        image.FXXChain.write(test_seam::key, 1100).CopyFrom(loader_fixture::chainBytes("Hall", 'h'));
+        image.Alg.write(test_seam::key, 1030).DATA = loader_fixture::algBytes(5);
+        image.Setup.write(test_seam::key, 1024).CopyFrom(loader_fixture::multiBytes("Split", {1030}));
     }
 };
 

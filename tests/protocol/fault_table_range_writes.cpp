@@ -17,6 +17,7 @@
 #include "support/stored_chain_bytes.h"
 #include "ui/write/write_program_model.h"
 #include "ui/write/write_setup_model.h"
+#include "support/write_seam.h"
 
 namespace protocol_test::range_faults {
 
@@ -103,7 +104,7 @@ RangeTransfer programWrite() {
 }
 
 RangeTransfer multiWrite() {
-    MovedKind multis{sim::kKindSetup, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Setup(id).DATA; },
+    MovedKind multis{sim::kKindSetup, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Setup.write(test_seam::key, id).DATA; },
                      [](int seed) { return sim::slice(sim::SetupMemory(sim::sampleSetup(seed, 2)).bytes(), sim::kNameLength); }};
     RangeTransfer t{"WriteMultiReadBack", Direction::WriteReadBack, {kMultiId}, {kMultiId}, {kMultiId},
                     {MessageKind::StoreCommand, MessageKind::ObjectOpen},
@@ -131,7 +132,7 @@ struct ChainDialog {
 
 RangeTransfer chainWrite() {
     MovedKind chains{sim::kKindEffectChain,
-                     [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.FXXChain(id).DATA; },
+                     [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.FXXChain.write(test_seam::key, id).DATA; },
                      [](int seed) {
                          return sim::slice(test_support::storedChain("", {{.preset = seed % 100 + 1, .algorithm = seed}}),
                                            sim::kNameLength);

@@ -66,7 +66,7 @@ const std::vector<SlotPattern>& slotPatterns() {
 }
 
 MovedKind chains() {
-    return {sim::kKindEffectChain, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.FXXChain(id).DATA; },
+    return {sim::kKindEffectChain, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.FXXChain.write(test_seam::key, id).DATA; },
             chainBody};
 }
 
@@ -78,7 +78,7 @@ platform::ByteBuffer setupBody(int seed) {
 }  // namespace
 
 MovedKind setups() {
-    return {sim::kKindSetup, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Setup(id).DATA; },
+    return {sim::kKindSetup, [](ZR5Class& store, int id) -> platform::ByteBuffer& { return store.Setup.write(test_seam::key, id).DATA; },
             setupBody};
 }
 

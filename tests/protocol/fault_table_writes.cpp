@@ -179,7 +179,7 @@ Transfer objectSend(const std::string& name, MessageKind faulted) {
             },
             [image](Bench& b, int v) {
                 b.versions[v] = named("Keys " + std::to_string(v), 60 + v);
-                image->KeyMap(kKeyMapId).DATA = b.versions[v];
+                image->KeyMap.write(test_seam::key, kKeyMapId).DATA = b.versions[v];
             },
             [image](Bench& b) {
                 b.ended.reset();

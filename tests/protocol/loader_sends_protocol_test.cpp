@@ -32,27 +32,27 @@ constexpr int kPrepare = 0x06;
 // A file of two user Multis, two user programs (each using its own chain and algorithm) and an FX
 // chain equal to the factory one, and an editor's store that holds the same objects, or only some.
 void fillFile(ZR5Class& image) {
-    image.Setup(1500).CopyFrom(multiBytes("Stage", {1030}));
-    image.Setup(1501).CopyFrom(multiBytes("Studio", {1031}));
+    image.Setup.write(test_seam::key, 1500).CopyFrom(multiBytes("Stage", {1030}));
+    image.Setup.write(test_seam::key, 1501).CopyFrom(multiBytes("Studio", {1031}));
     image.Program.write(test_seam::key, 1030).CopyFrom(programBytes({.name = "Lead", .insert = 40, .layers = {LayerUse{.alg = 1100}}}));
     image.Program.write(test_seam::key, 1031).CopyFrom(programBytes({.name = "Pad", .insert = 41, .layers = {LayerUse{.alg = 1101}}}));
-    image.FXXChain(3).CopyFrom(chainBytes("Factory", 'f'));
-    image.FXXChain(3).ROM = true;  // as a loaded file marks a chain equal to the factory one
-    image.FXXChain(40).CopyFrom(chainBytes("Hall", 'h'));
-    image.FXXChain(41).CopyFrom(chainBytes("Room", 'r'));
-    image.Alg(1100).DATA = algBytes(3);
-    image.Alg(1101).DATA = algBytes(9);
+    image.FXXChain.write(test_seam::key, 3).CopyFrom(chainBytes("Factory", 'f'));
+    image.FXXChain.write(test_seam::key, 3).ROM = true;  // as a loaded file marks a chain equal to the factory one
+    image.FXXChain.write(test_seam::key, 40).CopyFrom(chainBytes("Hall", 'h'));
+    image.FXXChain.write(test_seam::key, 41).CopyFrom(chainBytes("Room", 'r'));
+    image.Alg.write(test_seam::key, 1100).DATA = algBytes(3);
+    image.Alg.write(test_seam::key, 1101).DATA = algBytes(9);
 }
 
 // The store holds Multi 1500, program 1030, chains 3 and 40 and algorithm 1100 as the file does,
 // another program at 1031, and nothing at the file's other ids.
 void fillStoreWithHalf(ZR5Class& store) {
-    store.FXXChain(3).CopyFrom(chainBytes("Factory", 'f'));
-    store.Setup(1500).CopyFrom(multiBytes("Stage", {1030}));
+    store.FXXChain.write(test_seam::key, 3).CopyFrom(chainBytes("Factory", 'f'));
+    store.Setup.write(test_seam::key, 1500).CopyFrom(multiBytes("Stage", {1030}));
     store.Program.write(test_seam::key, 1030).CopyFrom(programBytes({.name = "Lead", .insert = 40, .layers = {LayerUse{.alg = 1100}}}));
     store.Program.write(test_seam::key, 1031).CopyFrom(programBytes({.name = "Older Pad"}));
-    store.FXXChain(40).CopyFrom(chainBytes("Hall", 'h'));
-    store.Alg(1100).DATA = algBytes(3);
+    store.FXXChain.write(test_seam::key, 40).CopyFrom(chainBytes("Hall", 'h'));
+    store.Alg.write(test_seam::key, 1100).DATA = algBytes(3);
 }
 
 class LoaderSendsTest : public ProtocolTest {

@@ -16,6 +16,7 @@
 #include "model/objects/store/object_store.h"
 #include "protocol/protocol_fixture.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace protocol_test {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(ObjectMessageReadTest, ARangeOfSongsIsReadIntoTheStore) {
     transport().Chunk_Size_IN = 128;  // song 3 comes in three stretches
     keep(kSong, 1, "Verse", pattern(40, 1));
     keep(kSong, 3, "Chorus", pattern(300, 3));
-    store->Song(2).PUT(bytes("stale"), bytes(padded("Gone")));
+    store->Song.write(test_seam::key, 2).PUT(bytes("stale"), bytes(padded("Gone")));
     attach();
     io().REQUEST_ROM_BANK(kSong, 1, 3, 0, 0);
     run();
@@ -113,7 +114,7 @@ TEST_F(ObjectMessageReadTest, ANameListingRenamesTheStoredSongsWithProgress) {
     keep(kSong, 1, "Intro", pattern(40, 1));
     keep(kSong, 2, "Bridge\x01", pattern(50, 2));
     keep(kSong, 3, "Coda", pattern(60, 3));
-    store->Song(1).PUT(bytes("body"), bytes(padded("Old")));
+    store->Song.write(test_seam::key, 1).PUT(bytes("body"), bytes(padded("Old")));
     attach();
     io().REQUEST_ROM_BANK_NAME(kSong, 1, 3, 0, 0);
     run();
@@ -164,7 +165,7 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
         done->fired = 0;
         keep(kSong, 5, "Live", pattern(30, 9));
         keep(kSong, 6, "Next", pattern(20, 2));
-        store->Song(5).PUT(bytes("mine"), bytes(padded("Mine")));
+        store->Song.write(test_seam::key, 5).PUT(bytes("mine"), bytes(padded("Mine")));
         store->Song.clear(6);
         instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Refuse, c.reason});
         attach();
@@ -190,7 +191,7 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
 
 TEST_F(ObjectMessageReadTest, ADamagedChecksumLeavesTheLocalCopy) {
     keep(kSong, 5, "Live", pattern(30, 9));
-    store->Song(5).PUT(bytes("mine"), bytes(padded("Mine")));
+    store->Song.write(test_seam::key, 5).PUT(bytes("mine"), bytes(padded("Mine")));
     instrument().faults.set(sim::MessageKind::ObjectRead, {sim::FaultAction::CorruptChecksum});
     attach();
     io().REQUEST_ROM_ONE(kSong, 5, 5, 0, 0);

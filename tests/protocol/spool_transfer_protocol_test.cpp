@@ -96,7 +96,7 @@ TEST_F(SpoolTransferTest, ProgramsMultisChainsAndAlgorithmsAreStoredUnderAnId) {
     ASSERT_EQ(Write_Module::Write_Setup_Obj("Stage Multi", 130).text(), "");
     ASSERT_EQ(Write_Module::Write_FXChain_Obj("Echo Chain", 2100, 12).text(), "");
     ZR5Class image;
-    image.Alg(1030).DATA = sim::seededBytes(43, 24);
+    image.Alg.write(test_seam::key, 1030).DATA = sim::seededBytes(43, 24);
     ASSERT_EQ(Write_Module::SpoolAlg_ALL(image, 1025, 1100, false).text(), "");
     deliver();
 

@@ -250,7 +250,7 @@ TEST_F(RangeReceiveTest, TheStoreAnnouncesEachObjectAReceiveStoredOnce) {
 }
 
 TEST_F(RangeReceiveTest, CancelBeforeStartSavesTheSongFileAndCloses) {
-    store->Song(3).PUT(test_support::bytes("x"), test_support::bytes(padded("Mine")));
+    store->Song.write(test_seam::key, 3).PUT(test_support::bytes("x"), test_support::bytes(padded("Mine")));
     RangeReceive::Dialog dialog(view);
     dialog.ShowMe(405, 0);
     dialog.Cancel();
@@ -283,7 +283,7 @@ TEST_F(RangeReceiveTest, CancelDuringAReceiveStopsItAndCloses) {
 
 TEST_F(RangeReceiveTest, ASilentInstrumentLeavesTheStoreAndKeepsTheTextOnScreen) {
     keep(kSong, 5, "Live", pattern(30, 9));
-    store->Song(5).PUT(test_support::bytes("old"), test_support::bytes(padded("Mine")));
+    store->Song.write(test_seam::key, 5).PUT(test_support::bytes("old"), test_support::bytes(padded("Mine")));
     const platform::ByteBuffer before = store->Song(5).DATA;
     RangeReceive::Dialog dialog(view);
     receiveSongFiveUnanswered(dialog);

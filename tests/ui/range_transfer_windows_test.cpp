@@ -29,6 +29,7 @@
 #include "ui/range_dialog_fixture.h"
 #include "widgets/widget_events.h"
 #include "widgets/windows/window_scrolling.h"
+#include "support/write_seam.h"
 
 namespace range_dialog_test {
 namespace {
@@ -125,8 +126,8 @@ TEST_F(RangeWindowsTest, TheCloseBoxIsCancel) {
 }
 
 TEST_F(RangeWindowsTest, ClosingTheTransmitWindowEndsItsSpool) {
-    store->Song(1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
-    store->Song(2).PUT(pattern(150, 2), test_support::bytes(padded("Two")));
+    store->Song.write(test_seam::key, 1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
+    store->Song.write(test_seam::key, 2).PUT(pattern(150, 2), test_support::bytes(padded("Two")));
     instrument().faults.set(sim::MessageKind::ObjectPrepare, {sim::FaultAction::Delay});
     RangeDialogs::M_TRN_ShowMe(405, 0);
     QPointer<RangeDialogs::M_TRN> window = RangeDialogs::openTransmitWindow();
@@ -147,7 +148,7 @@ TEST_F(RangeWindowsTest, ClosingTheTransmitWindowEndsItsSpool) {
 TEST_F(RangeWindowsTest, ASpoolStartedElsewhereShowsTheTransmitDialog) {
     RangeDialogs::SpoolWindowHost host;
     ScopedView<SpoolProgress> attached(&host);
-    store->Song(1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
+    store->Song.write(test_seam::key, 1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
     ASSERT_TRUE(Write_Module::SpoolSong_ALL(*store, 1, 1, false));
     RangeDialogs::M_TRN* window = RangeDialogs::openTransmitWindow();
     ASSERT_NE(window, nullptr);
@@ -192,7 +193,7 @@ TEST_F(RangeWindowsTest, AStoppedSendSaysItsWholeOutcomeInTheStatusLine) {
         SCOPED_TRACE(c.outcome);
         notices.log.clear();
         for (int id = 1; id <= c.songs; ++id) {
-            store->Song(id).PUT(pattern(150, id), test_support::bytes(padded("S" + std::to_string(id))));
+            store->Song.write(test_seam::key, id).PUT(pattern(150, id), test_support::bytes(padded("S" + std::to_string(id))));
         }
         instrument().faults.set(sim::MessageKind::ObjectPrepare, c.fault);
         RangeDialogs::M_TRN_ShowMe(405, 0);

@@ -23,7 +23,7 @@ constexpr int kChain = 156;
 class RangeTransmitTest : public RangeDialogTest {
 protected:
     void putSong(int id, const std::string& name) {
-        store->Song(id).PUT(pattern(150, id), test_support::bytes(padded(name)));  // a song sends above 100 bytes
+        store->Song.write(test_seam::key, id).PUT(pattern(150, id), test_support::bytes(padded(name)));  // a song sends above 100 bytes
     }
     void putProgram(int id) {
         instrument().store.putProgram(id, sim::ProgramMemory(sim::sampleProgram(id % 100, 1)));
@@ -41,7 +41,7 @@ protected:
     void putChain(int id) {
         std::string bytes = padded("Chain " + std::to_string(id));
         bytes.resize(ObjFXChainClass::kLeastLength, static_cast<char>(id % 100));
-        store->FXXChain(id).CopyFrom(platform::ByteBuffer::fromString(bytes));
+        store->FXXChain.write(test_seam::key, id).CopyFrom(platform::ByteBuffer::fromString(bytes));
     }
 };
 

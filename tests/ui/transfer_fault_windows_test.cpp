@@ -264,8 +264,8 @@ const Transfer kTransfers[] = {
      [](TransferFaultTest& f) {
          f.keep(kSong, 1, "One", pattern(kLongSong, 1));
          f.keep(kSong, 2, "Two", pattern(kLongSong, 2));
-         f.store->Song(1).PUT(test_support::bytes("old1"), test_support::bytes(padded("Mine 1")));
-         f.store->Song(2).PUT(test_support::bytes("old2"), test_support::bytes(padded("Mine 2")));
+         f.store->Song.write(test_seam::key, 1).PUT(test_support::bytes("old1"), test_support::bytes(padded("Mine 1")));
+         f.store->Song.write(test_seam::key, 2).PUT(test_support::bytes("old2"), test_support::bytes(padded("Mine 2")));
      },
      [](TransferFaultTest&) {
          RangeDialogs::M_REC_ShowMe(405, 0);
@@ -278,8 +278,8 @@ const Transfer kTransfers[] = {
     {"RangeTransmit", Family::Objects, false, false, MessageKind::ObjectData,
      [](TransferFaultTest& f) {
          f.instrument().store.objects.clear();
-         f.store->Song(1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
-         f.store->Song(2).PUT(pattern(150, 2), test_support::bytes(padded("Two")));
+         f.store->Song.write(test_seam::key, 1).PUT(pattern(150, 1), test_support::bytes(padded("One")));
+         f.store->Song.write(test_seam::key, 2).PUT(pattern(150, 2), test_support::bytes(padded("Two")));
      },
      [](TransferFaultTest&) {
          RangeDialogs::M_TRN_ShowMe(405, 0);
@@ -323,7 +323,7 @@ const Transfer kTransfers[] = {
          parts.name = "Stored Trio";
          parts.zones = {keyZone(1, 0, 30), keyZone(2, 40, 70)};
          f.instrument().store.putSetup(5, sim::SetupMemory(parts));
-         f.store->Setup(5).DATA = test_support::bytes(padded("Mine"));
+         f.store->Setup.write(test_seam::key, 5).DATA = test_support::bytes(padded("Mine"));
      },
      [](TransferFaultTest&) { (void)ProgressWindow::Begin(TransferWindows::kReadSetup, 10, 0, 0, 5); },
      [] { return static_cast<QWidget*>(ProgressWindow::openWindow()); },

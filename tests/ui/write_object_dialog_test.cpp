@@ -16,6 +16,7 @@
 #include "midi/send_spool_fixture.h"
 #include "model/objects/store/object_store.h"
 #include "ui/write/write_object_dialog.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ protected:
         SpoolTest::SetUp();
         MIDI_Module::Set_OnOffLine(false);  // off line unless a test says otherwise
         store = std::make_unique<ZR5Class>();
-        store->Patt_Vel(2).CopyFrom(named("Groove", 4));
+        store->Patt_Vel.write(test_seam::key, 2).CopyFrom(named("Groove", 4));
         editState().ZR5OBJ = store.get();
         window = &WriteObj::instance();
         window->fill(0, 164, 0, named("Mine", 4), "Mine");

@@ -11,6 +11,7 @@
 #include "model/objects/store/object_store.h"
 #include "support/spool_objects.h"
 #include "ui/write/write_object_model.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -79,10 +80,10 @@ TEST_F(WriteObjectTest, EachKindHasItsCaptionAndTitle) {
 }
 
 TEST_F(WriteObjectTest, ListShowsTheStoredNamesOfTheKindForIds1To2560) {
-    store->Patt_Vel(1).CopyFrom(named("First", 4, 'a'));
-    store->Patt_Vel(2560).CopyFrom(named("Last", 4, 'b'));
-    store->Patt_Vel(2561).CopyFrom(named("Beyond", 4, 'c'));
-    store->Patt_Shift(7).CopyFrom(named("Shift", 4, 'd'));
+    store->Patt_Vel.write(test_seam::key, 1).CopyFrom(named("First", 4, 'a'));
+    store->Patt_Vel.write(test_seam::key, 2560).CopyFrom(named("Last", 4, 'b'));
+    store->Patt_Vel.write(test_seam::key, 2561).CopyFrom(named("Beyond", 4, 'c'));
+    store->Patt_Shift.write(test_seam::key, 7).CopyFrom(named("Shift", 4, 'd'));
     dialog->ShowMe(0, 164, 0, named("Mine", 4, 'm'), "Mine");
     const auto& names = dialog->RowNames();
     ASSERT_EQ(names.size(), 2560u);
@@ -153,7 +154,7 @@ TEST_F(WriteObjectTest, WriteSendsThePatternAndTheStoreFollowsTheAcknowledgement
 // A refused transfer leaves the store as it was, says why, and selects nothing in the editor, so the
 // current zone's pattern is not changed by a write that did not happen.
 TEST_F(WriteObjectTest, RefusedWriteLeavesStoreAndEditorAlone) {
-    store->Patt_Shift(40).CopyFrom(named("Kept", 6, 'k'));
+    store->Patt_Shift.write(test_seam::key, 40).CopyFrom(named("Kept", 6, 'k'));
     dialog->ShowMe(40, 163, 0, named("New", 6, 'n'), "New");
     write();
     Write_Module::SpoolObjectReply(objectAck(sent.messages.back()));  // the prepare

@@ -237,7 +237,7 @@ TEST_F(WriteProgramTest, WriteForALoaderOnlyConfirmsItsArrangement) {
 TEST_F(WriteProgramTest, UsagePanelListsTheSetupsThatPlayTheProgram) {
     stored_setup_fixture::ZoneShape shape;
     shape.program = 1027;
-    store->Setup[12].CopyFrom(stored_setup_fixture::makeSetup("Stage", {stored_setup_fixture::makeZone({}), stored_setup_fixture::makeZone(shape)}));
+    store->Setup.write(test_seam::key, 12).CopyFrom(stored_setup_fixture::makeSetup("Stage", {stored_setup_fixture::makeZone({}), stored_setup_fixture::makeZone(shape)}));
     open(1025);
     model.MoreB_Action();
     EXPECT_EQ(model.height, WritePRG::kUsageHeight);

@@ -9,6 +9,7 @@
 #include "model/stored_setup_fixture.h"
 #include "ui/write/write_setup_model.h"
 #include "ui/write_dialog_fixture.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -55,7 +56,7 @@ TEST_F(WriteSetupTest, OpeningSelectsTheStartingId) {
 }
 
 TEST_F(WriteSetupTest, ListShowsStoredNamesAndEditsMoveTheDestination) {
-    store->Setup[3].CopyFrom(stored_setup_fixture::makeSetup("Stage Split", {stored_setup_fixture::makeZone({})}));
+    store->Setup.write(test_seam::key, 3).CopyFrom(stored_setup_fixture::makeSetup("Stage Split", {stored_setup_fixture::makeZone({})}));
     model.ShowMe(0, 987, "x", 0);
     EXPECT_EQ(model.names[2].substr(0, 11), "Stage Split");
     EXPECT_EQ(model.names[3], "");

@@ -13,6 +13,12 @@
 #include "model/objects/store/object_store.h"
 #include "platform/dialogs/message_window.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h): a librarian object written off line.
+class value_writers::ObjectLibrarianWrites {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace ObjectLibrarianWrite {
 
 namespace {
@@ -58,11 +64,11 @@ platform::Outcome write(int kind, const Object& object, ObjectArray<Object>& ban
     }
     if (!MIDI_Module::OnLine()) {
         if constexpr (std::is_same_v<Object, ObjAlgClass>) {
-            if (!bank(destination).CopyFrom(object.DATA)) {
+            if (!bank.write(value_writers::ObjectLibrarianWrites::key(), destination).CopyFrom(object.DATA)) {
                 return platform::Outcome::failed("The algorithm is damaged: nothing was written.");
             }
         } else {
-            bank(destination).CopyFrom(object.DATA);
+            bank.write(value_writers::ObjectLibrarianWrites::key(), destination).CopyFrom(object.DATA);
         }
         platform::Outcome written = platform::Outcome::failed(offLineText(destination));
         written += bankChanged(kind);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "codec/decimal_text.h"
@@ -16,6 +17,12 @@
 #include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
+
+// Holds the key to the store's cells (model/core/value_write_keys.h): a copied object pasted off line.
+class value_writers::ObjectPopupMenus {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
 
 namespace ObjectSelect_Module {
 
@@ -67,15 +74,15 @@ std::string unsendableText(const Object& object) {
     }
 }
 
-// Puts the buffer over the stored object once the user agrees (see the header for when the store
-// takes it).
+// Puts the buffer over the stored object of that id once the user agrees (see the header for when
+// the store takes it); the cell is reached for writing only then, after the question.
 template <class Object>
-platform::Outcome paste(Object& target, const Object& copy, int id, bool sentToInstrument) {
-    const std::string question =
-        "Paste " + shownName(copy) + " over ID# " + DecimalText::padded(id, 4) + "   " + shownName(target) + "?";
+platform::Outcome paste(ObjectArray<Object>& cells, const Object& copy, int id, bool sentToInstrument) {
+    const std::string question = "Paste " + shownName(copy) + " over ID# " + DecimalText::padded(id, 4) + "   " +
+                                 shownName(std::as_const(cells)[id]) + "?";
     if (platform::dialogs().question(question, {"Cancel", "Yes"}) != 1) return {};
     if (!sentToInstrument || !MIDI_Module::OnLine()) {
-        target.CopyFrom(copy.DATA);
+        cells.write(value_writers::ObjectPopupMenus::key(), id).CopyFrom(copy.DATA);
         return {};
     }
     if (!sendable(copy)) return platform::Outcome::failed(unsendableText(copy));
@@ -103,7 +110,7 @@ EditChoice editMenu(int kind, int id, ObjectArray<Object> ZR5Class::*array, std:
             copy.emplace();
             copy->CopyFrom((store->*array)[id].DATA);
             break;
-        case kPaste: choice.outcome = paste((store->*array)[id], *copy, id, sentToInstrument); break;
+        case kPaste: choice.outcome = paste(store->*array, *copy, id, sentToInstrument); break;
         default: choice.outcome = Master_Module::COM_Delete_OBJ(kind, id); break;
     }
     return choice;

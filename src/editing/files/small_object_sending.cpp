@@ -23,6 +23,13 @@
 #include "model/objects/store/object_store.h"
 #include "platform/dialogs/problem.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h): a sent small object mirrored
+// once the instrument acknowledged it.
+class value_writers::SmallObjectSending {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 using platform::ByteBuffer;
 
 namespace {
@@ -63,7 +70,7 @@ void queue(const Kind<Object>& kind, int id, const ByteBuffer& data, const ByteB
     Write_Module::CurrentSpool().OnAcknowledged(save, [array = kind.array, id, data, mirror] {
         ZR5Class* store = editState().ZR5OBJ;
         if (store == nullptr || !(store->*array).contains(id)) return;
-        Object& cell = (store->*array)(id);
+        Object& cell = (store->*array).write(value_writers::SmallObjectSending::key(), id);
         if constexpr (requires { cell.mCopyFrom(data); }) {
             if (mirror == Mirror::WorkingCopy) return cell.mCopyFrom(data);
         } else {

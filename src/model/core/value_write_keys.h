@@ -76,8 +76,13 @@ class ProgramLibrarianBank;  // library/program_librarian_model.cpp: library pro
 class LayerPaste;           // editing/layer/layer_paste.cpp: the layer count a pasted layer raises
 class LayerSummaryReceive;  // midi/protocol/receivers/summary_receivers.cpp: the layer count a received summary names
 class EditCommands;         // editing/program/commands/edit_commands.cpp: a layer's algorithm built to copy it
-class ObjectWrites;         // midi/transfer/objects/object_writes.cpp: a layer's algorithm built to store it off line
+class ObjectWrites;         // midi/transfer/objects/object_writes.cpp: a layer's algorithm built and stored, a setup's base stored
 class WriteAlgorithmWindow; // editors/program/algorithm/write_algorithm_model.cpp: a layer's algorithm built to show it
+class ObjectLibrarianWrites; // editing/banks/object_librarian_write.cpp: a librarian object written off line
+class ObjectPopupMenus;     // editing/banks/object_popup_menus.cpp: a copied object pasted off line
+class SmallObjectSending;   // editing/files/small_object_sending.cpp: a sent small object mirrored once acknowledged
+class StoreStart;           // model/objects/store/object_store.cpp: a new store's key map 0 named
+class WriteObjectModel;     // ui/write/write_object_model.cpp: an object written off line from its write dialog
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -281,7 +286,7 @@ private:
 };
 
 // A cell of an object store reached for writing (ObjectArray::write), the only way to write a stored
-// program: the store notes each cell so reached and announces it when it changed.
+// object of any kind: the store notes each cell so reached and announces it when it changed.
 class StoredObjects {
     StoredObjects();
 
@@ -301,6 +306,13 @@ private:
     friend class value_writers::StoredObjectCommands;
     friend class value_writers::ProgramCategoryChange;
     friend class value_writers::ProgramLibrarianBank;
+    friend class value_writers::AlgorithmReceive;
+    friend class value_writers::ObjectLibrarianWrites;
+    friend class value_writers::ObjectPopupMenus;
+    friend class value_writers::SmallObjectSending;
+    friend class value_writers::ObjectWrites;
+    friend class value_writers::WriteObjectModel;
+    friend class value_writers::StoreStart;
     friend class value_writers::TestSeam;
 };
 

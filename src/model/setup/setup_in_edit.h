@@ -7,15 +7,16 @@
 // a zone count above 16 is cut to 16 with a message. No operation reads or writes past a block's end.
 
 #include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "codec/object_kinds.h"
 #include "model/core/keyed_value.h"
 #include "model/core/taken.h"
 #include "model/core/value_write_keys.h"
 #include "model/setup/kept_whole_block.h"
-#include "model/setup/keyed_setup_block.h"
 #include "model/setup/setup_effect_description.h"
 #include "model/setup/setup_parameter_description.h"
 #include "platform/data/byte_buffer.h"
@@ -60,10 +61,10 @@ public:
     Keyed<int> CatM;
     // The base block; its values live in it while it is whole (see kept_whole_block.h). Read by
     // anyone; written by the setup's own methods and, with the key of the setup's blocks, by the base
-    // description's write and a restored or test state (keyed_setup_block.h).
-    KeyedSetupBlock DAT_B{static_cast<std::size_t>(setup_parameters::kBaseValuesLength)};
+    // description's write and a restored or test state.
+    Keyed<KeptWholeBlock> DAT_B{std::in_place, static_cast<std::size_t>(setup_parameters::kBaseValuesLength)};
     // The effects block; its values live in it while it is whole. Read and written as DAT_B.
-    KeyedSetupBlock DAT_F{static_cast<std::size_t>(setup_effects::kEffectValuesLength)};
+    Keyed<KeptWholeBlock> DAT_F{std::in_place, static_cast<std::size_t>(setup_effects::kEffectValuesLength)};
     // The zone blocks, read by anyone; written by the setup's own methods (a block received,
     // copied, appended or removed) and, with the key, by the zone description's write and a
     // restored or test state. A zone edit goes through the parameter store.
@@ -175,8 +176,8 @@ private:
     // while no whole effects block has arrived.
     std::optional<int> StoreEffectValue(int position, int value);
     ZoneBlocks& zones() { return DAT_Z.value_; }
-    KeptWholeBlock& base() { return DAT_B.block_; }
-    KeptWholeBlock& effects() { return DAT_F.block_; }
+    KeptWholeBlock& base() { return DAT_B.value_; }
+    KeptWholeBlock& effects() { return DAT_F.value_; }
     const platform::ByteBuffer& zoneOrEmpty(int zone) const;
     platform::Outcome acceptZone(int zone, const platform::ByteBuffer& block) const;
     static platform::Outcome acceptBase(const platform::ByteBuffer& block);

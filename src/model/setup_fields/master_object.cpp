@@ -34,7 +34,7 @@ int signedRecordByte(int value) { return value > 127 ? value - 256 : value; }
 MasterClass::MasterClass() { Constructor(); }
 
 void MasterClass::Constructor() {
-    DAT_F = ByteBuffer(kEffectsBlockLength);
+    DAT_F.value_ = ByteBuffer(kEffectsBlockLength);
     DAT_M = ByteBuffer(kMidiBlockLength);
     DAT_E = ByteBuffer(kEditBlockLength);
     V.assign(kInitialChannelValues, 0);
@@ -56,7 +56,7 @@ platform::Outcome MasterClass::SetFX(const ByteBuffer& section) {
         return taken;
     }
     FXData = section;
-    DAT_F = std::move(block);
+    DAT_F.value_ = std::move(block);
     return {};
 }
 
@@ -67,7 +67,7 @@ std::optional<int> MasterClass::StoreEffectValue(value_write_keys::SetupBlocks, 
     // EQ's and the compressor's, which no row names, are none of them.
     const setup_effects::RowAtPosition at = setup_effects::rowAtPosition(position);
     if (at.row == nullptr || !setup_effects::inMaster(*at.row) || DAT_F.size() < kEffectsBlockNeeded) return std::nullopt;
-    return setup_parameter_fields::storeEffect(DAT_F, 0, position, value);
+    return setup_parameter_fields::storeEffect(DAT_F.value_, 0, position, value);
 }
 
 ByteBuffer MasterClass::PackFX() const { return MIDI_codec_Module::Data_Pack(DAT_F); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "codec/object_kinds.h"
+#include "model/core/keyed_value.h"
 #include "model/core/value_write_keys.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
@@ -34,7 +35,9 @@ public:
 
     platform::ByteBuffer Master_MIDI;
     platform::ByteBuffer DAT_M;
-    platform::ByteBuffer DAT_F;
+    // The effects block: read by anyone, written by the master's own methods and with the key of the
+    // setup's blocks (the effects description and the master effects dispatch hold it).
+    KeyedValue<platform::ByteBuffer, value_write_keys::SetupBlocks, MasterClass> DAT_F;
     platform::ByteBuffer FXData;
     std::vector<int> V;
     platform::ByteBuffer DAT_E;

@@ -21,6 +21,12 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/events/timer.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h): an object written off line from its write dialog.
+class value_writers::WriteObjectModel {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 using platform::ByteBuffer;
 
 namespace WriteObject {
@@ -65,7 +71,7 @@ platform::Outcome send(const Object& object, ObjectArray<Object> ZR5Class::*arra
     if (!holdsData(object)) return {};
     if (!InstrumentLink::OnLine()) {
         if (ZR5Class* store = editState().ZR5OBJ; store != nullptr && (store->*array).contains(id)) {
-            (store->*array)(id).CopyFrom(object.DATA);
+            (store->*array).write(value_writers::WriteObjectModel::key(), id).CopyFrom(object.DATA);
         }
         if (refresh != nullptr) refresh(id);
         return {};

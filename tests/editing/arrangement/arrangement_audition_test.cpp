@@ -23,8 +23,8 @@ protected:
         ArrangementSendTest::SetUp();
         image->Program.write(test_seam::key, 1100).CopyFrom(
             programBytes({.name = "Pad", .insert = 3000, .layers = {{.fxMode = 0, .alg = 1200}}}));
-        image->FXXChain(3000).CopyFrom(chainBytes("Room", 'r'));
-        image->Alg(1200).DATA = algBytes(3);
+        image->FXXChain.write(test_seam::key, 3000).CopyFrom(chainBytes("Room", 'r'));
+        image->Alg.write(test_seam::key, 1200).DATA = algBytes(3);
         gatherProgram(1100, 2);
         record.SetNo = 1500;
         editState().CUR_CHANNEL = 9;
@@ -66,7 +66,7 @@ TEST_F(Audition, RefusalsSendNothing) {
         {"off line", [] { MIDI_Module::Set_OnOffLine(false); }, InstrumentLink::OffLineText()},
         {"ticked missing object",
          [this] {
-             image->Alg(1200).DATA = ByteBuffer();
+             image->Alg.write(test_seam::key, 1200).DATA = ByteBuffer();
              gatherProgram(1100, 2);
              record.DepList.rows.back().checked = true;
          },

@@ -45,8 +45,8 @@ protected:
                                                     .layers = {{.fxMode = 1, .chain = 3002, .alg = 1200},
                                                                {.fxMode = 1, .chain = 3003, .alg = 1201}}}));
         image->Program.write(test_seam::key, 1101).CopyFrom(programBytes({.name = "Bass", .aux2 = 3004, .layers = {{.alg = 1202}}}));
-        for (int id = 3000; id <= 3004; ++id) image->FXXChain(id).CopyFrom(chainBytes("Chain", 'c'));
-        for (int id = 1200; id <= 1202; ++id) image->Alg(id).DATA = algBytes(static_cast<std::uint8_t>(id));
+        for (int id = 3000; id <= 3004; ++id) image->FXXChain.write(test_seam::key, id).CopyFrom(chainBytes("Chain", 'c'));
+        for (int id = 1200; id <= 1202; ++id) image->Alg.write(test_seam::key, id).DATA = algBytes(static_cast<std::uint8_t>(id));
         gatherMulti(1030, {1100, 1101});
         changeHub().attach<DestinationChooser>(&chooser);
     }

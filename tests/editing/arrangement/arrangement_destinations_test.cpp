@@ -27,9 +27,9 @@ protected:
         image->Program.write(test_seam::key, 1100).CopyFrom(programBytes(
             {.name = "Pad", .insert = 3000, .aux1 = 1100, .layers = {{.fxMode = 1, .chain = 1100, .alg = 1200}}}));
         image->Program.write(test_seam::key, 1101).CopyFrom(programBytes({.name = "Bass", .layers = {{.fxMode = 0, .alg = 1200}}}));
-        image->FXXChain(3000).CopyFrom(chainBytes("Room", 'r'));
-        image->FXXChain(1100).CopyFrom(chainBytes("Hall", 'h'));
-        image->Alg(1200).DATA = algBytes(3);
+        image->FXXChain.write(test_seam::key, 3000).CopyFrom(chainBytes("Room", 'r'));
+        image->FXXChain.write(test_seam::key, 1100).CopyFrom(chainBytes("Hall", 'h'));
+        image->Alg.write(test_seam::key, 1200).DATA = algBytes(3);
         gatherMulti(1030, {1100, 1101});
     }
 };
@@ -40,10 +40,10 @@ TEST_F(Destinations, AssignUnusedTakesIdsTheEditorsStoreAndTheFactorySetLeaveFre
     // and algorithm 2. The image's own objects (1100, 1101, ...) do not count, and neither do
     // factory program ids. Algorithm 1 is free but never given.
     for (const int id : {1024, 1025}) store->Program.write(test_seam::key, id).CopyFrom(programBytes({.name = "Used"}));
-    store->FXXChain(1).CopyFrom(chainBytes("Used", 'u'));
-    store->Alg(3).DATA = algBytes(1);
-    factory().FXXChain(2).CopyFrom(chainBytes("Factory", 'f'));
-    factory().Alg(2).DATA = algBytes(2);
+    store->FXXChain.write(test_seam::key, 1).CopyFrom(chainBytes("Used", 'u'));
+    store->Alg.write(test_seam::key, 3).DATA = algBytes(1);
+    factory().FXXChain.write(test_seam::key, 2).CopyFrom(chainBytes("Factory", 'f'));
+    factory().Alg.write(test_seam::key, 2).DATA = algBytes(2);
     image->Program.write(test_seam::key, 1026).CopyFrom(programBytes({.name = "Image only"}));
 
     Arrangement::AssignUnused(record, "PROG_");
@@ -72,10 +72,10 @@ TEST_F(Destinations, AssignUnusedGivesChainsFromOneAndAlgorithmsFromTwo) {
                                                 .layers = {{.fxMode = 1, .chain = 502, .alg = 600},
                                                            {.fxMode = 1, .chain = 503, .alg = 601}}}));
     image->Program.write(test_seam::key, 1201).CopyFrom(programBytes({.name = "Echo", .insert = 500}));
-    for (const int id : {500, 501, 502, 503}) image->FXXChain(id).CopyFrom(chainBytes("Chain", 'c'));
-    for (const int id : {600, 601}) image->Alg(id).DATA = algBytes(4);
+    for (const int id : {500, 501, 502, 503}) image->FXXChain.write(test_seam::key, id).CopyFrom(chainBytes("Chain", 'c'));
+    for (const int id : {600, 601}) image->Alg.write(test_seam::key, id).DATA = algBytes(4);
     gatherMulti(1031, {1200, 1201});
-    for (int id = 1; id <= 10; ++id) store->FXXChain(id).CopyFrom(chainBytes("Used", 'u'));
+    for (int id = 1; id <= 10; ++id) store->FXXChain.write(test_seam::key, id).CopyFrom(chainBytes("Used", 'u'));
 
     Arrangement::AssignUnused(record, "INSRT");
     Arrangement::AssignUnused(record, "Lr ALG ");
@@ -98,8 +98,8 @@ TEST_F(Destinations, AssignUnusedSearchesEachFamilysWholeRange) {
     EXPECT_EQ(record.nIDP_PN[1], 0) << "no free user id is left: the program keeps its own";
 
     // Chains run to 7000, beyond the 2560 of the other kinds.
-    for (int id = 1; id <= 2560; ++id) store->FXXChain(id).CopyFrom(ByteBuffer(1));
-    for (int id = 2562; id <= 6999; ++id) store->FXXChain(id).CopyFrom(ByteBuffer(1));
+    for (int id = 1; id <= 2560; ++id) store->FXXChain.write(test_seam::key, id).CopyFrom(ByteBuffer(1));
+    for (int id = 2562; id <= 6999; ++id) store->FXXChain.write(test_seam::key, id).CopyFrom(ByteBuffer(1));
     Arrangement::AssignUnused(record, "INSRT");
     EXPECT_EQ(record.nIDP_Ins[0], 2561);
     EXPECT_EQ(record.nIDP_Aux1[0], 7000);

@@ -74,8 +74,8 @@ protected:
 
     ZR5Class& factory() { return *fileState().rom_OBJECT; }
     void putProgram(int id, const ProgramUse& use) { image->Program.write(test_seam::key, id).CopyFrom(programBytes(use)); }
-    void putChain(int id, const std::string& name, char fill) { image->FXXChain(id).CopyFrom(chainBytes(name, fill)); }
-    void putAlg(int id, std::uint8_t fill) { image->Alg(id).DATA = algBytes(fill); }
+    void putChain(int id, const std::string& name, char fill) { image->FXXChain.write(test_seam::key, id).CopyFrom(chainBytes(name, fill)); }
+    void putAlg(int id, std::uint8_t fill) { image->Alg.write(test_seam::key, id).DATA = algBytes(fill); }
 
     // The host's gathering of a Multi: every zone of the Multi through Ad__Zone.
     void gatherMulti(const ObjSetupClass& multi) {

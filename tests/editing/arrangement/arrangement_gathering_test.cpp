@@ -23,8 +23,8 @@ using Arrangement::DependencyRow;
 class MultiGathering : public ArrangementTest {
 protected:
     MultiGathering() {
-        factory().FXXChain(1025).CopyFrom(chainBytes("Hall", 'h'));
-        factory().Alg(1025).DATA = algBytes(40);
+        factory().FXXChain.write(test_seam::key, 1025).CopyFrom(chainBytes("Hall", 'h'));
+        factory().Alg.write(test_seam::key, 1025).DATA = algBytes(40);
         putChain(1025, "Hall", 'h');
         putChain(1030, "LayVerb", 'v');
         putAlg(1025, 40);
@@ -88,7 +88,7 @@ TEST_F(MultiGathering, TheRecordHoldsTheIdsAndCopiesOfItsOwn) {
 
     // The same chain in two roles is two copies, neither of them the image's.
     const ByteBuffer gathered = image->FXXChain(1030).DATA;
-    image->FXXChain(1030).DATA.setU8(30, 0x11);
+    image->FXXChain.write(test_seam::key, 1030).DATA.setU8(30, 0x11);
     image->Program.write(test_seam::key, 1100).Change_Insert(1);
     EXPECT_EQ(record.ObjFXinsLR[0][0].DATA, gathered);
     EXPECT_EQ(record.ObjFXaux1[1].DATA, gathered);
@@ -97,7 +97,7 @@ TEST_F(MultiGathering, TheRecordHoldsTheIdsAndCopiesOfItsOwn) {
 
 // A chain is factory exactly when its bytes equal the factory set's chain of the same id.
 TEST_F(ArrangementTest, AChainIsFactoryOnlyWhenItsBytesEqualTheFactoryChainOfItsId) {
-    factory().FXXChain(1025).CopyFrom(chainBytes("Hall", 'h'));
+    factory().FXXChain.write(test_seam::key, 1025).CopyFrom(chainBytes("Hall", 'h'));
     struct Case {
         const char* what;
         int id;
@@ -118,7 +118,7 @@ TEST_F(ArrangementTest, AChainIsFactoryOnlyWhenItsBytesEqualTheFactoryChainOfIts
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         image = std::make_unique<ZR5Class>();
-        image->FXXChain(c.id).CopyFrom(c.bytes);
+        image->FXXChain.write(test_seam::key, c.id).CopyFrom(c.bytes);
         putProgram(1100, {.insert = c.id});
         record.Reset();
         record.Ad__Zone(*image, 0, 1100);
@@ -305,9 +305,9 @@ TEST(ArrangementFactorySet, CopiesOfFactoryObjectsReadRomAtTheirOwnIdOnly) {
     ASSERT_TRUE(factory.FXXChain[chain].OK() && factory.Alg[alg].OK()) << "the factory texts hold chains and algorithms";
 
     ZR5Class image;
-    image.FXXChain(chain).CopyFrom(factory.FXXChain[chain].DATA);
-    image.FXXChain(6000).CopyFrom(factory.FXXChain[chain].DATA);
-    image.Alg(alg).DATA = factory.Alg[alg].DATA;
+    image.FXXChain.write(test_seam::key, chain).CopyFrom(factory.FXXChain[chain].DATA);
+    image.FXXChain.write(test_seam::key, 6000).CopyFrom(factory.FXXChain[chain].DATA);
+    image.Alg.write(test_seam::key, alg).DATA = factory.Alg[alg].DATA;
     image.Program.write(test_seam::key, 1100).CopyFrom(programBytes({.insert = chain, .aux1 = 6000, .layers = {{.alg = alg}}}));
     SetupArrangeClass record;
     record.Reset();
@@ -316,7 +316,7 @@ TEST(ArrangementFactorySet, CopiesOfFactoryObjectsReadRomAtTheirOwnIdOnly) {
     for (const DependencyRow& row : record.DepList.rows) origins.push_back(row.cell(DependencyRow::kOrigin));
     EXPECT_EQ(origins, (std::vector<std::string>{"USER", "ROM", "USER", "ROM"}));
 
-    image.FXXChain(chain).DATA.setU8(25, static_cast<std::uint8_t>(image.FXXChain(chain).DATA.u8(25) ^ 1));
+    image.FXXChain.write(test_seam::key, chain).DATA.setU8(25, static_cast<std::uint8_t>(image.FXXChain[chain].DATA.u8(25) ^ 1));
     record.Reset();
     record.Ad__Zone(image, 0, 1100);
     EXPECT_EQ(record.DepList.rows[1].cell(DependencyRow::kOrigin), "USER");

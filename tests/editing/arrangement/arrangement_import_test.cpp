@@ -12,6 +12,7 @@
 #include "editing/arrangement/arrangement_fixture.h"
 #include "editing/arrangement/arrangement_text.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace arrangement_import_test {
 namespace {
@@ -59,8 +60,8 @@ void expectSameSlot(const SetupArrangeClass& a, const SetupArrangeClass& b, std:
 class ArrangementImport : public arrangement_fixture::ArrangementTest {
 protected:
     ArrangementImport() {
-        factory().FXXChain(1025).CopyFrom(chainBytes("Hall", 'h'));
-        factory().Alg(1025).DATA = algBytes(40);
+        factory().FXXChain.write(test_seam::key, 1025).CopyFrom(chainBytes("Hall", 'h'));
+        factory().Alg.write(test_seam::key, 1025).DATA = algBytes(40);
         putChain(1025, "Hall", 'h');
         putChain(1030, "LayVerb", 'v');
         putAlg(1025, 40);
@@ -278,7 +279,7 @@ TEST_F(ArrangementImport, RecordsAreFoundByKindAndIdTheFirstOfAnIdWinning) {
     importProgram(imported, algRecord(1025, algBytes(40).toString()) + text, 1);
     EXPECT_EQ(imported.Obj_Alg[1][0].DATA, algBytes(40));
     EXPECT_TRUE(imported.Obj_Alg[1][0].ROM);
-    factory().Alg(1025).DATA = algBytes(41);
+    factory().Alg.write(test_seam::key, 1025).DATA = algBytes(41);
     importProgram(imported, text, 1);
     EXPECT_FALSE(imported.Obj_Alg[1][0].ROM);
     EXPECT_EQ(imported.DepList.rows.back().cell(Arrangement::DependencyRow::kOrigin), "USER");

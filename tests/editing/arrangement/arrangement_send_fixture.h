@@ -18,6 +18,7 @@
 #include "model/objects/store/object_store.h"
 #include "support/spool_objects.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace arrangement_send_test {
 
@@ -49,7 +50,7 @@ protected:
     void gatherMulti(int id, const std::vector<int>& zonePrograms) {
         std::vector<ByteBuffer> zones;
         for (const int program : zonePrograms) zones.push_back(stored_setup_fixture::makeZone({.program = program}));
-        image->Setup(id).CopyFrom(stored_setup_fixture::makeSetup("Split", zones));
+        image->Setup.write(test_seam::key, id).CopyFrom(stored_setup_fixture::makeSetup("Split", zones));
         record.Reset();
         record.SetID = id;
         record.ObjSet.CopyFrom(image->Setup(id).DATA);

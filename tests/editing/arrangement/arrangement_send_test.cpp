@@ -30,11 +30,11 @@ protected:
                                                     .layers = {{.fxMode = 1, .chain = 3000, .alg = 1200},
                                                                {.fxMode = 0, .alg = 1201}}}));
         image->Program.write(test_seam::key, 500).CopyFrom(programBytes({.name = "Rom", .insert = 3000}));
-        image->FXXChain(3000).CopyFrom(chainBytes("Room", 'r'));
-        image->FXXChain(1025).CopyFrom(chainBytes("Hall", 'h'));
-        factory().FXXChain(1025).CopyFrom(chainBytes("Hall", 'h'));
-        image->Alg(1200).DATA = algBytes(3);
-        image->Alg(1201).DATA = algBytes(4);
+        image->FXXChain.write(test_seam::key, 3000).CopyFrom(chainBytes("Room", 'r'));
+        image->FXXChain.write(test_seam::key, 1025).CopyFrom(chainBytes("Hall", 'h'));
+        factory().FXXChain.write(test_seam::key, 1025).CopyFrom(chainBytes("Hall", 'h'));
+        image->Alg.write(test_seam::key, 1200).DATA = algBytes(3);
+        image->Alg.write(test_seam::key, 1201).DATA = algBytes(4);
         gatherMulti(1030, {1100, 500});
         record.SetNo = 1040;
     }
@@ -121,7 +121,7 @@ TEST_F(ArrangementSend, ACancelledTransferLeavesTheStoreWithWhatWasAcknowledgedO
 
 TEST_F(ArrangementSend, OtherObjectsAtTheTargetIdsAreWrittenOverOnlyOnYes) {
     store->Program.write(test_seam::key, 1100).CopyFrom(programBytes({.name = "Other"}));
-    store->Alg(1200).DATA = algBytes(3);  // the same bytes: nothing to ask about
+    store->Alg.write(test_seam::key, 1200).DATA = algBytes(3);  // the same bytes: nothing to ask about
     for (const int answer : {MsgWin::kCancel, MsgWin::kYes}) {
         dialogs.questions.clear();
         dialogs.questionAnswers = {answer};
@@ -149,7 +149,7 @@ TEST_F(ArrangementSend, RefusalsSendNothing) {
         {"beyond the Multis", [this] { record.SetNo = 2049; }, "Cannot send the Multi to ID# 2049!"},
         {"ticked missing object",
          [this] {
-             image->FXXChain(3000).Constructor();
+             image->FXXChain.write(test_seam::key, 3000).Constructor();
              gatherMulti(1030, {1100});
              record.SetNo = 1040;
              record.DepList.rows[1].checked = true;

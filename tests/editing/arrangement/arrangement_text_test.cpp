@@ -39,8 +39,8 @@ protected:
     void SetUp() override {
         ArrangementSendTest::SetUp();
         image->Program.write(test_seam::key, 1025).CopyFrom(programBytes({.name = "Pad", .insert = 1100, .layers = {{.fxMode = 0, .alg = 1030}}}));
-        image->FXXChain(1100).CopyFrom(chainBytes("Hall", 'h'));
-        image->Alg(1030).DATA = algBytes(9);
+        image->FXXChain.write(test_seam::key, 1100).CopyFrom(chainBytes("Hall", 'h'));
+        image->Alg.write(test_seam::key, 1030).DATA = algBytes(9);
         gatherMulti(1030, {1025});
     }
     std::string program() const { return text(image->Program(1025).DATA); }
@@ -85,7 +85,7 @@ TEST_F(ArrangementText, TwoZonesOnOneProgramEachBeginWithItsRecord) {
 }
 
 TEST_F(ArrangementText, MissingObjectsStopTheTextOnlyWhenTicked) {
-    image->FXXChain(1100).Constructor();  // the chain is not in the image: its row reads "!"
+    image->FXXChain.write(test_seam::key, 1100).Constructor();  // the chain is not in the image: its row reads "!"
     gatherMulti(1030, {1025});
     ASSERT_EQ(record.DepList.rows[1].cell(Arrangement::DependencyRow::kOrigin), "!");
 
@@ -153,9 +153,9 @@ protected:
                                                     .layers = {{.fxMode = 1, .chain = 1300, .alg = 1030},
                                                                {.fxMode = 0, .chain = 1300, .alg = 1031},
                                                                {.fxMode = 1, .chain = 1300}}}));
-        image->FXXChain(1100).CopyFrom(chainBytes("Hall", 'h'));
-        image->FXXChain(1300).CopyFrom(chainBytes("Plate", 'p'));
-        image->Alg(1030).DATA = algBytes(9);
+        image->FXXChain.write(test_seam::key, 1100).CopyFrom(chainBytes("Hall", 'h'));
+        image->FXXChain.write(test_seam::key, 1300).CopyFrom(chainBytes("Plate", 'p'));
+        image->Alg.write(test_seam::key, 1030).DATA = algBytes(9);
         gatherProgram(1025, 2);
     }
     std::string chain(int id) const { return image->FXXChain(id).DATA.toString(); }

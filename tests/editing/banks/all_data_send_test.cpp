@@ -31,11 +31,11 @@ protected:
         putProgram(*image, 500, "Factory");
         image->Program.write(test_seam::key, 500).ROM = true;
         putChain(*image, 3, "Factory chain");
-        image->FXXChain[3].ROM = true;
+        image->FXXChain.write(test_seam::key, 3).ROM = true;
         putChain(*image, 4, "Room");
-        image->Alg[7].DATA = repeated(24, 7);
-        image->Alg[7].ROM = true;
-        image->Alg[8].DATA = repeated(24, 8);
+        image->Alg.write(test_seam::key, 7).DATA = repeated(24, 7);
+        image->Alg.write(test_seam::key, 7).ROM = true;
+        image->Alg.write(test_seam::key, 8).DATA = repeated(24, 8);
     }
 };
 

@@ -185,7 +185,7 @@ TEST_F(BankMenusTest, BankTagsOpenTheirTargets) {
 // the problem the menu shows, and the bank keeps its programs.
 TEST_F(BankMenusTest, ABankFileThatCannotBeLoadedIsTheProblemItAnswers) {
     fillPrograms(1025, 1026);
-    store->Setup[1].CopyFrom(named("Kept Multi"));
+    store->Setup.write(test_seam::key, 1).CopyFrom(named("Kept Multi"));
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "bank_menus_damaged";
     const auto loadFile = [&](const std::string& text, const std::function<platform::Outcome()>& entry) {
         std::ofstream(file, std::ios::binary) << text;
@@ -320,7 +320,7 @@ TEST_F(BankMenusTest, SetupMenus) {
                                         "Initialize Setup Bank Data#7"}));
     EXPECT_EQ(texts(SetupMIDIItems()),
               (std::vector<std::string>{"Receive Setup All  Data#2", "-#0", "Send Setup All Data #3"}));
-    store->Setup(0).CopyFrom(named("Zero"));
+    store->Setup.write(test_seam::key, 0).CopyFrom(named("Zero"));
     EXPECT_EQ(texts(SetupInBankItems(0)),
               (std::vector<std::string>{"Copy (0)  Zero#1", "Paste/Write Setup#0 off", "Rename (0)  Zero#6", "-#0",
                                         "Load/Write Setup from File#4", "Save (0)  Zero As...#3", "-#0",
@@ -355,7 +355,7 @@ TEST_F(BankMenusTest, SetupFileArrangementsUseTheSetupCurrentWhenBuilt) {
 
 TEST_F(BankMenusTest, SetupEntryTags) {
     editState().CUR_SetNo = 3;
-    store->Setup(1024).CopyFrom(named("Duo"));
+    store->Setup.write(test_seam::key, 1024).CopyFrom(named("Duo"));
     dialogs.menuAnswers = {kStpRename};
     EXPECT_TRUE(PopUpSetupInBank(1024, 0, 0).ok());
     EXPECT_EQ(main.noDump, 1);
@@ -370,7 +370,7 @@ TEST_F(BankMenusTest, SetupEntryTags) {
 }
 
 TEST_F(BankMenusTest, InitializeSetupsAsksAndEmpties1To2560) {
-    for (const int id : {0, 1, 1024, 2560, 2561}) store->Setup(id).CopyFrom(named("S"));
+    for (const int id : {0, 1, 1024, 2560, 2561}) store->Setup.write(test_seam::key, id).CopyFrom(named("S"));
     setupGrid.forget();
     dialogs.questionAnswers = {0};
     EXPECT_TRUE(HandlerPopUpSetupBank(kSetupInitialize).ok());

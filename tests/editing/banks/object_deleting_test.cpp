@@ -41,7 +41,7 @@ protected:
         views.listen();
         changeHub().attach<TransferWindows::View>(&windows);
         store->Program.write(test_seam::key, 130).CopyFrom(ByteBuffer::fromString(std::string("Piano") + std::string(300, '\0')));
-        store->KeyMap(7).CopyFrom(ByteBuffer(30));
+        store->KeyMap.write(test_seam::key, 7).CopyFrom(ByteBuffer(30));
         grid.forget();  // the store as the user finds it
     }
     void TearDown() override {
@@ -152,7 +152,7 @@ TEST_F(ObjectDeletingTest, ObjectMessageDeleteAsksAndFollowsTheAnswer) {
         {refusal(9), false, "Object ID# 7 was not deleted: the object is being edited on the instrument"},
     };
     for (const Case& c : cases) {
-        store->KeyMap(7).CopyFrom(ByteBuffer(30));
+        store->KeyMap.write(test_seam::key, 7).CopyFrom(ByteBuffer(30));
         notices.log.clear();
         sent.messages.clear();
         dialogs.questionAnswers.push_back(1);
@@ -166,8 +166,8 @@ TEST_F(ObjectDeletingTest, ObjectMessageDeleteAsksAndFollowsTheAnswer) {
 }
 
 TEST_F(ObjectDeletingTest, QuestionsAndTheirAnswers) {
-    store->Alg(1030).DATA = ByteBuffer(24);
-    store->Patt_Vel(3).CopyFrom(ByteBuffer::fromString(std::string("  Soft  ") + std::string(20, '\0')));
+    store->Alg.write(test_seam::key, 1030).DATA = ByteBuffer(24);
+    store->Patt_Vel.write(test_seam::key, 3).CopyFrom(ByteBuffer::fromString(std::string("  Soft  ") + std::string(20, '\0')));
     // Cancel (the default) sends and deletes nothing, and still spares the main window its steps.
     ASSERT_EQ(Master_Module::COM_Delete_OBJ(138, 130).text(), "");
     ASSERT_EQ(Master_Module::COM_Delete_OBJ(149, 1030).text(), "");

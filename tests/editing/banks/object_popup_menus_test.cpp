@@ -16,6 +16,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "support/spool_objects.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -52,8 +53,8 @@ protected:
         SpoolTest::SetUp();
         editState().ZR5OBJ = store.get();
         MIDI_Module::Set_OnOffLine(true);
-        store->Song(5).CopyFrom(named("Alpha", 150, 'a'));
-        store->Song(9).CopyFrom(named("Beta", 130, 'b'));
+        store->Song.write(test_seam::key, 5).CopyFrom(named("Alpha", 150, 'a'));
+        store->Song.write(test_seam::key, 9).CopyFrom(named("Beta", 130, 'b'));
     }
     void TearDown() override {
         editState().ZR5OBJ = nullptr;
@@ -88,7 +89,7 @@ TEST_F(ObjectPopupMenusTest, MenuItemsAndNoMenu) {
 
 TEST_F(ObjectPopupMenusTest, CopyKeepsItsOwnBytesPerKind) {
     ASSERT_EQ(choose(song, 5, ObjectSelect_Module::kCopy).item, 1);
-    store->Song(5).CopyFrom(named("Changed", 150, 'c'));
+    store->Song.write(test_seam::key, 5).CopyFrom(named("Changed", 150, 'c'));
     const auto& buffers = editingState().objectCopies;
     ASSERT_TRUE(buffers.Copy_Song);
     EXPECT_EQ(buffers.Copy_Song->DATA, named("Alpha", 150, 'a'));
@@ -124,7 +125,7 @@ TEST_F(ObjectPopupMenusTest, PasteAsksThenSendsAndTheStoreFollowsTheInstrument) 
 }
 
 TEST_F(ObjectPopupMenusTest, APasteThatCannotReachTheInstrumentChangesNothingAndSaysSo) {
-    store->Song(6).CopyFrom(named("Stub", 100, 's'));  // 100 bytes: no song data
+    store->Song.write(test_seam::key, 6).CopyFrom(named("Stub", 100, 's'));  // 100 bytes: no song data
     ASSERT_EQ(choose(song, 6, ObjectSelect_Module::kCopy).item, 1);
     const auto pasted = choose(song, 9, ObjectSelect_Module::kPaste);
     EXPECT_EQ(pasted.item, 2);
@@ -135,8 +136,8 @@ TEST_F(ObjectPopupMenusTest, APasteThatCannotReachTheInstrumentChangesNothingAnd
 
     // A refused send (a transfer is running) leaves the store as it was, and says why.
     const int keyMap = ObjectKinds::kKindKeyMap;
-    store->KeyMap(3).CopyFrom(named("Keys", 40, 'k'));
-    store->KeyMap(4).CopyFrom(named("Other", 40, 'o'));
+    store->KeyMap.write(test_seam::key, 3).CopyFrom(named("Keys", 40, 'k'));
+    store->KeyMap.write(test_seam::key, 4).CopyFrom(named("Other", 40, 'o'));
     ASSERT_EQ(choose(keyMap, 3, ObjectSelect_Module::kCopy).item, 1);
     ObjPatVelClass running;
     running.CopyFrom(named("Running", 30, 'r'));
@@ -147,8 +148,8 @@ TEST_F(ObjectPopupMenusTest, APasteThatCannotReachTheInstrumentChangesNothingAnd
 
 TEST_F(ObjectPopupMenusTest, SampleSettingsAndOffLinePastesAreTakenAtOnceAndNotSent) {
     const int sample = ObjectKinds::kKindSample;
-    store->Sample(1).CopyFrom(named("Loop", 30, 'l'));
-    store->Sample(2).CopyFrom(named("Hit", 30, 'h'));
+    store->Sample.write(test_seam::key, 1).CopyFrom(named("Loop", 30, 'l'));
+    store->Sample.write(test_seam::key, 2).CopyFrom(named("Hit", 30, 'h'));
     ASSERT_EQ(choose(sample, 1, ObjectSelect_Module::kCopy).item, 1);
     EXPECT_TRUE(choose(sample, 2, ObjectSelect_Module::kPaste).outcome.ok());
     EXPECT_EQ(store->Sample(2).DATA, named("Loop", 30, 'l'));

@@ -37,7 +37,7 @@ protected:
     void putSetup(int id, const std::string& name) {
         std::string bytes = name;
         bytes.resize(64, '\0');
-        store->Setup(id).CopyFrom(platform::ByteBuffer::fromString(bytes));
+        store->Setup.write(test_seam::key, id).CopyFrom(platform::ByteBuffer::fromString(bytes));
     }
     SearchTexts texts() const {
         SearchTexts out;

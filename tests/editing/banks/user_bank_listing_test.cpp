@@ -58,7 +58,7 @@ protected:
 TEST_F(UserBankListingTest, ListsExactlyTheUserIdsInAscendingOrder) {
     for (const int id : {1023, 2047, 1024, 2048, 1500}) store->Program.write(test_seam::key, id).CopyFrom(named("P" + std::to_string(id), 300));
     store->Program.write(test_seam::key, 1600).CopyFrom(named("", 300));  // a name of NUL bytes only: listed all the same
-    for (const int id : {1023, 1024, 2047, 2048}) store->Setup(id).CopyFrom(named("S" + std::to_string(id), 600));
+    for (const int id : {1023, 1024, 2047, 2048}) store->Setup.write(test_seam::key, id).CopyFrom(named("S" + std::to_string(id), 600));
 
     UserBankListing::Org_User_Prg(programs);
     ASSERT_EQ(programs.grid.shown.size(), 1u);

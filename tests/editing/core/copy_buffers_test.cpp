@@ -88,7 +88,7 @@ TEST_F(CopyBuffersTest, EachRecordHoldsTheNameFieldThenTheObjectsRecord) {
 
     sim::SetupMemory stage(sim::sampleSetup(8, 2));
     stage.setName("Stage Split");
-    store.Setup(7).CopyFrom(stage.bytes());
+    store.Setup.write(test_seam::key, 7).CopyFrom(stage.bytes());
     Copy_Module::Copy_Setup_Fun(7, true);
     ASSERT_EQ(editingState().Copy_Setup.size(), 1u);
     EXPECT_EQ(editingState().Copy_Setup[0], "Stage Split" + blanks(9) + "Set**Dat*>0007Set*-Dat*>" +
@@ -176,7 +176,7 @@ TEST_F(CopyBuffersTest, ANewListKeepsOneRecordAndAnAppendGrowsTheList) {
     EXPECT_EQ(editingState().Copy_Program[1].substr(0, 2), "P1");
     EXPECT_EQ(editingState().Copy_Program[1200].substr(0, 2), "P3");
 
-    store.Setup(7).CopyFrom(sim::SetupMemory(sim::sampleSetup(8, 1)).bytes());
+    store.Setup.write(test_seam::key, 7).CopyFrom(sim::SetupMemory(sim::sampleSetup(8, 1)).bytes());
     Copy_Module::Copy_Setup_Fun(7, true);
     Copy_Module::Copy_Setup_Fun(7, false);
     EXPECT_EQ(editingState().Copy_Setup.size(), 2u);
@@ -245,8 +245,8 @@ TEST_F(CopyBuffersTest, AStoredObjectPastedBackIsTheSameByteForByte) {
     EXPECT_EQ(store.Program(1400).DATA, program);
 
     const ByteBuffer setup = sim::SetupMemory(sim::sampleSetup(4, 3)).bytes();
-    store.Setup(20).CopyFrom(setup);
-    store.Setup(21).CopyFrom(sim::SetupMemory(sim::sampleSetup(5, 1)).bytes());
+    store.Setup.write(test_seam::key, 20).CopyFrom(setup);
+    store.Setup.write(test_seam::key, 21).CopyFrom(sim::SetupMemory(sim::sampleSetup(5, 1)).bytes());
     dialogs.questionAnswers = {kYes};
     ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindSetup, Win_Manage_Module::kOpCopy, 20));
     ASSERT_TRUE(Editor_ROM_Functions(Win_Manage_Module::kKindSetup, Win_Manage_Module::kOpPaste, 21));

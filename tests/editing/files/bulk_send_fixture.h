@@ -75,14 +75,14 @@ inline void putSetup(ZR5Class& image, int id, const std::string& name, const std
                      int count = -1) {
     std::vector<ByteBuffer> zones;
     for (const int program : zonePrograms) zones.push_back(stored_setup_fixture::makeZone({.program = program}));
-    image.Setup(id).CopyFrom(stored_setup_fixture::makeSetup(name, zones, count));
+    image.Setup.write(test_seam::key, id).CopyFrom(stored_setup_fixture::makeSetup(name, zones, count));
 }
 
 inline void putChain(ZR5Class& image, int id, const std::string& name) {
-    image.FXXChain(id).CopyFrom(named(name, ObjFXChainClass::kLeastLength - 20, 'c'));
+    image.FXXChain.write(test_seam::key, id).CopyFrom(named(name, ObjFXChainClass::kLeastLength - 20, 'c'));
 }
 
-inline void putAlg(ZR5Class& image, int id) { image.Alg(id).DATA = ByteBuffer(24); }
+inline void putAlg(ZR5Class& image, int id) { image.Alg.write(test_seam::key, id).DATA = ByteBuffer(24); }
 
 class BulkSendTest : public spool_test::SpoolTest {
 protected:

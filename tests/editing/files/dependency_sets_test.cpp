@@ -5,6 +5,7 @@
 #include "editing/files/dependency_sets.h"
 
 #include "editing/files/bulk_send_fixture.h"
+#include "support/write_seam.h"
 
 namespace bulk_send_test {
 namespace {
@@ -46,7 +47,7 @@ TEST_F(DependencySetsTest, ASetupGoesWithItsZoneProgramsAndTheirDependencies) {
 TEST_F(DependencySetsTest, ProgramsGoInOrderAndTheStoreTakesThemAsTheyAreSaved) {
     putSharedPrograms(*image);
     putProgram(*image, 2100, "Beyond");  // programs are sent up to 2048
-    store->FXXChain(13).CopyFrom(image->FXXChain(13).DATA);  // the instrument has it already
+    store->FXXChain.write(test_seam::key, 13).CopyFrom(image->FXXChain[13].DATA);  // the instrument has it already
 
     ASSERT_EQ(Write_Module::SpoolProgram_ALL_obj(*image, bar, true).text(), "");
     EXPECT_EQ(objects(), (std::vector<std::string>{"Program: 0005 Bass", "FX Chain: 0014 Fx14", "Program: 1100 Pad",

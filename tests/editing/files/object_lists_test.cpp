@@ -150,10 +150,10 @@ TEST_F(ObjectListsTest, SelectedFollowsTheRowOrder) {
 
 // The work list's rows from before are all gone: it holds the listed objects and nothing else.
 TEST_F(ObjectListsTest, ObjectListByIdAndByNameInTheWorkList) {
-    store->Setup(40).CopyFrom(named("beta", 600));
-    store->Setup(3).CopyFrom(named("Gamma", 600));
-    store->Setup(5120).CopyFrom(named("alpha", 600));
-    store->Setup(12).CopyFrom(named("Beta", 600));
+    store->Setup.write(test_seam::key, 40).CopyFrom(named("beta", 600));
+    store->Setup.write(test_seam::key, 3).CopyFrom(named("Gamma", 600));
+    store->Setup.write(test_seam::key, 5120).CopyFrom(named("alpha", 600));
+    store->Setup.write(test_seam::key, 12).CopyFrom(named("Beta", 600));
     WorkList sortList{{7, "left from before"}};
 
     CommandModule::FillList_Object(ObjectKinds::kKindSetup, grid, sortList, "Found:", false);
@@ -174,19 +174,19 @@ TEST_F(ObjectListsTest, EachKindWalksItsOwnIdsAndPresence) {
         int kind;
         std::vector<int> listed;
     };
-    store->Patt_Int(2560).CopyFrom(named("int"));
-    store->Patt_Int(2561).CopyFrom(named("int"));
-    store->FXpreset(2561).CopyFrom(named("fx"));
-    store->Patt_Vel(1).CopyFrom(named("vel"));
-    store->Patt_Vel(2561).CopyFrom(named("vel"));
-    store->Patt_Shift(5120).CopyFrom(named("shift"));
-    store->FXXChain(5120).CopyFrom(named("chain", 400));
-    store->FXXChain(5121).CopyFrom(named("chain", 400));
-    store->Song(9).CopyFrom(named("short song", 30));  // any song with data is listed
-    store->KeyMap(44).CopyFrom(named("map"));
-    store->Sample(45).CopyFrom(named("sample"));
+    store->Patt_Int.write(test_seam::key, 2560).CopyFrom(named("int"));
+    store->Patt_Int.write(test_seam::key, 2561).CopyFrom(named("int"));
+    store->FXpreset.write(test_seam::key, 2561).CopyFrom(named("fx"));
+    store->Patt_Vel.write(test_seam::key, 1).CopyFrom(named("vel"));
+    store->Patt_Vel.write(test_seam::key, 2561).CopyFrom(named("vel"));
+    store->Patt_Shift.write(test_seam::key, 5120).CopyFrom(named("shift"));
+    store->FXXChain.write(test_seam::key, 5120).CopyFrom(named("chain", 400));
+    store->FXXChain.write(test_seam::key, 5121).CopyFrom(named("chain", 400));
+    store->Song.write(test_seam::key, 9).CopyFrom(named("short song", 30));  // any song with data is listed
+    store->KeyMap.write(test_seam::key, 44).CopyFrom(named("map"));
+    store->Sample.write(test_seam::key, 45).CopyFrom(named("sample"));
     store->Program.write(test_seam::key, 4100).CopyFrom(program("GM", 1));
-    ASSERT_TRUE(store->Alg(3).CopyFrom(ByteBuffer(24)));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 3).CopyFrom(ByteBuffer(24)));
     const std::vector<Case> cases = {
         {ObjectKinds::kKindIntonation, {2560}},
         {ObjectKinds::kKindEffectPreset, {}},

@@ -5,6 +5,7 @@
 
 #include "editing/files/bulk_send_fixture.h"
 #include "midi/protocol/exchange/request_transaction.h"
+#include "support/write_seam.h"
 
 namespace bulk_send_test {
 namespace {
@@ -13,10 +14,10 @@ using SendAllDataTest = BulkSendTest;
 
 TEST_F(SendAllDataTest, KindsGoInTheirOrderWithinTheirBounds) {
     putAlg(*image, 7);
-    image->Song(5).CopyFrom(named("Short", 80, 's'));  // 100 bytes: no song data
-    image->Song(6).CopyFrom(named("Tune", 81, 't'));
-    image->KeyMap(9).CopyFrom(named("Keys", 10, 'k'));
-    image->FXpreset(3).CopyFrom(named("Preset", 10, 'p'));
+    image->Song.write(test_seam::key, 5).CopyFrom(named("Short", 80, 's'));  // 100 bytes: no song data
+    image->Song.write(test_seam::key, 6).CopyFrom(named("Tune", 81, 't'));
+    image->KeyMap.write(test_seam::key, 9).CopyFrom(named("Keys", 10, 'k'));
+    image->FXpreset.write(test_seam::key, 3).CopyFrom(named("Preset", 10, 'p'));
     putProgram(*image, 2100, "Beyond");  // programs stop at 2048
     putProgram(*image, 1100, "B");
     putProgram(*image, 1024, "A");
@@ -33,9 +34,9 @@ TEST_F(SendAllDataTest, KindsGoInTheirOrderWithinTheirBounds) {
 }
 
 TEST_F(SendAllDataTest, ChangedOnlyComparesWithTheStore) {
-    image->KeyMap(9).CopyFrom(named("Keys", 10, 'k'));
-    image->Sample(10).CopyFrom(named("Same", 10, 's'));
-    store->Sample(10).CopyFrom(named("Same", 10, 's'));
+    image->KeyMap.write(test_seam::key, 9).CopyFrom(named("Keys", 10, 'k'));
+    image->Sample.write(test_seam::key, 10).CopyFrom(named("Same", 10, 's'));
+    store->Sample.write(test_seam::key, 10).CopyFrom(named("Same", 10, 's'));
 
     ASSERT_EQ(Write_Module::Spool_ALL(*image, true).text(), "");
     EXPECT_EQ(objects(), std::vector<std::string>{"Keymap: 0009 Keys"});
@@ -60,8 +61,8 @@ TEST_F(SendAllDataTest, ObjectsNeverAcknowledgedAreSentAgain) {
         SCOPED_TRACE(cancelled ? "cancelled" : "silent instrument");
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        image->Patt_Vel(4).CopyFrom(named("Vel", 10, 'v'));
-        image->Patt_Int(5).CopyFrom(named("Int", 10, 'i'));
+        image->Patt_Vel.write(test_seam::key, 4).CopyFrom(named("Vel", 10, 'v'));
+        image->Patt_Int.write(test_seam::key, 5).CopyFrom(named("Int", 10, 'i'));
         ASSERT_EQ(Write_Module::Spool_ALL(*image, true).text(), "");
         // The velocity pattern is saved; the transfer ends while the intonation table goes.
         while (spool().InFlight() && spool().itemType(*spool().InFlight()) != ObjectMessages::kKindIntonation) {
@@ -83,7 +84,7 @@ TEST_F(SendAllDataTest, ObjectsNeverAcknowledgedAreSentAgain) {
 }
 
 TEST_F(SendAllDataTest, RefusedWhileATransferRuns) {
-    image->KeyMap(9).CopyFrom(named("Keys", 10, 'k'));
+    image->KeyMap.write(test_seam::key, 9).CopyFrom(named("Keys", 10, 'k'));
     ASSERT_EQ(Write_Module::Spool_ALL(*image, false).text(), "");
     const int count = spool().Count();
     EXPECT_EQ(Write_Module::Spool_ALL(*image, false).text(), Write_Module::kSpoolBusyText);

@@ -43,23 +43,23 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
     const std::string data = named("Obj", 150, 'x');
     const ByteBuffer bytesOfObject = ByteBuffer::fromString(data);
     const std::vector<Case> cases{
-        {Write_Module::SpoolAlg_ALL, [&](ZR5Class& z) { z.Alg(7).DATA = ByteBuffer(24); }, 149, "Alg 0007"},
-        {Write_Module::SpoolFXChain_ALL, [&](ZR5Class& z) { z.FXXChain(7).CopyFrom(bytesOfObject); }, 156,
+        {Write_Module::SpoolAlg_ALL, [&](ZR5Class& z) { z.Alg.write(test_seam::key, 7).DATA = ByteBuffer(24); }, 149, "Alg 0007"},
+        {Write_Module::SpoolFXChain_ALL, [&](ZR5Class& z) { z.FXXChain.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 156,
          "FX Chain: 0007 Obj"},
         {Write_Module::SpoolProgram_ALL, [&](ZR5Class& z) { z.Program.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 138,
          "Program: 0007 Obj"},
-        {Write_Module::SpoolSetup_ALL, [&](ZR5Class& z) { z.Setup(7).CopyFrom(bytesOfObject); }, 155,
+        {Write_Module::SpoolSetup_ALL, [&](ZR5Class& z) { z.Setup.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 155,
          "Setup: 0007 Obj"},
-        {Write_Module::SpoolPattVel_ALL, [&](ZR5Class& z) { z.Patt_Vel(7).CopyFrom(bytesOfObject); }, 164,
+        {Write_Module::SpoolPattVel_ALL, [&](ZR5Class& z) { z.Patt_Vel.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 164,
          "Velocity Pattern: 0007 Obj"},
-        {Write_Module::SpoolPattInt_ALL, [&](ZR5Class& z) { z.Patt_Int(7).CopyFrom(bytesOfObject); }, 103,
+        {Write_Module::SpoolPattInt_ALL, [&](ZR5Class& z) { z.Patt_Int.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 103,
          "Intonation Table: 0007 Obj"},
-        {Write_Module::SpoolPattShift_ALL, [&](ZR5Class& z) { z.Patt_Shift(7).CopyFrom(bytesOfObject); }, 163,
+        {Write_Module::SpoolPattShift_ALL, [&](ZR5Class& z) { z.Patt_Shift.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 163,
          "Shift Pattern: 0007 Obj"},
-        {Write_Module::SpoolSong_ALL, [&](ZR5Class& z) { z.Song(7).CopyFrom(bytesOfObject); }, 112, "Song: 0007 Obj"},
-        {Write_Module::SpoolSample_ALL, [&](ZR5Class& z) { z.Sample(7).CopyFrom(bytesOfObject); }, 158,
+        {Write_Module::SpoolSong_ALL, [&](ZR5Class& z) { z.Song.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 112, "Song: 0007 Obj"},
+        {Write_Module::SpoolSample_ALL, [&](ZR5Class& z) { z.Sample.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 158,
          "Sample Setting: 0007 Obj"},
-        {Write_Module::SpoolKeyMap_ALL, [&](ZR5Class& z) { z.KeyMap(7).CopyFrom(bytesOfObject); }, 133,
+        {Write_Module::SpoolKeyMap_ALL, [&](ZR5Class& z) { z.KeyMap.write(test_seam::key, 7).CopyFrom(bytesOfObject); }, 133,
          "Keymap: 0007 Obj"},
     };
     for (const Case& c : cases) {
@@ -83,8 +83,8 @@ TEST_F(SendSpoolRangeTest, EachKindGoesWithItsCodeAndCaption) {
 }
 
 TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
-    image->Song(3).CopyFrom(ByteBuffer(100));
-    image->Song(4).CopyFrom(ByteBuffer::fromString(named("Tune", 81, 'n')));
+    image->Song.write(test_seam::key, 3).CopyFrom(ByteBuffer(100));
+    image->Song.write(test_seam::key, 4).CopyFrom(ByteBuffer::fromString(named("Tune", 81, 'n')));
     ASSERT_EQ(Write_Module::SpoolSong_ALL(*image, 1, 10, false).text(), "");
     ASSERT_EQ(spool().Count(), 3);
     EXPECT_EQ(spool().ItemDesc(1), "Song: 0004 Tune");
@@ -100,8 +100,8 @@ TEST_F(SendSpoolRangeTest, PresenceDecidesWhatIsQueued) {
     EXPECT_FALSE(transport().SendSpoolON);
 
     // Ids outside the array, and id 0, are skipped.
-    image->KeyMap(0).CopyFrom(ByteBuffer::fromString(named("Zero", 4, 'z')));
-    image->KeyMap(5120).CopyFrom(ByteBuffer::fromString(named("Last", 4, 'l')));
+    image->KeyMap.write(test_seam::key, 0).CopyFrom(ByteBuffer::fromString(named("Zero", 4, 'z')));
+    image->KeyMap.write(test_seam::key, 5120).CopyFrom(ByteBuffer::fromString(named("Last", 4, 'l')));
     ASSERT_EQ(Write_Module::SpoolKeyMap_ALL(*image, -5, 99999, false).text(), "");
     ASSERT_EQ(spool().Count(), 3);
     EXPECT_EQ(spool().ItemDesc(1), "Keymap: 5120 Last");
@@ -127,9 +127,9 @@ TEST_F(SendSpoolRangeTest, TheStoreAnnouncesEachProgramOfARangeAsTheInstrumentSa
 // The store follows the instrument: an object acknowledged counts as sent, a cancelled one does
 // not, so a later changed-only run queues exactly what the instrument still lacks.
 TEST_F(SendSpoolRangeTest, ChangedOnlyQueuesWhatTheInstrumentDoesNotHoldYet) {
-    image->Patt_Vel(1).CopyFrom(ByteBuffer::fromString(named("One", 30, '1')));
-    image->Patt_Vel(2).CopyFrom(ByteBuffer::fromString(named("Two", 30, '2')));
-    store->Patt_Vel(2).CopyFrom(image->Patt_Vel(2).DATA);  // already there
+    image->Patt_Vel.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString(named("One", 30, '1')));
+    image->Patt_Vel.write(test_seam::key, 2).CopyFrom(ByteBuffer::fromString(named("Two", 30, '2')));
+    store->Patt_Vel.write(test_seam::key, 2).CopyFrom(image->Patt_Vel[2].DATA);  // already there
 
     ASSERT_EQ(Write_Module::SpoolPattVel_ALL(*image, 1, 2, true).text(), "");
     EXPECT_EQ(spool().Count(), 3);
@@ -154,7 +154,7 @@ TEST_F(SendSpoolRangeTest, ChangedOnlyQueuesWhatTheInstrumentDoesNotHoldYet) {
 }
 
 TEST_F(SendSpoolRangeTest, ARunningTransferIsNotReplaced) {
-    image->Alg(5).DATA = ByteBuffer(24);
+    image->Alg.write(test_seam::key, 5).DATA = ByteBuffer(24);
     ASSERT_EQ(Write_Module::SpoolAlg_ALL(*image, 1, 10, false).text(), "");
     const auto running = transport().SendSpool;
     EXPECT_EQ(Write_Module::SpoolAlg_ALL(*image, 1, 10, false).text(), Write_Module::kSpoolBusyText);

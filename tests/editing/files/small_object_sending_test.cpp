@@ -13,6 +13,7 @@
 #include "midi/transport.h"
 #include "model/objects/store/object_store.h"
 #include "support/spool_objects.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -50,7 +51,7 @@ protected:
 TEST_F(SmallObjectSendingTest, EffectPresetIsQueuedEvenWhenTheStoreHoldsItsBytes) {
     ObjFXPresetClass preset;
     preset.CopyFrom(namedBytes("Warm", 30, 'w'));
-    store->FXpreset(12).CopyFrom(preset.DATA);
+    store->FXpreset.write(test_seam::key, 12).CopyFrom(preset.DATA);
     ASSERT_TRUE(StoredObjectSending::Spool_Object(preset, 12));
     ASSERT_EQ(spool().Count(), 3);
     EXPECT_EQ(spool().itemType(0), 151);
@@ -73,7 +74,7 @@ TEST_F(SmallObjectSendingTest, StoreTakesASentPresetOnlyOnceTheInstrumentSavedIt
 TEST_F(SmallObjectSendingTest, AlgorithmAsUserDataGoesIntoTheWorkingCopy) {
     ObjAlgClass alg;
     ASSERT_TRUE(alg.CopyFrom(algBytes(1)));
-    ASSERT_TRUE(store->Alg(3200).CopyFrom(algBytes(50)));
+    ASSERT_TRUE(store->Alg.write(test_seam::key, 3200).CopyFrom(algBytes(50)));
     ASSERT_TRUE(StoredObjectSending::Spool_Object_USER(alg, 3200));
     ASSERT_EQ(spool().Count(), 3);  // prepare, one data message of 24 bytes, save
     EXPECT_EQ(spool().Item(1), transport().I_O_I.Format_Object(algBytes(1), 0, 149, 3200));

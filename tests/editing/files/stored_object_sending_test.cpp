@@ -135,7 +135,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
     // A send of user data sets the working copy only.
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("User", 30, 5));
-    store->Setup(3).CopyFrom(objectBytes("Stays", 30, 6));
+    store->Setup.write(test_seam::key, 3).CopyFrom(objectBytes("Stays", 30, 6));
     grids.forget();
     resetTransport();
     ASSERT_EQ(StoredObjectSending::Spool_Object_USER(setup, 3).text(), "");
@@ -149,7 +149,7 @@ TEST_F(StoredObjectSendingTest, StoreFollowsTheSendOnTheSaveAcknowledgement) {
 TEST_F(StoredObjectSendingTest, OnlyChangedObjectsAreQueued) {
     ObjSetupClass setup;
     setup.CopyFrom(objectBytes("Same", 50, 1));
-    store->Setup(9).CopyFrom(setup.DATA);
+    store->Setup.write(test_seam::key, 9).CopyFrom(setup.DATA);
     grids.forget();
     EXPECT_EQ(StoredObjectSending::Spool_Object(setup, 9, true).text(), "");  // unchanged: nothing to send
     EXPECT_EQ(transport().SendSpool, nullptr);

@@ -8,6 +8,7 @@
 
 #include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using KeyMapCategories::Row;
 void StoreKeyMap(ZR5Class& store, int id, const std::string& name) {
     std::string bytes = name;
     bytes.resize(20, '\0');
-    store.KeyMap[id].CopyFrom(platform::ByteBuffer::fromString(bytes + "map"));
+    store.KeyMap.write(test_seam::key, id).CopyFrom(platform::ByteBuffer::fromString(bytes + "map"));
 }
 
 std::vector<int> IdsOf(const std::vector<Row>& rows) {
@@ -90,8 +91,8 @@ TEST_F(KeyMapCategoryRows, BuilderListsKeepTheirOrderAndSkipKeyMapsWithoutName) 
               (std::vector<int>{64, 65, 66, 67, 830, 833, 834, 68, 69, 72, 73, 74, 3203, 3255}));
 
     // A key map with data too short for a name gets no row in a builder list, nor one without data.
-    store->KeyMap[830].CopyFrom(platform::ByteBuffer{1, 2, 3});
-    store->KeyMap[66].DATA = platform::ByteBuffer{};
+    store->KeyMap.write(test_seam::key, 830).CopyFrom(platform::ByteBuffer{1, 2, 3});
+    store->KeyMap.write(test_seam::key, 66).DATA = platform::ByteBuffer{};
     const std::vector<Row> rows = KeyMapCategories::SelectMe(*store, "Clavier");
     EXPECT_EQ(IdsOf(rows), (std::vector<int>{64, 65, 67, 833, 834, 68, 69, 72, 73, 74, 3203, 3255}));
     EXPECT_EQ(rows.front(), (Row{64, "Clav 64"}));
@@ -109,7 +110,7 @@ TEST_F(KeyMapCategoryRows, PercussionWithEveryKeyMapNamedShowsEachIdOnce) {
 TEST_F(KeyMapCategoryRows, SilenceIsOneFixedRowWhateverTheStoreHolds) {
     StoreKeyMap(*store, 999, "Not Silence");
     EXPECT_EQ(KeyMapCategories::SelectMe(*store, "Silence"), (std::vector<Row>{{999, "Silence"}}));
-    store->KeyMap[999].DATA = platform::ByteBuffer{};
+    store->KeyMap.write(test_seam::key, 999).DATA = platform::ByteBuffer{};
     EXPECT_EQ(KeyMapCategories::SelectMe(*store, "Silence"), (std::vector<Row>{{999, "Silence"}}));
 }
 
@@ -118,7 +119,7 @@ TEST_F(KeyMapCategoryRows, FoundListsKeyMapsWithDataAndAllListsEveryId) {
 
     StoreKeyMap(*store, 5120, "Last");
     StoreKeyMap(*store, 7, "Seven");
-    store->KeyMap[300].CopyFrom(platform::ByteBuffer{1, 2, 3});  // data, too short for a name
+    store->KeyMap.write(test_seam::key, 300).CopyFrom(platform::ByteBuffer{1, 2, 3});  // data, too short for a name
     EXPECT_EQ(KeyMapCategories::SelectMe(*store, "Found"),
               (std::vector<Row>{{7, "Seven"}, {300, ""}, {5120, "Last"}}));
 

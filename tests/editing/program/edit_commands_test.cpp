@@ -158,7 +158,7 @@ TEST_F(EditCommandsTest, TheStoredObjectCommandIgnoresIdsBelowOneAndOtherKinds) 
 // window, they take the editor's own objects at once.
 TEST_F(EditCommandsTest, CopiesReadAfreshOnLineAndTakeTheOwnObjectsOffLine) {
     store.Program.write(test_seam::key, 1300).CopyFrom(sim::ProgramMemory(sim::sampleProgram(7, 2)).bytes());
-    store.Setup(7).CopyFrom(sim::SetupMemory(sim::sampleSetup(8, 1)).bytes());
+    store.Setup.write(test_seam::key, 7).CopyFrom(sim::SetupMemory(sim::sampleSetup(8, 1)).bytes());
     setup_in_edit_fixture::fill(editState().ZR5SET, "Stage", {setup_in_edit_fixture::zone(1), setup_in_edit_fixture::zone(2)});
     editState().CUR_Zone = 1;
     RecordingProgress progress;

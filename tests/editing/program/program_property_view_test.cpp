@@ -14,6 +14,7 @@
 #include "model/stored_setup_fixture.h"
 #include "params/labels/bank_number_text.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -94,8 +95,8 @@ protected:
 };
 
 TEST_F(ProgramPropertyViewTest, TwoLayerProgramListsItsChainsLayersAndAlgorithms) {
-    store->FXXChain[5].PUT(ByteBuffer(40), ByteBuffer::fromString("Room"));
-    store->FXXChain[12].PUT(ByteBuffer(40), ByteBuffer::fromString("Plate"));
+    store->FXXChain.write(test_seam::key, 5).PUT(ByteBuffer(40), ByteBuffer::fromString("Room"));
+    store->FXXChain.write(test_seam::key, 12).PUT(ByteBuffer(40), ByteBuffer::fromString("Plate"));
     ObjProgramClass p = program(2);
     setChains(p, 5, 0, 0);
     setLayer(p, 0, 0, 0, 0, 1);
@@ -147,8 +148,8 @@ TEST_F(ProgramPropertyViewTest, SetupsThatPlayTheProgramAreListedByZone) {
         shape.seed = seed;
         return stored_setup_fixture::makeZone(shape);
     };
-    store->Setup[7].CopyFrom(stored_setup_fixture::makeSetup("Split", {zone(300, 1), zone(12, 2), zone(300, 3)}));
-    store->Setup[200].CopyFrom(stored_setup_fixture::makeSetup("Other", {zone(12, 1)}));
+    store->Setup.write(test_seam::key, 7).CopyFrom(stored_setup_fixture::makeSetup("Split", {zone(300, 1), zone(12, 2), zone(300, 3)}));
+    store->Setup.write(test_seam::key, 200).CopyFrom(stored_setup_fixture::makeSetup("Other", {zone(12, 1)}));
 
     ObjProgramClass p = program(1);
     ProgramPropertyView::DisplayProgramProperty(p, 300);

@@ -21,6 +21,7 @@
 #include "support/instrument_samples.h"
 #include "support/program_browser_fixture.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(ProgramSelectionDisplay, OffLineASetupsSummaryIsShownFromTheStoresCopy) {
         std::vector<int> zones;
     } strips;
     ScopedView<SetupSummaryViews::ZoneStrips> open(strips);
-    store.Setup[7].CopyFrom(sim::SetupMemory(sim::sampleSetup(8, 2)).bytes());
+    store.Setup.write(test_seam::key, 7).CopyFrom(sim::SetupMemory(sim::sampleSetup(8, 2)).bytes());
     codecState().OFF_LINE = true;
     (void)DumpReq_Module::ASK_SUMMARY_SETUP(7);
     EXPECT_EQ(strips.zones, (std::vector<int>{0, 1}));

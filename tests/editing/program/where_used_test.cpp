@@ -54,7 +54,7 @@ protected:
             shape.program = program;
             zones.push_back(stored_setup_fixture::makeZone(shape));
         }
-        s.Setup[id].CopyFrom(stored_setup_fixture::makeSetup(name, zones, count));
+        s.Setup.write(test_seam::key, id).CopyFrom(stored_setup_fixture::makeSetup(name, zones, count));
     }
     static Lines lines(const STCollection& list) { return {list.Item.begin(), list.Item.begin() + list.Count}; }
     template <class Search>

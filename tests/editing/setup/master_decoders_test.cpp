@@ -179,7 +179,7 @@ TEST_F(MasterDecoders, AReceivedSectionIsDecodedBeforeTheOpenWindowsShowIt) {
     listening.push_back(mm::Listen(static_cast<mm::MasterFxView&>(windows)));
     master.DAT_M.setU8(23, 0x2E);
     master.DAT_M.setU8(24, 0xE0);
-    master.DAT_F.setU8(35, 64);
+    master.DAT_F.write(test_seam::key).setU8(35, 64);
     mm::MasterMidiSectionTaken();
     mm::MasterEffectsSectionTaken();
     EXPECT_EQ(tempoSeen, 120);
@@ -188,7 +188,7 @@ TEST_F(MasterDecoders, AReceivedSectionIsDecodedBeforeTheOpenWindowsShowIt) {
     EXPECT_TRUE(notices.log.notices().empty());
     listening.clear();
     // With no window open the section is still decoded.
-    master.DAT_F.setU8(35, 65);
+    master.DAT_F.write(test_seam::key).setU8(35, 65);
     mm::MasterEffectsSectionTaken();
     EXPECT_EQ(masterAt(3300), 65);
     editState().ZR5MASTER = nullptr;
@@ -200,7 +200,7 @@ TEST_F(MasterDecoders, TheReceiveDisplayDecodesTheSectionsTheMasterObjectTook) {
     MasterClass master;
     editState().ZR5MASTER = &master;
     master.DAT_M.setU8(52, 3);
-    master.DAT_F.setU8(283, 1);
+    master.DAT_F.write(test_seam::key).setU8(283, 1);
     ProgramDisplay::ProgramReceiveDisplay display;
     display.Master_MIDI_Taken();
     display.Master_FX_Taken();

@@ -68,7 +68,7 @@ protected:
     Subscription countAnnounced(int& count) {
         return changeHub().subscribe({Subject::MasterEffectValue}, [&count](const Change&) { ++count; });
     }
-    platform::ByteBuffer& block() { return master.DAT_F; }
+    platform::ByteBuffer& block() { return master.DAT_F.write(test_seam::key); }
 
     test_support::SentMidi sent;
     MasterClass master;
@@ -207,7 +207,7 @@ TEST_F(MasterEffectsValueOnce, AValueWithoutItsBlockIsKeptByTheStoreUntilTheBloc
     };
     for (const bool shortBlock : {false, true}) {
         MasterClass waiting;
-        waiting.DAT_F = platform::ByteBuffer(10);
+        waiting.DAT_F.write(test_seam::key) = platform::ByteBuffer(10);
         for (const auto& c : kCases) {
             SCOPED_TRACE(std::to_string(c.number) + (shortBlock ? " short block" : " no master"));
             editState().ZR5MASTER = shortBlock ? &waiting : nullptr;

@@ -60,7 +60,7 @@ protected:
         editState().ZR5OBJ = store.get();
         editState().ZR5MASTER = &master;
         master.Constructor();
-        master.DAT_F = patterned(master.DAT_F.size(), 90);
+        master.DAT_F.write(test_seam::key) = patterned(master.DAT_F.size(), 90);
         setup_in_edit_fixture::fill(setup(), "Split", {setup_in_edit_fixture::zone(1)});
         setup().DAT_F.write(test_seam::key) = patterned(ZR5SetupClass::kEffectsLength, 5);
         SetupDisplay::Install();
@@ -73,7 +73,7 @@ protected:
     static ZR5SetupClass& setup() { return editState().ZR5SET; }
     // The initial setup with effects of its own.
     void storeInitialSetup(int seed) {
-        store->Setup[kInitialSetupId].DATA = patterned(ObjSetupClass::kLeastLength, seed);
+        store->Setup.write(test_seam::key, kInitialSetupId).DATA = patterned(ObjSetupClass::kLeastLength, seed);
     }
     ByteBuffer initialEffects() const { return store->Setup[kInitialSetupId].GET_FXData(); }
 

@@ -43,9 +43,9 @@ protected:
         SetupDisplay::Install();
         setup_in_edit_fixture::fill(setup(), "Edit", {zoneOf(1, 1, 3), zoneOf(2, 2, 4), zoneOf(3, 3, 5)});
         setup().SetZoneCount(test_seam::key, 3);
-        store.Setup[40].DATA = storedSetup("Zebra", 3, 3);
-        store.Setup[9].DATA = storedSetup("Alpha", 16, 16, 100);
-        store.Setup[3000].DATA = storedSetup("Moon", 0, 0);
+        store.Setup.write(test_seam::key, 40).DATA = storedSetup("Zebra", 3, 3);
+        store.Setup.write(test_seam::key, 9).DATA = storedSetup("Alpha", 16, 16, 100);
+        store.Setup.write(test_seam::key, 3000).DATA = storedSetup("Moon", 0, 0);
         store.Program.write(test_seam::key, 7).DATA = test_support::join({ByteBuffer::fromString("Warm Pad"), ByteBuffer(400)});
         changeHub().attach<SetupDisplay::ZoneCopyWindow>(&dialog);
     }
@@ -118,7 +118,7 @@ TEST_F(ZoneCopyDialogTest, OpenerModesSetTitleCancelAndRequest) {
 // Captions line up the program ids; the zone count is held to the 16 buttons; an id the store
 // cannot hold has no name; a setup without data or without zones hides every button.
 TEST_F(ZoneCopyDialogTest, ChosenSetupShowsItsZones) {
-    store.Setup[41].DATA = storedSetup("Many", 40, 16, 5200);
+    store.Setup.write(test_seam::key, 41).DATA = storedSetup("Many", 40, 16, 5200);
     struct Case {
         int id;
         int visible;
@@ -223,7 +223,7 @@ TEST_F(ZoneCopyDialogTest, ImportArmsTheChannelContinuationAndCancelSendsNothing
 TEST_F(ZoneCopyDialogTest, ShortZoneIsNeverPastedAndEscapeCloses) {
     ByteBuffer shortZone = storedSetup("Short", 2, 0);
     shortZone = test_support::join({shortZone, ByteBuffer(60)});
-    store.Setup[50].DATA = shortZone;
+    store.Setup.write(test_seam::key, 50).DATA = shortZone;
     test_support::SentMidi sent;
     open("A", 2);
     dialog.GridAction(50);

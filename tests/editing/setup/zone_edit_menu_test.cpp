@@ -81,7 +81,7 @@ protected:
         fixed.setU8(ObjSetupClass::kZoneCountByte, 1);
         ByteBuffer initial = zoneOnChannel(40, 9);
         initial.setU8(initial.size() - 1, 0);
-        store->Setup[kInitialSetupId].DATA = test_support::join({fixed, initial});
+        store->Setup.write(test_seam::key, kInitialSetupId).DATA = test_support::join({fixed, initial});
         return initial;
     }
     static bool changed() { return editState().SetupHasChanged != 0; }
@@ -194,7 +194,7 @@ TEST_F(ZoneEditMenuTest, RefusedCommandsSayWhyAndChangeNothing) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        store->Setup[kInitialSetupId].Constructor();
+        store->Setup.write(test_seam::key, kInitialSetupId).Constructor();
         if (c.initial) storeInitialSetup();
         setZones(c.zones);
         editingState().Copy_Zone.clear();

@@ -30,6 +30,7 @@
 #include "model/objects/store/object_store.h"
 #include "support/byte_literals.h"
 #include "support/stored_chain_bytes.h"
+#include "support/write_seam.h"
 
 namespace box_picker_model_test {
 
@@ -96,13 +97,13 @@ protected:
         FX_Module::installEffectNames(test_support::effectNameEntry(300, "Hall", 4, "Rvrb") +
                                       test_support::effectNameEntry(301, "Delay", 4, "Dly "));
         editState().ZR5OBJ = store.get();
-        store->FXpreset[21].DATA = test_support::presetBytes("Big Hall", 300);
-        store->FXpreset[22].DATA = test_support::presetBytes("Slap", 301);
-        store->FXXChain[12].CopyFrom(storedChain("Plate", {{21, 300}, {22, 301}, {21, 300}, {22, 301}, {21, 300}}));
-        store->FXXChain[7].CopyFrom(storedChain("Amber", {{22, 301}, {21, 300}}));
-        store->FXXChain[40].CopyFrom(storedChain("Broken", {{21, 300}}, 17));
-        store->FXXChain[2560].CopyFrom(storedChain("Last", {{21, 300}}));
-        store->FXXChain[2561].CopyFrom(storedChain("Beyond", {{21, 300}}));
+        store->FXpreset.write(test_seam::key, 21).DATA = test_support::presetBytes("Big Hall", 300);
+        store->FXpreset.write(test_seam::key, 22).DATA = test_support::presetBytes("Slap", 301);
+        store->FXXChain.write(test_seam::key, 12).CopyFrom(storedChain("Plate", {{21, 300}, {22, 301}, {21, 300}, {22, 301}, {21, 300}}));
+        store->FXXChain.write(test_seam::key, 7).CopyFrom(storedChain("Amber", {{22, 301}, {21, 300}}));
+        store->FXXChain.write(test_seam::key, 40).CopyFrom(storedChain("Broken", {{21, 300}}, 17));
+        store->FXXChain.write(test_seam::key, 2560).CopyFrom(storedChain("Last", {{21, 300}}));
+        store->FXXChain.write(test_seam::key, 2561).CopyFrom(storedChain("Beyond", {{21, 300}}));
         editState().CUR_CHANNEL = kChannel;
         editState().Cur_Chain = kChainInEdit;
         editState().offline = true;  // on line

@@ -28,6 +28,7 @@
 #include "widgets/buttons/effect_box_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace box_picker_window_test {
 
@@ -42,9 +43,9 @@ protected:
         FX_Module::installEffectNames(test_support::effectNameEntry(300, "Hall", 4, "Rvrb") +
                                       test_support::effectNameEntry(301, "Delay", 4, "Dly "));
         editState().ZR5OBJ = store.get();
-        store->FXpreset[21].DATA = test_support::presetBytes("Big Hall", 300);
-        store->FXpreset[22].DATA = test_support::presetBytes("Slap", 301);
-        store->FXXChain[2].CopyFrom(storedChain("Plate", {{21, 300}, {22, 301}, {21, 300}, {22, 301}, {21, 300}}));
+        store->FXpreset.write(test_seam::key, 21).DATA = test_support::presetBytes("Big Hall", 300);
+        store->FXpreset.write(test_seam::key, 22).DATA = test_support::presetBytes("Slap", 301);
+        store->FXXChain.write(test_seam::key, 2).CopyFrom(storedChain("Plate", {{21, 300}, {22, 301}, {21, 300}, {22, 301}, {21, 300}}));
         editState().Cur_Chain = kEditedChain;
         editState().ZR5Chain(kEditedChain).DAT_X[3] = platform::ByteBuffer(6);
         editState().offline = false;  // off line: a chosen box stays in the local chain

@@ -21,6 +21,7 @@
 #include "platform/dialogs/dialogs.h"
 #include "platform/dialogs/message_window.h"
 #include "support/effect_editing_fixture.h"
+#include "support/write_seam.h"
 
 namespace effect_chain_editor_model_test {
 namespace {
@@ -58,7 +59,7 @@ protected:
         editState().offline = true;  // on line
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->FXpreset(100).CopyFrom(presetData("Big Hall"));
+        store->FXpreset.write(test_seam::key, 100).CopyFrom(presetData("Big Hall"));
         FX_Module::installEffectNames(nameEntry(10, "Reverb", 12, "REVB") + nameEntry(11, "Chorus", 4, "CHOR"));
         loadChain(baseBlock(4), {3, 4, 12, 6});
         FX_Module::FXCHANGED() = false;

@@ -40,6 +40,7 @@
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
 #include "widgets/windows/answer_status_label.h"
+#include "support/write_seam.h"
 
 namespace effect_chain_editor_window_test {
 namespace {
@@ -78,9 +79,9 @@ protected:
         editState().offline = true;  // on line
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->FXpreset(100).CopyFrom(presetData("Big Hall"));
-        store->FXpreset(101).CopyFrom(presetData("Warm Chorus"));
-        store->FXpreset(102).CopyFrom(presetData("Tape Echo"));
+        store->FXpreset.write(test_seam::key, 100).CopyFrom(presetData("Big Hall"));
+        store->FXpreset.write(test_seam::key, 101).CopyFrom(presetData("Warm Chorus"));
+        store->FXpreset.write(test_seam::key, 102).CopyFrom(presetData("Tape Echo"));
         for (int fxid : {10, 11, 12}) {
             for (int i = 0; i < 12; ++i) {
                 define(fxid, i, effect_editing_test::definition("Par " + std::to_string(i + 1), {0, 127, 0, 0},

@@ -25,6 +25,7 @@
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
 #include "support/stored_chain_bytes.h"
+#include "support/write_seam.h"
 
 namespace effect_chain_selector_model_test {
 
@@ -44,11 +45,11 @@ protected:
         FX_Module::installEffectNames(test_support::effectNameEntry(300, "Hall", 4, "Rvrb") +
                                       test_support::effectNameEntry(301, "Delay", 4, "Dly "));
         editState().ZR5OBJ = store.get();
-        store->FXpreset[21].DATA = test_support::presetBytes("Big Hall", 300);
-        store->FXpreset[22].DATA = test_support::presetBytes("Slap", 301);
-        store->FXXChain[12].CopyFrom(storedChain("Plate", {{21, 300}, {22, 301}, {21, 300}}));
-        store->FXXChain[7].CopyFrom(storedChain("Amber", std::vector<ChainBox>(10, {22, 301})));
-        store->FXXChain[3000].CopyFrom(storedChain("Wide", {{22, 301}}));
+        store->FXpreset.write(test_seam::key, 21).DATA = test_support::presetBytes("Big Hall", 300);
+        store->FXpreset.write(test_seam::key, 22).DATA = test_support::presetBytes("Slap", 301);
+        store->FXXChain.write(test_seam::key, 12).CopyFrom(storedChain("Plate", {{21, 300}, {22, 301}, {21, 300}}));
+        store->FXXChain.write(test_seam::key, 7).CopyFrom(storedChain("Amber", std::vector<ChainBox>(10, {22, 301})));
+        store->FXXChain.write(test_seam::key, 3000).CopyFrom(storedChain("Wide", {{22, 301}}));
         New_ProgramModule::Initialize_STSCOM_zr5();
         ParameterDomains::attachPage(&slot, ParameterDomains::kProgramCommon);
     }
@@ -94,8 +95,8 @@ TEST(ChainChooserTitles, LayoutKeepsWholeRowsAndOkAtTheBottom) {
 }
 
 TEST_F(ChainChooserModel, ListModesCycleFoundSortedAll) {
-    store->FXXChain[5121].CopyFrom(storedChain("Beyond", {}));  // the lists stop at 5120
-    store->FXXChain[13].CopyFrom(storedChain("Alto", {}));
+    store->FXXChain.write(test_seam::key, 5121).CopyFrom(storedChain("Beyond", {}));  // the lists stop at 5120
+    store->FXXChain.write(test_seam::key, 13).CopyFrom(storedChain("Alto", {}));
     const std::vector<test_support::ListModeStep> steps{{{0, 7, 12, 13, 3000}, 4, "Found:", "A...Z"},
                                                         {{0, 13, 7, 12, 3000}, 4, "Sorted A...Z:", "All FX"},
                                                         {{0}, 7000, "All FX:", "Found"},
@@ -194,9 +195,9 @@ TEST_F(ChainChooserModel, OnLineTheChoiceIsSentAndOffLineOnlyKept) {
 // Chains whose box records run past their bytes, or that count more than 16 boxes, show no box; a
 // chain of 16 fills every button.
 TEST_F(ChainChooserModel, BoxDisplayShowsWholeChainsOnly) {
-    store->FXXChain[20].CopyFrom(storedChain("Sixteen", std::vector<ChainBox>(16, {21, 300})));
-    store->FXXChain[21].CopyFrom(storedChain("Seventeen", std::vector<ChainBox>(16, {21, 300}), 17));
-    store->FXXChain[22].CopyFrom(storedChain("Short", {{21, 300}}, 2));
+    store->FXXChain.write(test_seam::key, 20).CopyFrom(storedChain("Sixteen", std::vector<ChainBox>(16, {21, 300})));
+    store->FXXChain.write(test_seam::key, 21).CopyFrom(storedChain("Seventeen", std::vector<ChainBox>(16, {21, 300}), 17));
+    store->FXXChain.write(test_seam::key, 22).CopyFrom(storedChain("Short", {{21, 300}}, 2));
     chooser.ShowMe(503, 0, 0, 20);
     for (const auto& button : chooser.boxes) EXPECT_EQ(button, (FXSelectModel::BoxButton{"Big Hall", "RVRB", true}));
     for (int id : {21, 22}) {

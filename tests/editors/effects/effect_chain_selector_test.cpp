@@ -40,6 +40,7 @@
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/panels/lcd_display.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace effect_chain_selector_test {
 
@@ -70,10 +71,10 @@ protected:
         FX_Module::installEffectNames(test_support::effectNameEntry(300, "Hall", 4, "Rvrb") +
                                       test_support::effectNameEntry(301, "Delay", 4, "Dly "));
         editState().ZR5OBJ = store.get();
-        store->FXpreset[21].DATA = test_support::presetBytes("Big Hall", 300);
-        store->FXpreset[22].DATA = test_support::presetBytes("Slap Back", 301);
-        store->FXXChain[7].CopyFrom(storedChain("Big Hall", {{21, 300}, {22, 301}, {22, 301}}));
-        store->FXXChain[12].CopyFrom(storedChain("Plate", {{22, 301}}));
+        store->FXpreset.write(test_seam::key, 21).DATA = test_support::presetBytes("Big Hall", 300);
+        store->FXpreset.write(test_seam::key, 22).DATA = test_support::presetBytes("Slap Back", 301);
+        store->FXXChain.write(test_seam::key, 7).CopyFrom(storedChain("Big Hall", {{21, 300}, {22, 301}, {22, 301}}));
+        store->FXXChain.write(test_seam::key, 12).CopyFrom(storedChain("Plate", {{22, 301}}));
         Widgets::installQtControlPictures();
         New_ProgramModule::Initialize_STSCOM_zr5();
         ParameterDomains::attachPage(&common, ParameterDomains::kProgramCommon);
@@ -176,7 +177,7 @@ TEST_F(EffectChainSelectorTest, TheNameLineAndTheBoxesFollowTheStoresChain) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        store->FXXChain[c.id].CopyFrom(c.bytes);
+        store->FXXChain.write(test_seam::key, c.id).CopyFrom(c.bytes);
         // The store announces the change once the round ends, and the window's follower redraws
         // in the pass after that.
         QCoreApplication::processEvents();

@@ -16,6 +16,7 @@
 #include "model/objects/effect_names/effect_names.h"
 #include "model/objects/store/object_store.h"
 #include "support/stored_chain_bytes.h"
+#include "support/write_seam.h"
 
 namespace effect_chain_sorting_test {
 
@@ -67,7 +68,7 @@ protected:
     void store_(int id, const std::vector<std::string>& codes, std::optional<int> countByte = std::nullopt) {
         std::vector<ChainBox> boxes;
         for (const std::string& code : codes) boxes.push_back({1, algorithmOf(code)});
-        store->FXXChain[id].CopyFrom(storedChain("Chain", boxes, countByte));
+        store->FXXChain.write(test_seam::key, id).CopyFrom(storedChain("Chain", boxes, countByte));
     }
     Lists sorted() const {
         const FXC_Sort_Module::CategoryLists lists = FXC_Sort_Module::Sort_FX_boxes(*store);
@@ -123,7 +124,7 @@ TEST_F(ChainSorting, ListsFollowTheStoreAndBelongToTheirCaller) {
     EXPECT_EQ(*reverb, (std::vector<int>{0, 12})) << "a chain stored after the first request is found";
     reverb->push_back(99);
     EXPECT_EQ(FXC_Sort_Module::Get_FXBoxType("Reverb"), (std::vector<int>{0, 12}));
-    store->FXXChain[12].Constructor();
+    store->FXXChain.write(test_seam::key, 12).Constructor();
     EXPECT_EQ(FXC_Sort_Module::Get_FXBoxType("Reverb"), std::vector<int>{0}) << "an erased chain is gone";
 
     for (const char* other : {"", "reverb", "Reverb ", "Found", "Select None"}) {

@@ -30,6 +30,7 @@
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace effect_preset_chooser_test {
 namespace {
@@ -75,7 +76,7 @@ protected:
         editState().offline = true;
         for (const auto& [id, name] : std::vector<std::pair<int, std::string>>{
                  {5, "Warm Room"}, {300, "Big Hall"}, {12, "Cathedral"}, {2560, "Amber"}}) {
-            store->FXpreset[id].CopyFrom(presetBlock(name));
+            store->FXpreset.write(test_seam::key, id).CopyFrom(presetBlock(name));
         }
     }
     ~PresetChooserTest() override {

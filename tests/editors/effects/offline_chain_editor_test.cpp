@@ -82,12 +82,12 @@ protected:
         editState().offline = false;  // off line
         store = std::make_unique<ZR5Class>();
         editState().ZR5OBJ = store.get();
-        store->FXpreset[21].DATA = test_support::presetBytes("Big Hall", 300);
-        store->FXpreset[22].DATA = test_support::presetBytes("Slap", 301);
+        store->FXpreset.write(test_seam::key, 21).DATA = test_support::presetBytes("Big Hall", 300);
+        store->FXpreset.write(test_seam::key, 22).DATA = test_support::presetBytes("Slap", 301);
         FX_Module::installEffectNames(test_support::effectNameEntry(300, "Reverb", 12, "RVRB") +
                                       test_support::effectNameEntry(301, "Echo", 4, "DLAY"));
-        store->FXXChain[kHall].CopyFrom(storedChain("Concert Hall", {{21, 300}, {22, 301}}));
-        store->FXXChain[6].CopyFrom(storedChain("Short", {{21, 300}}, 2));  // counts a box it lacks
+        store->FXXChain.write(test_seam::key, kHall).CopyFrom(storedChain("Concert Hall", {{21, 300}, {22, 301}}));
+        store->FXXChain.write(test_seam::key, 6).CopyFrom(storedChain("Short", {{21, 300}}, 2));  // counts a box it lacks
         platform::setNotices(&notices);
         changeHub().attach<WindowOpeners>(&editor);
         chainShown = EffectChainViews::Listen(static_cast<EffectChainViews::ChainView&>(editor));

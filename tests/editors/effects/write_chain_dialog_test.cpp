@@ -31,6 +31,7 @@
 #include "support/sent_midi.h"
 #include "support/window_clicks.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace write_chain_dialog_test {
 
@@ -58,7 +59,7 @@ class WriteChainDialogTest : public effect_sends_fixture::EffectSendsTest {
 protected:
     WriteChainDialogTest() {
         editState().ZR5OBJ = store.get();
-        store->FXXChain[12].CopyFrom(namedChain("Plate"));
+        store->FXXChain.write(test_seam::key, 12).CopyFrom(namedChain("Plate"));
         editState().CUR_CHANNEL = 4;
         editState().Cur_Chain = 34;
         editState().offline = true;
@@ -159,7 +160,7 @@ TEST_F(WriteChainDialogTest, TheLoaderGetsTheChosenIdAndNothingIsSent) {
 // The loader's destination may be any chain id, 1 to 7000, from the list or typed; beyond it Write
 // does nothing and the dialog stays open.
 TEST_F(WriteChainDialogTest, TheLoaderTakesEveryChainIdUpTo7000) {
-    store->FXXChain[3000].CopyFrom(namedChain("Wide"));
+    store->FXXChain.write(test_seam::key, 3000).CopyFrom(namedChain("Wide"));
     Model& listed = open(3000, WriteChainDialog::kKindLoaderDestination);
     ASSERT_EQ(listed.BankList.size(), 7000U);
     EXPECT_EQ(listed.BankList[2999].name, "Wide");

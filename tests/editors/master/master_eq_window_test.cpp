@@ -18,6 +18,7 @@
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace master_eq_window_test {
 
@@ -76,7 +77,7 @@ TEST_F(MasterEqWindow, AnEditOnAPanelIsStoredSentAndRedrawn) {
 TEST_F(MasterEqWindow, AReceivedSectionRedrawsTheControls) {
     MasterEqCompWindow& w = MasterEQCOMP();
     EXPECT_EQ(coloursAt(w.buffer(), 282), 1U) << "the plain background before the section";
-    master.DAT_F.setU8(282, 1);
+    master.DAT_F.write(test_seam::key).setU8(282, 1);
     New_MasterModule::MasterEffectsSectionTaken();
     EXPECT_EQ(value(282), 1);
     EXPECT_GT(coloursAt(w.buffer(), 282), 1U);

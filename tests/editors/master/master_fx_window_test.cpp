@@ -111,7 +111,7 @@ TEST_F(MasterFxWindowTest, AClickAndAKnobStepAreStoredAndSent) {
 // button and the knob show it, it is sent, and the empty block is left as it was.
 TEST_F(MasterFxWindowTest, AnEditBeforeTheEffectsBlockIsKeptShownAndSent) {
     MasterFxWindow& w = Master_AFX();
-    master.DAT_F = platform::ByteBuffer();
+    master.DAT_F.write(test_seam::key) = platform::ByteBuffer();
     window_clicks::click(*w.ParPA2(6));
     EXPECT_EQ(w.ParPA2(6)->Value, 1);
     EXPECT_EQ(value(3206), 1);
@@ -126,12 +126,12 @@ TEST_F(MasterFxWindowTest, AnEditBeforeTheEffectsBlockIsKeptShownAndSent) {
 // and shows again once the Override is switched on.
 TEST_F(MasterFxWindowTest, AReceivedSectionIsShownWhole) {
     MasterFxWindow& w = Master_AFX();
-    master.DAT_F.setU8(36 + 1, 100);  // channel 2's Aux 1 send
-    master.DAT_F.setU8(66 + 2 * 9, 255);
-    master.DAT_F.setU8(66 + 2 * 9 + 1, 255);  // channel 10's Aux 2 send: PRG
-    master.DAT_F.setU8(98 + 2 * 4 + 1, 2);  // channel 5's Aux 1 send point: Pre
-    master.DAT_F.setU8(167, 0);
-    master.DAT_F.setU8(169, 1);
+    master.DAT_F.write(test_seam::key).setU8(36 + 1, 100);  // channel 2's Aux 1 send
+    master.DAT_F.write(test_seam::key).setU8(66 + 2 * 9, 255);
+    master.DAT_F.write(test_seam::key).setU8(66 + 2 * 9 + 1, 255);  // channel 10's Aux 2 send: PRG
+    master.DAT_F.write(test_seam::key).setU8(98 + 2 * 4 + 1, 2);  // channel 5's Aux 1 send point: Pre
+    master.DAT_F.write(test_seam::key).setU8(167, 0);
+    master.DAT_F.write(test_seam::key).setU8(169, 1);
     New_ProgramModule::ProgramValueWrites::putCommon(test_seam::key, 6, 96, 9);
     New_MasterModule::MasterEffectsSectionTaken();
     EXPECT_EQ(w.ParAux1()->mValue[1], 100);
@@ -180,7 +180,7 @@ void settleAndPaint() {
 TEST_F(MasterFxWindowTest, TheStripsShowTheStoresChainsAgainWhenTheStoreChangesThem) {
     ZR5Class store;
     editState().ZR5OBJ = &store;
-    store.FXXChain[3].CopyFrom(test_support::storedChain("Concert Hall", {}));
+    store.FXXChain.write(test_seam::key, 3).CopyFrom(test_support::storedChain("Concert Hall", {}));
     MasterFxWindow& w = Master_AFX();
     settleAndPaint();
     PaintCount aux1(*w.ParAux1()), aux2(*w.ParAux2());
@@ -191,9 +191,9 @@ TEST_F(MasterFxWindowTest, TheStripsShowTheStoresChainsAgainWhenTheStoreChangesT
         SCOPED_TRACE(what);
         aux1.paints = aux2.paints = 0;
         if (std::string(what) == "renamed") {
-            store.FXXChain[3].CopyFrom(test_support::storedChain("Plate", {}));
+            store.FXXChain.write(test_seam::key, 3).CopyFrom(test_support::storedChain("Plate", {}));
         } else {
-            store.FXXChain[3].Constructor();
+            store.FXXChain.write(test_seam::key, 3).Constructor();
         }
         settleAndPaint();
         EXPECT_GT(aux1.paints, 0);

@@ -23,6 +23,7 @@
 #include "support/byte_literals.h"
 #include "support/recording_object_grid.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace pattern_chooser_model_test {
 
@@ -52,11 +53,11 @@ protected:
     void SetUp() override {
         editState().offline = true;  // on line
         editState().ZR5OBJ = &store;
-        store.Patt_Shift[12].DATA = pattern("Rise", 4);
-        store.Patt_Shift[300].DATA = pattern("Arc", 5);
-        store.Patt_Shift[3000].DATA = pattern("Bounce", 6);
-        store.Patt_Vel[7].DATA = pattern("Accent", 90);
-        store.Patt_Int[5].DATA = pattern("Werck", 0);
+        store.Patt_Shift.write(test_seam::key, 12).DATA = pattern("Rise", 4);
+        store.Patt_Shift.write(test_seam::key, 300).DATA = pattern("Arc", 5);
+        store.Patt_Shift.write(test_seam::key, 3000).DATA = pattern("Bounce", 6);
+        store.Patt_Vel.write(test_seam::key, 7).DATA = pattern("Accent", 90);
+        store.Patt_Int.write(test_seam::key, 5).DATA = pattern("Werck", 0);
         Program_Banks_Module::MakeEditPrograms();
         New_SetupModule::Initialize_STSSTP();
         New_SetupModule::InstallSetupPageHandlers();

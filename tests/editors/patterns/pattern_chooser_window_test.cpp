@@ -26,6 +26,7 @@
 #include "support/window_clicks.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/grid/sts_grid_control.h"
+#include "support/write_seam.h"
 
 namespace pattern_chooser_window_test {
 
@@ -60,9 +61,9 @@ protected:
         editState().offline = false;  // off line: edits change the editor's copy only
         editState().ZR5OBJ = &store;
         for (const int id : {4, 9, 260}) {
-            store.Patt_Shift[id].DATA = named("Shift " + std::to_string(id));
-            store.Patt_Vel[id].DATA = named("Velocity " + std::to_string(id));
-            store.Patt_Int[id].DATA = named("Table " + std::to_string(id));
+            store.Patt_Shift.write(test_seam::key, id).DATA = named("Shift " + std::to_string(id));
+            store.Patt_Vel.write(test_seam::key, id).DATA = named("Velocity " + std::to_string(id));
+            store.Patt_Int.write(test_seam::key, id).DATA = named("Table " + std::to_string(id));
         }
         Program_Banks_Module::MakeEditPrograms();
         New_SetupModule::Initialize_STSSTP();
@@ -154,7 +155,7 @@ TEST_F(PatternChooserWindowTest, AWriteRefreshesTheOpenListAndEscapeCloses) {
     Patterns::PatShiftEdit::ShowMe(9, 0);
     PatternChooserWindow* w = Patterns::PatShiftEdit::existing();
     ASSERT_NE(w, nullptr);
-    store.Patt_Shift[77].DATA = named("Written");
+    store.Patt_Shift.write(test_seam::key, 77).DATA = named("Written");
     changeHub().view<PatternEditors::PatShiftEdit>()->GridShowType(PatternEditors::kSortedView);
     changeHub().view<PatternEditors::PatShiftEdit>()->SelectObject(77);
     EXPECT_EQ(w->SnGrid().getRows(), 4) << "the written pattern is listed";

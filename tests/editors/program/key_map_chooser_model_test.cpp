@@ -44,7 +44,7 @@ protected:
     void SetUp() override {
         editState().offline = true;  // on line
         editState().ZR5OBJ = &store;
-        for (const int id : {1, 2, 64, 830, 3203, 3700}) store.KeyMap[id].DATA = keyMap("Map " + std::to_string(id));
+        for (const int id : {1, 2, 64, 830, 3203, 3700}) store.KeyMap.write(test_seam::key, id).DATA = keyMap("Map " + std::to_string(id));
         Program_Banks_Module::MakeEditPrograms();
         for (const int channel : {3, 5}) editState().ZR5EDIT[channel]->SetLayerCount(test_seam::key, 4);
         New_ProgramModule::Initialize_STSLAY();

@@ -41,7 +41,7 @@ protected:
         for (const int id : {1, 2, 3, 64, 65, 830}) {
             ByteBuffer data = ByteBuffer::fromString("Key Map " + std::to_string(id));
             data.resize(60);
-            store.KeyMap[id].DATA = data;
+            store.KeyMap.write(test_seam::key, id).DATA = data;
         }
         Program_Banks_Module::MakeEditPrograms();
         editState().ZR5EDIT[0]->SetLayerCount(test_seam::key, 4);

@@ -23,6 +23,7 @@
 #include "params/tables/value_tables/setup_values/setup_value_array.h"
 #include "support/recording_object_grid.h"
 #include "support/sent_midi.h"
+#include "support/write_seam.h"
 
 namespace choosers_and_rename_test {
 
@@ -41,9 +42,9 @@ protected:
     void SetUp() override {
         editState().offline = true;  // on line
         editState().ZR5OBJ = &store;
-        store.Song[300].DATA = songBytes("Groove", 1020);
-        store.Song[12].DATA = songBytes("Ballad", 200);
-        store.Song[3000].DATA = songBytes("Anthem", 400);
+        store.Song.write(test_seam::key, 300).DATA = songBytes("Groove", 1020);
+        store.Song.write(test_seam::key, 12).DATA = songBytes("Ballad", 200);
+        store.Song.write(test_seam::key, 3000).DATA = songBytes("Anthem", 400);
         Program_Banks_Module::MakeEditPrograms();
         New_ProgramModule::Initialize_STSCOM_zr5();
         New_ProgramModule::InstallProgramCommonDispatch();
@@ -129,7 +130,7 @@ TEST_F(SongChooserTest, PasteFromThePopUpIsNotSentAgain) {
         asked = {kind, id};
         return ObjectSelect_Module::EditChoice{ObjectSelect_Module::kPaste, {}};
     };
-    store.Song[12].DATA = songBytes("Pasted", 520);
+    store.Song.write(test_seam::key, 12).DATA = songBytes("Pasted", 520);
     sent.messages.clear();
     ASSERT_TRUE(chooser.SnGrid_Pop(10, 10));
     EXPECT_EQ(asked, (std::vector<int>{112, 12}));
@@ -145,8 +146,8 @@ TEST_F(SongChooserTest, PasteFromThePopUpIsNotSentAgain) {
 
 TEST(SetupChooserTest, ARowChosenSetsControlMultiAndKeysActByTheirCode) {
     ZR5Class store;
-    store.Setup[7].DATA = ByteBuffer::fromString("Split Pad");
-    store.Setup[7].DATA.resize(400);
+    store.Setup.write(test_seam::key, 7).DATA = ByteBuffer::fromString("Split Pad");
+    store.Setup.write(test_seam::key, 7).DATA.resize(400);
     editState().ZR5OBJ = &store;
     SetupChooser::SetupSelModel chooser;
     chooser.ShowMe("M");

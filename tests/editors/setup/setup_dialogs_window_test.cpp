@@ -37,6 +37,7 @@
 #include "widgets/edit/lay_button.h"
 #include "widgets/grid/sts_grid_control.h"
 #include "widgets/keyboard/zone_summary.h"
+#include "support/write_seam.h"
 
 namespace setup_dialogs_window_test {
 
@@ -78,9 +79,9 @@ protected:
     void SetUp() override {
         editState().offline = false;  // off line: edits change the editor's copy only
         editState().ZR5OBJ = &store;
-        store.Setup[21].DATA = storedSetup("Piano Split", 12);
-        store.Setup[64].DATA = storedSetup("Organ Layer", 2);
-        store.Song[300].DATA = test_support::join({ByteBuffer::fromString("Groove"), ByteBuffer(314)});
+        store.Setup.write(test_seam::key, 21).DATA = storedSetup("Piano Split", 12);
+        store.Setup.write(test_seam::key, 64).DATA = storedSetup("Organ Layer", 2);
+        store.Song.write(test_seam::key, 300).DATA = test_support::join({ByteBuffer::fromString("Groove"), ByteBuffer(314)});
         setZones(3);
         SetupDisplay::Install();
         app::attachSetupDialogs();
@@ -137,7 +138,7 @@ TEST_F(SetupDialogsWindowTest, ZoneCopyDialogOpensFromTheZoneMenuAndCancelRestor
 }
 
 TEST_F(SetupDialogsWindowTest, ImportOpensWithoutCancelAndASeventeenthZoneIsRefused) {
-    store.Setup[128].DATA = storedSetup("INITIAL", 1);
+    store.Setup.write(test_seam::key, 128).DATA = storedSetup("INITIAL", 1);
     ASSERT_TRUE(Setup_Menu_Module::HandlerPopUpEdit(0, Setup_Menu_Module::kImportZone));
     WinCopyZone* w = WinCopyZone::existing();
     ASSERT_NE(w, nullptr);

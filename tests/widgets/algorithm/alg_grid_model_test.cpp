@@ -8,6 +8,7 @@
 #include "model/objects/edit_state.h"
 #include "support/byte_literals.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -185,9 +186,9 @@ class AlgGridStore : public store_fixtures::StoreTest {};
 
 // Rows whose id lies beyond the store, or whose slot is empty, show their number only.
 TEST_F(AlgGridStore, OnlyIdsTheStoreHoldsGiveAThumbnail) {
-    store->Alg[7].DATA = test_support::repeated(24, 0);
+    store->Alg.write(test_seam::key, 7).DATA = test_support::repeated(24, 0);
     const int last = store->Alg.lastId();
-    store->Alg[last].DATA = test_support::repeated(24, 0);
+    store->Alg.write(test_seam::key, last).DATA = test_support::repeated(24, 0);
     EXPECT_TRUE(Widgets::StoredAlgorithmBytes(7));
     EXPECT_TRUE(Widgets::StoredAlgorithmBytes(last));
     EXPECT_FALSE(Widgets::StoredAlgorithmBytes(8));

@@ -10,6 +10,7 @@
 #include "support/byte_literals.h"
 #include "support/store_fixtures.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -55,8 +56,8 @@ TEST_F(AlgGrid, ClicksWheelAndKeysReachTheGridsEvents) {
 // One renderer serves every row: a damaged algorithm below a good one shows an empty thumbnail,
 // and an empty slot shows none.
 TEST_F(AlgGrid, EachRowShowsItsOwnAlgorithmAndADamagedOneShowsEmpty) {
-    store->Alg[1].DATA = twoBoxes();
-    store->Alg[2].DATA = test_support::repeated(5, 2);  // too short to be an algorithm
+    store->Alg.write(test_seam::key, 1).DATA = twoBoxes();
+    store->Alg.write(test_seam::key, 2).DATA = test_support::repeated(5, 2);  // too short to be an algorithm
     AlgGridClass grid;
     grid.place(Widgets::kAlgWinGrid);
     const QImage shot = grid.grab().toImage();
@@ -75,8 +76,8 @@ TEST_F(AlgGrid, RowsBeyondTheStorePaintTheirNumbersOnly) {
 }
 
 TEST_F(AlgGrid, Screenshot) {
-    for (int id = 1; id <= 14; id += 2) store->Alg[id].DATA = twoBoxes();
-    store->Alg[4].DATA = test_support::repeated(24, 0);
+    for (int id = 1; id <= 14; id += 2) store->Alg.write(test_seam::key, id).DATA = twoBoxes();
+    store->Alg.write(test_seam::key, 4).DATA = test_support::repeated(24, 0);
     AlgGridClass grid;
     grid.place(Widgets::kAlgBankGrid);
     grid.setListIndex(3);

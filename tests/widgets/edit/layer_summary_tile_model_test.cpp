@@ -12,6 +12,7 @@
 #include "model/objects/store/object_store.h"
 #include "platform/data/byte_buffer.h"
 #include "widgets/edit/layer_summary_tile_model.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -37,7 +38,7 @@ protected:
     LayerTileTest() {
         nameKeyMap(3, "Grand Left");
         nameKeyMap(4, "Grand Right");
-        store->KeyMap[9].CopyFrom(platform::ByteBuffer(4));  // an entry too short to hold a name
+        store->KeyMap.write(test_seam::key, 9).CopyFrom(platform::ByteBuffer(4));  // an entry too short to hold a name
         editState().ZR5OBJ = store.get();
     }
     ~LayerTileTest() override { editState().ZR5OBJ = nullptr; }
@@ -45,7 +46,7 @@ protected:
     void nameKeyMap(int id, const std::string& name) {
         platform::ByteBuffer data(40);
         for (std::size_t i = 0; i < name.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(name[i]));
-        store->KeyMap[id].CopyFrom(data);
+        store->KeyMap.write(test_seam::key, id).CopyFrom(data);
     }
 
     std::unique_ptr<ZR5Class> store = std::make_unique<ZR5Class>();

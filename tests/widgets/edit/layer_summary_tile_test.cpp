@@ -19,6 +19,7 @@
 #include "widgets/skin/control_support_pictures.h"
 #include "widgets/skin/widget_state.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ protected:
         platform::ByteBuffer data(40);
         const std::string name = "Strings Map";
         for (std::size_t i = 0; i < name.size(); ++i) data.setU8(i, static_cast<std::uint8_t>(name[i]));
-        store->KeyMap[12].CopyFrom(data);
+        store->KeyMap.write(test_seam::key, 12).CopyFrom(data);
         editState().ZR5OBJ = store.get();
         tile.Index = 2;
         tile.resize(854, 34);

@@ -11,6 +11,7 @@
 #include "model/objects/store/object_store.h"
 #include "params/control/control_keys.h"
 #include "widgets/paramcontrols/shared/par_control_row_model.h"
+#include "support/write_seam.h"
 
 namespace par_control_row_model_test {
 namespace {
@@ -453,7 +454,7 @@ TEST_F(RowTest, ValueFieldsAndDragFields) {
 TEST_F(RowTest, EffectCaptionsNameTheChainAndAnIdOutsideTheStoreNamesNothing) {
     ZR5Class store;
     editState().ZR5OBJ = &store;
-    store.FXXChain[7].DATA = platform::ByteBuffer::fromString(std::string("Hall Plate\0\0\0\0\0\0\0\0\0\0body", 24));
+    store.FXXChain.write(test_seam::key, 7).DATA = platform::ByteBuffer::fromString(std::string("Hall Plate\0\0\0\0\0\0\0\0\0\0body", 24));
     EXPECT_EQ(ParControlRowModel::effectChainName(7), "Hall Plate");
     EXPECT_EQ(ParControlRowModel::effectChainName(8), "");
     EXPECT_EQ(ParControlRowModel::effectChainName(-1), "");

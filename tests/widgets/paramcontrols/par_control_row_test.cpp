@@ -17,6 +17,7 @@
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/pickers/picker_windows.h"
 #include "widgets/widget_events.h"
+#include "support/write_seam.h"
 
 namespace par_control_row_test {
 namespace {
@@ -73,7 +74,7 @@ protected:
     void SetUp() override {
         resetEditState();
         editState().ZR5OBJ = &store;
-        store.FXXChain[2].DATA = platform::ByteBuffer::fromString(std::string("Big Hall\0\0\0\0\0\0\0\0\0\0\0\0", 20));
+        store.FXXChain.write(test_seam::key, 2).DATA = platform::ByteBuffer::fromString(std::string("Big Hall\0\0\0\0\0\0\0\0\0\0\0\0", 20));
         platform::setTimerFactory(&clock);
         app::attachPickerWindows();
     }

@@ -75,7 +75,7 @@ platform::Outcome APL_MasterEQCOMP(const ByteBuffer& block) {
     int absent = 0;
     const MasterClass* master = editState().ZR5MASTER;
     // The effects block of the master in edit holds the values it reaches: they are read from it.
-    const bool inPlace = master != nullptr && &master->DAT_F == &block;
+    const bool inPlace = master != nullptr && &master->DAT_F.get() == &block;
     for (const setup_effects::EffectParameter& p : setup_effects::kEffectParameters) {
         if (!setup_effects::inMaster(p) || !p.place.exists()) continue;
         for (int c = 1; c <= p.channels; ++c) {

@@ -75,7 +75,7 @@ std::size_t neededLength() {
 const ByteBuffer* ownBlock(Target target) {
     if (target == Target::Setup) return &editState().ZR5SET.DAT_F.get();
     const MasterClass* master = editState().ZR5MASTER;
-    return master != nullptr ? &master->DAT_F : nullptr;
+    return master != nullptr ? &master->DAT_F.get() : nullptr;
 }
 
 ByteBuffer packedOwn(Target target) {

@@ -573,7 +573,7 @@ void loadChainInfo(VPTClass& h, int id, Decode decode) {
                                        ", beyond the chains the editor holds: its info pages are not shown.");
     }
     if (!store->FXXChain.made(id)) return;
-    (void)(h.*decode)(store->FXXChain[id].GET_INFO());
+    (void)(h.*decode)(ObjFXChainClass(store->FXXChain[id]).GET_INFO());  // a copy keeps the tables
 }
 
 void loadChains(int channel, int insert, int aux1, int aux2) {

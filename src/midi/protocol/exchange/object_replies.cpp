@@ -53,7 +53,7 @@ int readAgainCode(int kind) {
 void renameSong(int id, const std::string& name) {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr || !store->Song.contains(id)) return;
-    store->Song(id).ReName(ByteBuffer::fromString(name));
+    store->Song.write(value_writers::ObjectReplies::key(), id).ReName(ByteBuffer::fromString(name));
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ class value_writers::AlgorithmReceive {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
     static value_write_keys::LayerValues layerKey() { return {}; }
+    static value_write_keys::StoredObjects storeKey() { return {}; }
 };
 
 namespace AlgorithmViews {
@@ -140,7 +141,7 @@ void FIFOReceivers::ReceiveROM_Alg(const ByteBuffer& message, int id, int domain
 }
 
 std::string FIFOReceivers::Receive_ROM_Alg(int id, const ByteBuffer& data, bool apply) {
-    editState().ZR5OBJ->Alg(id).Import_Old(data);
+    editState().ZR5OBJ->Alg.write(value_writers::AlgorithmReceive::storeKey(), id).Import_Old(data);
     if (!apply) return "Algorithm " + std::to_string(id);
     // The algorithm goes to the layer it was asked for, even when the user has moved on since.
     if (Outcome applied = Receive_Edit_Alg(AlgTargetChannel, AlgTargetLayer, data); !applied) {

@@ -21,11 +21,13 @@
 #include "model/objects/store/object_store.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 
-// Holds the key to the layers' values (model/core/value_write_keys.h): a layer's algorithm built
-// from the algorithm editor's wiring.
+// Holds the key to the layers' values and the key to the store's cells
+// (model/core/value_write_keys.h): a layer's algorithm built from the algorithm editor's wiring and
+// stored off line, a setup's base stored before its send.
 class value_writers::ObjectWrites {
 public:
-    static value_write_keys::LayerValues key() { return {}; }
+    static value_write_keys::LayerValues layerKey() { return {}; }
+    static value_write_keys::StoredObjects key() { return {}; }
 };
 
 using platform::ByteBuffer;
@@ -49,7 +51,9 @@ void storeLayerAlgorithm(int channel, int layer, int id) {
     if (channel < 0 || cell(channel) >= programs.size() || !programs[cell(channel)]) return;
     const auto& layers = programs[cell(channel)]->LAY_X;
     if (layer < 0 || cell(layer) >= layers.size() || !layers[cell(layer)] || editState().ZR5OBJ == nullptr) return;
-    (void)editState().ZR5OBJ->Alg[id].CopyFrom(MIDI_codec_Module::Data_Unpack(layers[cell(layer)]->MakeAlg(value_writers::ObjectWrites::key())));
+    const platform::ByteBuffer algorithm =
+        MIDI_codec_Module::Data_Unpack(layers[cell(layer)]->MakeAlg(value_writers::ObjectWrites::layerKey()));
+    (void)editState().ZR5OBJ->Alg.write(value_writers::ObjectWrites::key(), id).CopyFrom(algorithm);
     if (StSVirPRGCont* control = New_ProgramModule::layerControl(kLayerAlgorithmControl)) {
         control->PutValue(channel, layer, id);
     }
@@ -81,7 +85,7 @@ platform::Outcome Write_SetupBase(int id, const platform::ByteBuffer& data, bool
     if (auto accepted = WriteChecks::IdAccepted(id, ZR5Class::kLastId); !accepted || data.empty()) return accepted;
     // A section the store refuses as damaged is not sent either.
     ZR5Class* store = editState().ZR5OBJ;
-    if (store != nullptr && !store->Setup(id).IMPORT_Base(data)) return {};
+    if (store != nullptr && !store->Setup.write(value_writers::ObjectWrites::key(), id).IMPORT_Base(data)) return {};
     if (!MIDI_Module::OnLine()) return {};
     writeStored(id, kTypeSetup, DumpFrame::kSegmentSetupBase, data, DumpFrame::kStatusEdit);
     return {};

@@ -28,6 +28,8 @@
 #include "platform/data/block_memory.h"
 #include "platform/data/sealed_object.h"
 
+class FXChainClass;  // model/objects/chains_in_edit/effect_chain_model.h
+
 // One array of the store: the objects of one kind for ids 0 to lastId. Access by an id outside
 // the array throws std::out_of_range (callers keep ids in range; see contains()).
 //
@@ -51,8 +53,9 @@ class ObjectArray {
         void operator()(Object* object) const { object->~Object(); }
     };
     using Cell = std::unique_ptr<Object, Unmake>;
-    // The stored programs' cells are reached for writing only with the key (write).
-    static constexpr bool kKeyedCells = std::is_same_v<Object, ObjProgramClass>;
+    // A stored object's cell is reached for writing only with the key (write); the chain slots of the
+    // edit state (chains_in_edit_state.h) hold the chains in edit, which their editors write.
+    static constexpr bool kKeyedCells = !std::is_same_v<Object, FXChainClass>;
 
 public:
     explicit ObjectArray(int lastId)

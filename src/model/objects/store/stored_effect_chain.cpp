@@ -1,6 +1,7 @@
 #include "model/objects/store/stored_effect_chain.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "codec/decimal_text.h"
 #include "codec/object_kinds.h"
@@ -76,9 +77,13 @@ bool ObjFXChainClass::Set_Par_Obj() {
 }
 
 int ObjFXChainClass::FUN_Box_Count() {
-    const auto at = static_cast<std::size_t>(OFS_BASE()) + kCountOffset;
-    Box_Count = at < DATA.size() ? std::min<int>(DATA.u8(at), kMaxBoxes) : 0;
+    Box_Count = std::as_const(*this).FUN_Box_Count();
     return Box_Count;
+}
+
+int ObjFXChainClass::FUN_Box_Count() const {
+    const auto at = static_cast<std::size_t>(OFS_BASE()) + kCountOffset;
+    return at < DATA.size() ? std::min<int>(DATA.u8(at), kMaxBoxes) : 0;
 }
 
 const ObjFXChainClass::BoxRecord* ObjFXChainClass::box(int index) const {

@@ -80,8 +80,9 @@ public:
     // boxes.
     [[nodiscard]] bool Set_Par_Obj();
     // The box count byte (chain block byte 201), at most 16; 0 when DATA does not reach it. The
-    // other tables are not computed.
+    // other tables are not computed. The first keeps it (Box_Count), the second, a read, does not.
     int FUN_Box_Count();
+    int FUN_Box_Count() const;
     // The tables of box i (0 for a box the last Set_Par_Obj did not find): the record's position
     // in DATA, its length, and the box's effect preset id.
     int Box_Offset(int box) const;

@@ -15,6 +15,7 @@
 #include "model/objects/store/object_store.h"
 #include "model/views/transfer_window_views.h"
 #include "support/scripted_menus.h"
+#include "support/write_seam.h"
 
 namespace algorithm_menus_test {
 namespace {
@@ -60,7 +61,7 @@ TEST_F(AlgorithmMenusTest, MidiEntriesOpenTheTransferDialogsForAlgorithms) {
 }
 
 TEST_F(AlgorithmMenusTest, ABankSavedThroughTheFileMenuLoadsBackAndRedrawsTheEditorsGrid) {
-    for (int id : {1, 7, 2560}) ASSERT_TRUE(store->Alg[id].CopyFrom(platform::ByteBuffer::fromString(store_fixtures::bytesFor(id, 24))));
+    for (int id : {1, 7, 2560}) ASSERT_TRUE(store->Alg.write(test_seam::key, id).CopyFrom(platform::ByteBuffer::fromString(store_fixtures::bytesFor(id, 24))));
     chooser.answers = {path("algs.5ab")};
     dialogs.menuAnswers = {Alg_Menu_Module::kSaveBank};
     Alg_Menu_Module::PopAlgFile(0, 0, 0, 0);

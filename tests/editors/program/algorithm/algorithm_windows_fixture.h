@@ -34,10 +34,10 @@ class AlgorithmWindowsTest : public layer_rows_window_fixture::LayerRowsWindowTe
 protected:
     AlgorithmWindowsTest() : LayerRowsWindowTest(&useAlgorithms) {
         editState().ZR5OBJ = objects.get();
-        for (const int id : {1, 2, 3, 4, 5, 40, 41, 42, 43}) objects->Alg[id].DATA = algorithmBytes(id);
+        for (const int id : {1, 2, 3, 4, 5, 40, 41, 42, 43}) objects->Alg.write(test_seam::key, id).DATA = algorithmBytes(id);
         fileState().rom_OBJECT = std::make_unique<ZR5Class>();
         fileState().rom_OBJECT_intialized = true;
-        for (const int id : {1, 2, 3}) fileState().rom_OBJECT->Alg[id].DATA = algorithmBytes(id);
+        for (const int id : {1, 2, 3}) fileState().rom_OBJECT->Alg.write(test_seam::key, id).DATA = algorithmBytes(id);
         platform::setDialogs(&dialogs);
     }
     ~AlgorithmWindowsTest() override {

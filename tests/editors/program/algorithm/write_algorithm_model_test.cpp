@@ -93,7 +93,7 @@ TEST_F(WriteAlgorithmModelTest, ProposesAGivenIdTheLayersAlgorithmOrTheFirstFree
 
 TEST_F(WriteAlgorithmModelTest, TheFirstFreeUserIdSkipsFactoryAndStoredIds) {
     EXPECT_EQ(WriteAlgorithm::FirstFreeUserId(), kFirstFreeId);
-    objects->Alg[kFirstFreeId].DATA = algorithmBytes(kFirstFreeId);
+    objects->Alg.write(test_seam::key, kFirstFreeId).DATA = algorithmBytes(kFirstFreeId);
     EXPECT_EQ(WriteAlgorithm::FirstFreeUserId(), kFirstFreeId + 1);
     EXPECT_TRUE(WriteAlgorithm::IsFactoryId(3));
     EXPECT_FALSE(WriteAlgorithm::IsFactoryId(4));  // in the store, not in the factory set

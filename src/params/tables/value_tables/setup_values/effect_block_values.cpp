@@ -160,7 +160,7 @@ platform::ByteBuffer* setupBlock() {
 platform::ByteBuffer* masterBlock() {
     MasterClass* master = editState().ZR5MASTER;
     if (master == nullptr || master->DAT_F.size() < MasterClass::kEffectsBlockNeeded) return nullptr;
-    return &master->DAT_F;
+    return &master->DAT_F.write(value_writers::EffectsDescription::blockKey());
 }
 
 // The setup values' cell of a number (setup_value_array.h, row 0).
