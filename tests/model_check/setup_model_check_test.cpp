@@ -24,6 +24,7 @@
 #include "protocol/protocol_fixture.h"
 #include "support/run_state.h"
 #include "support/write_seam.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace setup_model_check_test {
 namespace {
@@ -41,6 +42,7 @@ protected:
         start();
     }
     void TearDown() override {
+        world::closeSetupWindow();
         editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
         std::error_code ignored;
@@ -48,12 +50,14 @@ protected:
     }
 
     // The run's start, as the editor starts: its tables, its handlers and its domains, on line with
-    // the instrument, whose setup in edit the editor has read. No window is attached: the zone copy
-    // then takes the editor's copy of the zone at once, as it does without the progress window (on
-    // line the progress window reads it afresh in a modal loop of its own, which the test's event
-    // loop does not run; the instrument's copy of the zone is checked against the editor's).
+    // the instrument, whose setup in edit the editor has read, and the setup editor open on it. No
+    // progress window is attached: the zone copy then takes the editor's copy of the zone at once, as
+    // it does without the progress window (on line the progress window reads it afresh in a modal
+    // loop of its own, which the test's event loop does not run; the instrument's copy of the zone is
+    // checked against the editor's).
     void start() {
         ProtocolTest::SetUp();
+        Widgets::installQtControlPictures();  // the pages draw their controls' pictures
         app::bindParameterDomains();
         app::installValueSeams();
         New_SetupModule::Initialize_STSSTP();
@@ -66,8 +70,11 @@ protected:
         world::savedValues().reset();
         instrument().store.editSetup = sim::SetupMemory(sim::sampleSetup(1, 3));
         readWholeSetup();
+        world::openSetupWindowNow();
+        deliver();  // the editor asks for the setup's base and zone shown
     }
     void again() {
+        world::closeSetupWindow();
         editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
         test_support::resetRunState();

@@ -15,6 +15,7 @@
 #include "editing/setup/base/setup_display.h"
 #include "editing/setup/zone/zone_edit_menu.h"
 #include "editing/setup/zone/zone_key_triggers.h"
+#include "editing/setup/zone/setup_zone_editing.h"
 #include "files/data_folder/single_object_files.h"
 #include "files/records/record_readers.h"
 #include "midi/protocol/exchange/command_messages.h"
@@ -47,14 +48,13 @@ using parameter_store::parameterStore;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
-// The zone chosen in the setup editor, as its zone buttons choose it: the zone becomes current and
-// shows the editor's own copy of its block at once (the window also asks the instrument for it,
-// whose answer is the same block).
+// The zone chosen in the setup editor, as its zone buttons choose it: the zone becomes current, which
+// the open editor follows, and shows the editor's own copy of its block at once (the window also asks
+// the instrument for it, whose answer is the same block).
 void chooseZone(int zone) {
     if (zone == editState().CUR_Zone) return;
-    editState().CUR_Zone = zone;
+    SetupZoneEditing::MakeZoneCurrent(zone);
     SetupDisplay::TakeOwnZone(zone);
-    zoneShown(zone);
 }
 int zonesInUse() { return std::clamp(setup().NoOfZones.get(), 0, ZR5SetupClass::kMaxZones); }
 
