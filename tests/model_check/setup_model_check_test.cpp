@@ -173,5 +173,25 @@ TEST_F(SetupModelCheck, AZoneValueWrittenBesideTheStoreFailsTheCheck) {
     EXPECT_NE(failures.front().find("beside the store"), std::string::npos) << failures.front();
 }
 
+// A mutation the check must catch on its default run: the zone page keeps what it painted (its
+// paints never reach the screen, as a page that keeps a picture of its values would show them), so
+// that a zone value edited or a zone chosen stays stale on it. The agreement reads the values the
+// page's screen shows, not the store's announcements, and names the page.
+TEST_F(SetupModelCheck, AZonePageThatKeepsWhatItPaintedFailsTheCheck) {
+    std::vector<model_check::StepKind> kinds = world::setupSteps(bench());
+    kinds.push_back({"zone page keeps what it painted", 4, [](const Action&) {
+        world::stopZonePagePainting();
+        return std::string("the zone page keeps what it painted\n");
+    }});
+    const Checker mutated(kinds, world::setupAgreements(bench()), [this] {
+        again();
+        world::followSetupFromNow();
+    });
+    const std::vector<std::string> failures = model_check::randomRunFailures(mutated);
+    ASSERT_FALSE(failures.empty()) << "the check passed over a zone page that keeps what it painted";
+    EXPECT_NE(failures.front().find("the setup editor's ZonePanel page"), std::string::npos) << failures.front();
+    EXPECT_NE(failures.front().find("keeps what it painted"), std::string::npos) << failures.front();
+}
+
 }  // namespace
 }  // namespace setup_model_check_test

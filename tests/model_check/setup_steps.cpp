@@ -16,6 +16,7 @@
 #include "editing/setup/zone/zone_edit_menu.h"
 #include "editing/setup/zone/zone_key_triggers.h"
 #include "editing/setup/zone/setup_zone_editing.h"
+#include "editors/setup/frame/setup_editor_layout.h"
 #include "files/data_folder/single_object_files.h"
 #include "files/records/record_readers.h"
 #include "midi/protocol/exchange/command_messages.h"
@@ -353,6 +354,18 @@ std::optional<StoreValues>& savedValues() {
     return values;
 }
 
+namespace {
+
+// A page of the setup editor shown below the zone page, as its page button shows it.
+std::string pageShown(const SetupBench& bench, const Action& a) {
+    const SetupEditor::PageSpec& page = SetupEditor::kPages[static_cast<std::size_t>(a.n[0] % SetupEditor::kPageCount)];
+    showPage(page.number);
+    bench.deliver();  // the page asks for what it shows
+    return std::string("the ") + page.title + " page shown";
+}
+
+}  // namespace
+
 std::vector<StepKind> setupSteps(const SetupBench& bench) {
     return {
         {"zone edit", 8, [bench](const Action& a) { return zoneEdit(bench, a); }},
@@ -365,6 +378,7 @@ std::vector<StepKind> setupSteps(const SetupBench& bench) {
         {"stored setup chosen", 1, [bench](const Action& a) { return storedSetupChosen(bench, a); }},
         {"save and load", 1, [bench](const Action& a) { return saveAndLoad(bench, a); }},
         {"setup bank initialized", 1, [bench](const Action&) { return setupBankInitialized(bench); }},
+        {"page shown", 2, [bench](const Action& a) { return pageShown(bench, a); }},
     };
 }
 

@@ -11,6 +11,9 @@
 // last announced it.
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QVariant>
 
 #include <algorithm>
 #include <cstddef>
@@ -120,7 +123,29 @@ std::optional<std::string> pageDiffers(const ShownPanelValues& page) {
     return std::nullopt;
 }
 
+// Takes every paint of the page it watches: the screen keeps what the page painted before.
+class PaintTaker final : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override { return event->type() == QEvent::Paint; }
+};
+
 }  // namespace
+
+void stopZonePagePainting() {
+    if (!SetupWinExists()) return;
+    auto* page = SetupWin().findChild<SetupPages::SetupPageFrame*>("ZonePanel");
+    constexpr const char* kStopped = "paintsTaken";
+    if (page == nullptr || page->property(kStopped).toBool()) return;
+    page->setProperty(kStopped, true);
+    page->installEventFilter(new PaintTaker(page));
+}
+
+void showPage(int page) {
+    if (SetupWinExists()) SetupWin().DisplayCon(page);
+}
 
 void openSetupWindowNow() {
     ShownSetup& shown = shownSetup();

@@ -57,6 +57,10 @@ void openSetupWindowNow();
 void closeSetupWindow();
 void followSetupFromNow();
 std::optional<std::string> shownSetupDiffers();
+// The setup editor shows an embedded page, as its page button does (setup_views.cpp).
+void showPage(int page);
+// A mutation for a test: the zone page keeps what it painted (its paints never reach the screen).
+void stopZonePagePainting();
 // The first stored setup that changed since the store last announced it, in words.
 std::optional<std::string> shownStoredSetupDiffers();
 

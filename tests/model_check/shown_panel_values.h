@@ -1,10 +1,11 @@
 #pragma once
 // The controls of a drawn panel as its screen shows them: the value and the zone (or layer) each
-// control's picture was drawn with, as it was when a paint copied the control's whole place to the
-// screen. A paint event is let through to the panel first (it draws the values it left for the
-// paint), then the panel's own record of what it drew (drawnValueOf) is read for each visible
-// control whose place the paint covered. A control drawn anew and not painted since still shows the
-// earlier picture, and so does one the panel did not draw again after its value changed.
+// control's picture was drawn with, as it was when a paint last copied the control's place (the
+// part of it no other widget covers) to the screen. A paint event is let through to the panel first
+// (it draws the values it left for the paint), then the panel's own record of what it drew
+// (drawnValueOf) is read for each visible control whose place the paint covered. A control drawn
+// anew and not painted since still shows the earlier picture, and so does one the panel did not
+// draw again after its value changed.
 
 #include <QEvent>
 #include <QObject>
@@ -35,7 +36,8 @@ public:
         return at == shown.end() ? nullptr : &at->second;
     }
 
-    // The panel's listed controls that are visible and lie on the panel.
+    // The panel's listed controls that are visible and not wholly covered (by the panel's edges or
+    // by another widget over it).
     std::vector<ProgramCommonPanels::PanelEntry> visibleEntries() const {
         std::vector<ProgramCommonPanels::PanelEntry> out;
         for (const ProgramCommonPanels::PanelEntry& entry : panel->model().entries()) {
@@ -62,16 +64,17 @@ protected:
     }
 
 private:
-    // A visible control's place, cut to the panel; empty for a hidden control or one off the panel.
-    QRect placeOf(ProgramCommonPanels::PanelEntry entry) const {
+    // The part of a visible control's place that the screen can show: inside the panel and not
+    // under another widget; empty for a hidden control.
+    QRegion placeOf(ProgramCommonPanels::PanelEntry entry) const {
         const StSVirPRGCont* d = ProgramCommonPanels::controlOf(entry);
         if (d == nullptr || !d->Visible) return {};
-        return QRect(d->Left, d->Top, d->width, d->Height).intersected(panel->rect());
+        return panel->visibleRegion().intersected(QRect(d->Left, d->Top, d->width, d->Height));
     }
     void painted(const QRegion& region) {
         for (const ProgramCommonPanels::PanelEntry& entry : visibleEntries()) {
-            const QRect place = placeOf(entry);
-            if (region.intersected(place) != QRegion(place)) continue;
+            const QRegion place = placeOf(entry);
+            if (region.intersected(place) != place) continue;
             if (const auto drawn = panel->drawnValueOf(entry)) shown[{entry.table, entry.number}] = *drawn;
         }
     }
