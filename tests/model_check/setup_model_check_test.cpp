@@ -179,9 +179,9 @@ TEST_F(SetupModelCheck, AZoneValueWrittenBesideTheStoreFailsTheCheck) {
 // page's screen shows, not the store's announcements, and names the page.
 TEST_F(SetupModelCheck, AZonePageThatKeepsWhatItPaintedFailsTheCheck) {
     std::vector<model_check::StepKind> kinds = world::setupSteps(bench());
-    kinds.push_back({"zone page keeps what it painted", 4, [](const Action&) {
+    kinds.push_back({"zone page keeps what it painted", 12, [](const Action&) {
         world::stopZonePagePainting();
-        return std::string("the zone page keeps what it painted\n");
+        return std::string("the zone page keeps what it painted");
     }});
     const Checker mutated(kinds, world::setupAgreements(bench()), [this] {
         again();

@@ -118,7 +118,7 @@ std::optional<std::string> pageDiffers(const ShownPanelValues& page) {
             return control + " shows zone " + std::to_string(shown->layer) + " (the page was not painted again)";
         if (shown->value != *held)
             return control + " shows " + std::to_string(shown->value) + " against " + std::to_string(*held) +
-                   " in the store (changed without its announcement)";
+                   " in the store (changed and not drawn, or not painted since)";
     }
     return std::nullopt;
 }
