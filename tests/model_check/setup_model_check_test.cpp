@@ -24,6 +24,7 @@
 #include "protocol/protocol_fixture.h"
 #include "support/run_state.h"
 #include "support/write_seam.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace setup_model_check_test {
 namespace {
@@ -41,6 +42,7 @@ protected:
         start();
     }
     void TearDown() override {
+        world::closeSetupWindow();
         editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
         std::error_code ignored;
@@ -48,12 +50,14 @@ protected:
     }
 
     // The run's start, as the editor starts: its tables, its handlers and its domains, on line with
-    // the instrument, whose setup in edit the editor has read. No window is attached: the zone copy
-    // then takes the editor's copy of the zone at once, as it does without the progress window (on
-    // line the progress window reads it afresh in a modal loop of its own, which the test's event
-    // loop does not run; the instrument's copy of the zone is checked against the editor's).
+    // the instrument, whose setup in edit the editor has read, and the setup editor open on it. No
+    // progress window is attached: the zone copy then takes the editor's copy of the zone at once, as
+    // it does without the progress window (on line the progress window reads it afresh in a modal
+    // loop of its own, which the test's event loop does not run; the instrument's copy of the zone is
+    // checked against the editor's).
     void start() {
         ProtocolTest::SetUp();
+        Widgets::installQtControlPictures();  // the pages draw their controls' pictures
         app::bindParameterDomains();
         app::installValueSeams();
         New_SetupModule::Initialize_STSSTP();
@@ -66,8 +70,11 @@ protected:
         world::savedValues().reset();
         instrument().store.editSetup = sim::SetupMemory(sim::sampleSetup(1, 3));
         readWholeSetup();
+        world::openSetupWindowNow();
+        deliver();  // the editor asks for the setup's base and zone shown
     }
     void again() {
+        world::closeSetupWindow();
         editState().ZR5OBJ = nullptr;
         ProtocolTest::TearDown();
         test_support::resetRunState();
@@ -164,6 +171,26 @@ TEST_F(SetupModelCheck, AZoneValueWrittenBesideTheStoreFailsTheCheck) {
     EXPECT_NE(failures.front().find("the setup editor's pages show the store's values"), std::string::npos)
         << failures.front();
     EXPECT_NE(failures.front().find("beside the store"), std::string::npos) << failures.front();
+}
+
+// A mutation the check must catch on its default run: the zone page keeps what it painted (its
+// paints never reach the screen, as a page that keeps a picture of its values would show them), so
+// that a zone value edited or a zone chosen stays stale on it. The agreement reads the values the
+// page's screen shows, not the store's announcements, and names the page.
+TEST_F(SetupModelCheck, AZonePageThatKeepsWhatItPaintedFailsTheCheck) {
+    std::vector<model_check::StepKind> kinds = world::setupSteps(bench());
+    kinds.push_back({"zone page keeps what it painted", 12, [](const Action&) {
+        world::stopZonePagePainting();
+        return std::string("the zone page keeps what it painted");
+    }});
+    const Checker mutated(kinds, world::setupAgreements(bench()), [this] {
+        again();
+        world::followSetupFromNow();
+    });
+    const std::vector<std::string> failures = model_check::randomRunFailures(mutated);
+    ASSERT_FALSE(failures.empty()) << "the check passed over a zone page that keeps what it painted";
+    EXPECT_NE(failures.front().find("the setup editor's ZonePanel page"), std::string::npos) << failures.front();
+    EXPECT_NE(failures.front().find("keeps what it painted"), std::string::npos) << failures.front();
 }
 
 }  // namespace

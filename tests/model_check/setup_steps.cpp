@@ -15,6 +15,8 @@
 #include "editing/setup/base/setup_display.h"
 #include "editing/setup/zone/zone_edit_menu.h"
 #include "editing/setup/zone/zone_key_triggers.h"
+#include "editing/setup/zone/setup_zone_editing.h"
+#include "editors/setup/frame/setup_editor_layout.h"
 #include "files/data_folder/single_object_files.h"
 #include "files/records/record_readers.h"
 #include "midi/protocol/exchange/command_messages.h"
@@ -48,14 +50,13 @@ using parameter_store::parameterStore;
 
 ZR5SetupClass& setup() { return editState().ZR5SET; }
 
-// The zone chosen in the setup editor, as its zone buttons choose it: the zone becomes current and
-// shows the editor's own copy of its block at once (the window also asks the instrument for it,
-// whose answer is the same block).
+// The zone chosen in the setup editor, as its zone buttons choose it: the zone becomes current, which
+// the open editor follows, and shows the editor's own copy of its block at once (the window also asks
+// the instrument for it, whose answer is the same block).
 void chooseZone(int zone) {
     if (zone == editState().CUR_Zone) return;
-    editState().CUR_Zone = zone;
+    SetupZoneEditing::MakeZoneCurrent(zone);
     SetupDisplay::TakeOwnZone(zone);
-    zoneShown(zone);
 }
 int zonesInUse() { return std::clamp(setup().NoOfZones.get(), 0, ZR5SetupClass::kMaxZones); }
 
@@ -354,6 +355,18 @@ std::optional<StoreValues>& savedValues() {
     return values;
 }
 
+namespace {
+
+// A page of the setup editor shown below the zone page, as its page button shows it.
+std::string pageShown(const SetupBench& bench, const Action& a) {
+    const SetupEditor::PageSpec& page = SetupEditor::kPages[static_cast<std::size_t>(a.n[0] % SetupEditor::kPageCount)];
+    showPage(page.number);
+    bench.deliver();  // the page asks for what it shows
+    return std::string("the ") + page.title + " page shown";
+}
+
+}  // namespace
+
 std::vector<StepKind> setupSteps(const SetupBench& bench) {
     return {
         {"zone edit", 8, [bench](const Action& a) { return zoneEdit(bench, a); }},
@@ -366,6 +379,7 @@ std::vector<StepKind> setupSteps(const SetupBench& bench) {
         {"stored setup chosen", 1, [bench](const Action& a) { return storedSetupChosen(bench, a); }},
         {"save and load", 1, [bench](const Action& a) { return saveAndLoad(bench, a); }},
         {"setup bank initialized", 1, [bench](const Action&) { return setupBankInitialized(bench); }},
+        {"page shown", 2, [bench](const Action& a) { return pageShown(bench, a); }},
     };
 }
 

@@ -46,14 +46,21 @@ std::optional<std::string> firstDifference(const StoreValues& before, const Stor
 // the step compares them with the store's; a fresh start empties it.
 std::optional<StoreValues>& savedValues();
 
-// What the setup editor's pages would show of the setup in edit (setup_views.cpp): each value read
-// from the store at the start and again only when the hub announces a change that names it, as a
-// page redraws; followSetupFromNow reads every value afresh (a run's fresh start), zoneShown reads a
-// zone afresh as its pages show it when it is chosen, and shownSetupDiffers answers the first value
-// of the base, the effects or the current zone that a page shows stale.
+// What the setup editor's windows show of the setup in edit (setup_views.cpp). The setup editor is
+// open through each run: openSetupWindowNow opens it afresh (a run's fresh start), closeSetupWindow
+// closes it before the run's state is brought back to its start. followSetupFromNow reads the
+// effects values and the stored setups afresh and follows the hub from now on, as the effects
+// windows and the setup bank's list redraw. shownSetupDiffers answers the first control of a page
+// the setup editor shows whose painted value is not the store's (or was drawn for another zone), or
+// the first effects value an effects window shows stale.
+void openSetupWindowNow();
+void closeSetupWindow();
 void followSetupFromNow();
-void zoneShown(int zone);
 std::optional<std::string> shownSetupDiffers();
+// The setup editor shows an embedded page, as its page button does (setup_views.cpp).
+void showPage(int page);
+// A mutation for a test: the zone page keeps what it painted (its paints never reach the screen).
+void stopZonePagePainting();
 // The first stored setup that changed since the store last announced it, in words.
 std::optional<std::string> shownStoredSetupDiffers();
 

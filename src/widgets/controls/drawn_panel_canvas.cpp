@@ -75,11 +75,19 @@ QSize CommonPanelCanvas::drawControl(PanelEntry entry) {
 QSize CommonPanelCanvas::drawControl(QPainter& bgh, PanelEntry entry) {
     StSVirPRGCont* d = controlOf(entry);
     if (!d) return {};
-    const QImage* image = Widgets::imageOf(d->ImageX(channelOf(entry), model_.drawnLayer(entry)));
+    const int layer = model_.drawnLayer(entry);
+    const QImage* image = Widgets::imageOf(d->ImageX(channelOf(entry), layer));
     if (!image) return {};
     bgh.drawImage(d->Left, d->Top, *image);
     ++controlsDrawn_;
+    drawnValues_[{entry.table, entry.number}] = {d->nValue, layer};
     return Skin::naturalSize(*image);
+}
+
+std::optional<CommonPanelCanvas::DrawnValue> CommonPanelCanvas::drawnValueOf(PanelEntry entry) const {
+    const auto at = drawnValues_.find({entry.table, entry.number});
+    if (at == drawnValues_.end()) return std::nullopt;
+    return at->second;
 }
 
 void CommonPanelCanvas::drawVisibleControls() {
@@ -195,6 +203,7 @@ void CommonPanelCanvas::mousePressEvent(QMouseEvent* event) {
         QPainter bgh(&BUFF);
         bgh.drawImage(d.Left, d.Top, *image);
     }
+    drawnValues_[{model_.current()->table, model_.current()->number}] = {d.nValue, model_.drawnLayer(*model_.current())};
     repaint(QRect(QPoint(d.Left, d.Top), Skin::naturalSize(*image)));
 }
 

@@ -12,7 +12,9 @@
 #include <QImage>
 #include <QWidget>
 
+#include <map>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "widgets/panels/drawn_panel_model.h"
@@ -42,6 +44,15 @@ public:
     // How many control pictures have been drawn into the picture so far: the number a test reads
     // before and after an edit to count the panel's redraws, which the repaints Qt joins cannot show.
     long controlsDrawn() const { return controlsDrawn_; }
+    // The value and the layer (a setup page: the zone) a control's picture was last drawn into the
+    // picture with; nothing before its first drawing. A test reads it as the panel paints to know
+    // what the screen shows, which the descriptor's own value (shared, and set by other drawings)
+    // cannot tell.
+    struct DrawnValue {
+        int value = 0;
+        int layer = 0;
+    };
+    std::optional<DrawnValue> drawnValueOf(ProgramCommonPanels::PanelEntry entry) const;
 
 protected:
     // Makes BUFF w x h, 32-bit, filled with the panel colour.
@@ -119,6 +130,7 @@ private:
 
     bool pressTaken_ = false;
     long controlsDrawn_ = 0;
+    std::map<std::pair<ProgramCommonPanels::PanelEntry::Table, int>, DrawnValue> drawnValues_;  // by entry
     bool paintsWhole_ = true;
     std::vector<ProgramCommonPanels::PanelEntry> pendingValues_;
     QMetaObject::Connection windowFocus_;

@@ -1,0 +1,83 @@
+#pragma once
+// The controls of a drawn panel as its screen shows them: the value and the zone (or layer) each
+// control's picture was drawn with, as it was when a paint last copied the control's place (the
+// part of it no other widget covers) to the screen. A paint event is let through to the panel first
+// (it draws the values it left for the paint), then the panel's own record of what it drew
+// (drawnValueOf) is read for each visible control whose place the paint covered. A control drawn
+// anew and not painted since still shows the earlier picture, and so does one the panel did not
+// draw again after its value changed.
+
+#include <QEvent>
+#include <QObject>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QRect>
+#include <QRegion>
+
+#include <map>
+#include <utility>
+#include <vector>
+
+#include "params/control/parameter_control.h"
+#include "widgets/controls/drawn_panel_canvas.h"
+#include "widgets/panels/drawn_panel_model.h"
+
+namespace model_check {
+
+class ShownPanelValues final : public QObject {
+public:
+    using Shown = ProgramCommonPanels::CommonPanelCanvas::DrawnValue;
+
+    QPointer<ProgramCommonPanels::CommonPanelCanvas> panel;
+    std::map<std::pair<ProgramCommonPanels::PanelEntry::Table, int>, Shown> shown;  // by entry
+
+    const Shown* shownOf(ProgramCommonPanels::PanelEntry entry) const {
+        const auto at = shown.find({entry.table, entry.number});
+        return at == shown.end() ? nullptr : &at->second;
+    }
+
+    // The panel's listed controls that are visible and not wholly covered (by the panel's edges or
+    // by another widget over it).
+    std::vector<ProgramCommonPanels::PanelEntry> visibleEntries() const {
+        std::vector<ProgramCommonPanels::PanelEntry> out;
+        for (const ProgramCommonPanels::PanelEntry& entry : panel->model().entries()) {
+            if (!placeOf(entry).isEmpty()) out.push_back(entry);
+        }
+        return out;
+    }
+    // Follows the panel's paints from now; the panel is asked to paint whole.
+    void follow(ProgramCommonPanels::CommonPanelCanvas& canvas) {
+        if (panel != nullptr) panel->removeEventFilter(this);
+        panel = &canvas;
+        shown.clear();
+        canvas.installEventFilter(this);
+        canvas.update();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != panel || event->type() != QEvent::Paint) return false;
+        const QRegion region = static_cast<QPaintEvent&>(*event).region();
+        static_cast<QObject*>(panel.data())->event(event);  // the panel paints first
+        painted(region);
+        return true;
+    }
+
+private:
+    // The part of a visible control's place that the screen can show: inside the panel and not
+    // under another widget; empty for a hidden control.
+    QRegion placeOf(ProgramCommonPanels::PanelEntry entry) const {
+        const StSVirPRGCont* d = ProgramCommonPanels::controlOf(entry);
+        if (d == nullptr || !d->Visible) return {};
+        return panel->visibleRegion().intersected(QRect(d->Left, d->Top, d->width, d->Height));
+    }
+    void painted(const QRegion& region) {
+        for (const ProgramCommonPanels::PanelEntry& entry : visibleEntries()) {
+            const QRegion place = placeOf(entry);
+            if (region.intersected(place) != place) continue;
+            if (const auto drawn = panel->drawnValueOf(entry)) shown[{entry.table, entry.number}] = *drawn;
+        }
+    }
+};
+
+}  // namespace model_check
