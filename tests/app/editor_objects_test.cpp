@@ -23,7 +23,7 @@ TEST(EditorObjects, ARestartReplacesEveryObjectAndSelection) {
     state.ZR5OBJ->Program.write(test_seam::key, 5).DATA = platform::ByteBuffer(300);
     state.ZR5MASTER->MasterVolume[3] = 99;
     state.ZR5EDIT[2]->SetLayerCount(test_seam::key, 4);
-    state.ZR5EDIT[2]->Notes = "edited";
+    state.ZR5EDIT[2]->Notes.write(test_seam::key) = "edited";
     state.ZR5SET.Rename(test_seam::key, "Old Setup");
     state.ZR5SET.SetZoneCount(test_seam::key, 6);
     state.ZR5Chain[500].FXID[0] = 12;
@@ -35,7 +35,7 @@ TEST(EditorObjects, ARestartReplacesEveryObjectAndSelection) {
     EXPECT_FALSE(state.ZR5OBJ->Program[5].OK());
     EXPECT_EQ(state.ZR5MASTER->MasterVolume[3], 0);
     EXPECT_EQ(state.ZR5EDIT[2]->ProgramLayerNo, 0);
-    EXPECT_EQ(state.ZR5EDIT[2]->Notes, "");
+    EXPECT_EQ(state.ZR5EDIT[2]->Notes.get(), "");
     EXPECT_EQ(state.ZR5SET.SetupName(), "");
     EXPECT_EQ(state.ZR5SET.NoOfZones, 0);
     EXPECT_EQ(state.ZR5Chain[500].FXID[0], 0);

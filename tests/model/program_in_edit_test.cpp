@@ -107,7 +107,7 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(1 + i % 90));
     ASSERT_TRUE(program.Set_Layer(test_seam::key, 2, block));
     program.LAY_X[2]->ClearChannel();
-    program.Notes = "notes";
+    program.Notes.write(test_seam::key) = "notes";
     program.QH7on.write(test_seam::key) = true;
     program.QH7_Data.write(test_seam::key) = ByteBuffer(92);
     program.CopyFrom_QH7(test_seam::key, ByteBuffer(92));
@@ -128,7 +128,7 @@ TEST(ProgramInEdit, EditProgramsMadeAgainAreEmptiedInPlace) {
     EXPECT_EQ(program.CMN_E, fresh.CMN_E);
     EXPECT_EQ(program.ID_Insert, 0);
     EXPECT_EQ(program.LayerCatM, fresh.LayerCatM);
-    EXPECT_EQ(program.Notes, "");
+    EXPECT_EQ(program.Notes.get(), "");
     EXPECT_FALSE(program.QH7on);
     EXPECT_FALSE(program.QH7_Data.get().has_value());
     EXPECT_TRUE(program.Alg_Data[2].empty());

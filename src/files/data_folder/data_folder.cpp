@@ -208,7 +208,7 @@ std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index,
         room = load.roomForText(textRoom(file));
         index.tellEarly([&](const RecordIndex::Record& record,
                             std::string_view payload) { return scanned.holdsKind && load.take(record, payload); },
-                        kLongestEarlyPayload);
+                        kLongestEarlyPayload, std::string_view(room.data(), room.size()));
     }
     const platform::LendingRoom lending(load.objectMemory(), room);
     const bool read = file.readInto(room, index.overlap(), [&](const platform::ChunkedFile::Chunk& chunk) {

@@ -32,7 +32,7 @@ bool isZoneInUse(int zone) { return zone >= 0 && zone < ObjectKinds::kZones; }
 ZR5SetupClass::ZR5SetupClass() { Constructor(value_write_keys::SetupBlocks{}); }
 
 void ZR5SetupClass::Constructor(value_write_keys::SetupBlocks) {
-    Notes.clear();
+    Notes.value_.clear();
     NoOfZones.value_ = 0;
     CatM.value_ = 0;
     base().clear();

@@ -52,7 +52,9 @@ public:
     // Back to a new setup, whole: with the key of the setup's blocks (the composition root's start).
     void Renew(value_write_keys::SetupBlocks) { *this = ZR5SetupClass(); }
 
-    std::string Notes;
+    // The setup's notes: nothing of the instrument; emptied with the setup, written only with the
+    // key of its blocks.
+    KeyedValue<std::string, value_write_keys::SetupBlocks, ZR5SetupClass> Notes;
     // The zone count, the category and the name: read by anyone; written by the setup's own methods
     // and, with the key of the setup's blocks, by a setup renamed or counted (a restored or test state).
     template <class Value>

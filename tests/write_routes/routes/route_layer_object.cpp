@@ -108,6 +108,8 @@ int windowWrites() {
     layer.AdjConPk();
 #elif ZR5_ROUTE == 45
     (void)layer.PackAlg();
+#elif ZR5_ROUTE == 46
+    layer.AP[0] = 1;
 #endif
     return read;
 }

@@ -1,6 +1,6 @@
 // A window file writes the program in edit's info pages or its effect and algorithm ids as fields,
 // or its info pages through the program's own setters; or its organ-mode marker, organ block,
-// Globals switch, layers' effects modes or version; or its name, layer count or categories.
+// Globals switch, layers' effects modes or version; or its name, layer count, categories or notes.
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
@@ -14,6 +14,7 @@ int windowWrites() {
     read += program.LayFXMode[0] + program.P_VersionMj + program.P_VersionMn;
     read += static_cast<int>(program.pName.size() + program.ProgramName().size()) + program.ProgramLayerNo;
     read += program.ProgramCatM + program.ProgramCatS + program.LayerCatM[0] + program.LayerCatS[0];
+    read += static_cast<int>(program.Notes.size());
     (void)section;
 #if ZR5_ROUTE == 1
     program.DAT_I = section;
@@ -77,6 +78,10 @@ int windowWrites() {
     program.LayerCatM[0] = 1;
 #elif ZR5_ROUTE == 31
     program.LayerCatS[0] = 1;
+#elif ZR5_ROUTE == 32
+    program.Notes = std::string("notes");
+#elif ZR5_ROUTE == 33
+    program.Notes.write({}) = "notes";
 #endif
     return read;
 }

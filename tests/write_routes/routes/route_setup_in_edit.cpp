@@ -16,6 +16,7 @@ int windowWrites() {
     read += setup.NoOfZones + setup.CatM.get() + static_cast<int>(setup.pName.size() + setup.SetupName().size());
     const std::string& name = setup.pName;
     read += name.empty() ? 0 : 1;
+    read += static_cast<int>(setup.Notes.size());
 #if ZR5_ROUTE == 1
     (void)setup.StoreZoneValue(0, 21, 2);
 #elif ZR5_ROUTE == 2
@@ -106,6 +107,10 @@ int windowWrites() {
     setup.Rename("Split");
 #elif ZR5_ROUTE == 45
     setup.Rename({}, "Split");
+#elif ZR5_ROUTE == 46
+    setup.Notes = std::string("notes");
+#elif ZR5_ROUTE == 47
+    setup.Notes.write({}) = "notes";
 #endif
     return read;
 }

@@ -68,7 +68,6 @@ public:
     Keyed<std::array<int, 5>> NoIns;                  // input count of algorithm rows 0..4
     Keyed<std::array<int, 4>> NoOuts;                 // two-output flag of DSP blocks 0..3
     Keyed<int> AlgType;                               // block-grouping type 0..7
-    std::array<int, 51> AP{};                         // not used by the layer object
     Keyed<std::array<std::array<int, 2>, 5>> ConnectIN;  // (row, source), sequential numbering
     Keyed<int> LayerTag;                              // layer block byte 0
     Keyed<int> L_VersionMj;                           // layer block byte 14
@@ -169,6 +168,7 @@ private:
     ModToVP_module::LayerDspRow& ownDspRow(int layer);
     void renumberToSequential();
 
+    std::array<int, 51> AP{};  // not used by the layer object; copied with its values
     std::optional<int> channel_;
     ModToVP_module::LayerDspRow ownRow_{};
     int lastLayer_ = 0;  // the layer index of the last SETLayer or Collect_Layer

@@ -11,7 +11,7 @@ ZR5ProgClass::~ZR5ProgClass() = default;
 
 void ZR5ProgClass::Clear(ProgramBlocksKey) {
     // Every member but the layer objects and the channel, as the constructor leaves it.
-    Notes.clear();
+    Notes.value_.clear();
     layerCount_ = 0;
     categorySub_ = 0;
     categoryMain_ = 0;

@@ -49,7 +49,9 @@ public:
     void Clear(ProgramBlocksKey);
 
     // --- properties ---------------------------------------------------------------------------
-    std::string Notes;
+    // The program's notes: nothing of the instrument; emptied with the program, written only with
+    // the key of its blocks.
+    KeyedValue<std::string, ProgramBlocksKey, ZR5ProgClass> Notes;
 
 private:
     // Read through pName, ProgramLayerNo, ProgramCatM and ProgramCatS; written by this class's own
