@@ -93,7 +93,7 @@ void setupZones(ObjSetupClass& setup, int id) {
 }
 
 void addSamples(ZR5Class& store) {
-    for (int id = 1; id <= lastIdOf(Kind::Sample); ++id) store.Sample[id].PUT(ByteBuffer(kSampleBodyBytes), nameOf("Sample", id));
+    for (int id = 1; id <= lastIdOf(Kind::Sample); ++id) store.Sample.write(test_seam::key, id).PUT(ByteBuffer(kSampleBodyBytes), nameOf("Sample", id));
 }
 
 // The factory objects of every kind, as a first start loads them from an empty folder.

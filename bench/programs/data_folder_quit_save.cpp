@@ -44,9 +44,9 @@ void change(Object& object, std::uint8_t one, std::uint8_t other) {
 
 void changeEveryKindWrittenAtClose(ZR5Class& store) {
     change(store.Program.write(test_seam::key, 1), 'A', 'B');
-    change(store.Setup[1], 'A', 'B');
-    change(store.FXXChain[1], 'A', 'B');
-    change(store.Alg[1], 0, 1);
+    change(store.Setup.write(test_seam::key, 1), 'A', 'B');
+    change(store.FXXChain.write(test_seam::key, 1), 'A', 'B');
+    change(store.Alg.write(test_seam::key, 1), 0, 1);
 }
 
 }  // namespace
