@@ -83,38 +83,6 @@ TEST_F(DataFolderRoundTrip, AFilledStoreLoadsBackEqualIntoAFreshStore) {
     EXPECT_TRUE(found.empty()) << found.size() << " objects differ, first: " << found.front();
 }
 
-// A load leaves each object's bytes where the read put them (algorithms, unpacked, keep their
-// own); the first change of an object gives it bytes of its own, and leaves the objects beside it
-// in the file, and the next save and load, as they were.
-TEST_F(DataFolderRoundTrip, LoadedObjectsKeepTheirBytesWhereTheReadPutThemUntilTheyChange) {
-    fillStore(*store);
-    saveEverything();
-    restart();
-    EXPECT_TRUE(Files::Load_ALL_ZR5(""));
-    for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) {
-        visitArray(*store, row.kind, [&](const auto& cells) {
-            int loaded = 0;
-            for (int id = 1; id <= cells.lastId(); ++id) {
-                if (cells[id].DATA.empty()) continue;  // the record of an empty cell
-                ++loaded;
-                EXPECT_EQ(cells[id].DATA.lends(), row.kind != ObjectKinds::Kind::Alg) << row.storeMember << " " << id;
-            }
-            EXPECT_GT(loaded, 0) << row.storeMember;
-        });
-    }
-    // Setups 1 and 127 stand one behind the other in their file (edgeIds).
-    const std::string next = store->Setup[127].DATA.toString();
-    ByteBuffer& first = store->Setup.write(test_seam::key, 1).DATA;
-    first.setU8(first.size() - 1, 'Z');
-    EXPECT_FALSE(store->Setup[1].DATA.lends());
-    EXPECT_EQ(store->Setup[127].DATA.toString(), next);
-    EXPECT_TRUE(Files::PreSave_App());
-    restart();
-    EXPECT_TRUE(Files::Load_ALL_ZR5(""));
-    EXPECT_EQ(store->Setup[1].DATA.u8(store->Setup[1].DATA.size() - 1), 'Z');
-    EXPECT_EQ(store->Setup[127].DATA.toString(), next);
-}
-
 // The load tells each array how many bytes its file brings, so each kind's objects fill one block
 // of the array's memory (beside the block of an object the new store holds, key map 0).
 TEST_F(DataFolderRoundTrip, EachKindLoadsIntoOneBlockOfItsArraysMemory) {

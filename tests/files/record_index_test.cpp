@@ -43,20 +43,16 @@ Found found(const RecordIndex& index) {
 
 // The index of the text fed in chunks of `size` new bytes, each repeating the index's overlap, as a
 // file read in chunks gives them: the records it tells while it is fed (with their payloads as the
-// text holds them), then the records it lists. The text's first `stays` bytes stay where they are:
-// a payload told that lies in them is handed there.
-Found inChunks(const std::string& text, std::size_t size, std::size_t longest = 64, std::size_t stays = 0) {
+// text holds them), then the records it lists.
+Found inChunks(const std::string& text, std::size_t size, std::size_t longest = 64) {
     RecordIndex index(kTags);
     std::vector<std::pair<RecordIndex::Record, std::string>> told;
     index.tellEarly(
         [&](const RecordIndex::Record& r, std::string_view payload) {
-            if (r.offset + r.length <= stays && r.length > 0) {
-                EXPECT_EQ(payload.data(), text.data() + r.offset) << "handed where it stays";
-            }
             told.emplace_back(r, std::string(payload));
             return true;
         },
-        longest, std::string_view(text).substr(0, stays));
+        longest);
     std::size_t at = 0;
     while (true) {
         const std::size_t end = std::min(text.size(), at + index.overlap() + size);
@@ -103,12 +99,7 @@ TEST(RecordIndex, ChunksOfAnySizeFindWhatTheWholeTextHolds) {
     EXPECT_FALSE(whole.holds(5)) << "an empty record holds nothing";
     EXPECT_FALSE(whole.holds(12));
 
-    for (std::size_t size = 1; size <= text.size(); ++size) {
-        EXPECT_EQ(inChunks(text, size), expected) << size;
-        for (const std::size_t stays : {text.size(), text.size() / 2}) {
-            EXPECT_EQ(inChunks(text, size, 64, stays), expected) << size << ", the first " << stays << " bytes staying";
-        }
-    }
+    for (std::size_t size = 1; size <= text.size(); ++size) EXPECT_EQ(inChunks(text, size), expected) << size;
 }
 
 // A healthy text is told whole while it is fed, also when its payloads run over chunks; a reader
@@ -131,12 +122,6 @@ TEST(RecordIndex, TellsTheRecordsOfAHealthyTextWhileItIsFed) {
         index.finish();
         EXPECT_EQ(index.told(), 25u) << "chunks of " << size;
         EXPECT_EQ(index.records().size(), 15u);
-    }
-    // Payloads that run over chunks are handed where the text stays, and gathered past it.
-    for (const std::size_t stays : {text.size(), text.size() / 2, std::size_t{0}}) {
-        for (const std::size_t size : {std::size_t{7}, std::size_t{64}}) {
-            EXPECT_EQ(inChunks(text, size, 1000, stays).records.size(), 40u) << size << ", " << stays << " staying";
-        }
     }
 }
 

@@ -5,10 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <algorithm>
-#include <string_view>
-#include <string>
-#include <span>
 #include <memory_resource>
 #include <utility>
 #include <vector>
@@ -21,7 +17,7 @@ using platform::BlockMemory;
 using platform::ByteBuffer;
 
 bool inOrdinaryMemory(const ByteBuffer& buffer) {
-    return buffer.keptIn() == std::pmr::get_default_resource() && !buffer.lends();
+    return buffer.bytes().get_allocator().resource() == std::pmr::get_default_resource();
 }
 
 // What a load announces fills one block, however many buffers share it; a huge reservation is one
@@ -130,71 +126,6 @@ TEST(BlockMemory, BuffersKeptInItNeverHandTheirBytesAway) {
     const std::uint8_t* bytes = ordinary.data();
     ByteBuffer taken(std::move(ordinary));
     EXPECT_EQ(taken.data(), bytes);  // ordinary buffers still move without copying
-}
-
-// Bytes a read put in the room of a memory are lent to the buffers kept there, not copied, while
-// the room lends them; the first change of such a buffer gives it bytes of its own and leaves the
-// room as it was, and copies and buffers of other memories hold their own bytes.
-TEST(BlockMemory, BuffersKeptInItLendTheBytesOfItsRoom) {
-    BlockMemory memory;
-    BlockMemory other;
-    char* const start = static_cast<char*>(memory.allocate(32, 1));
-    const std::string_view read = "0123456789abcdef";
-    std::copy(read.begin(), read.end(), start);
-    std::copy(read.begin(), read.end(), start + read.size());  // bytes beyond the room
-    const std::string_view room(start, read.size());
-    const auto kept = [](std::pmr::memory_resource* in) {
-        ByteBuffer buffer;
-        buffer.keepBytesIn(in);
-        return buffer;
-    };
-    ByteBuffer lent = kept(&memory);
-    ByteBuffer elsewhere = kept(&other);
-    ByteBuffer beforeTheRoom = kept(&memory);
-    beforeTheRoom.assign(room.substr(4, 4));
-    {
-        const platform::LendingRoom lending(&memory, std::span<const char>(start, room.size()));
-        lent.assign(room.substr(4, 4));
-        elsewhere.assign(room.substr(4, 4));
-        ByteBuffer across = kept(&memory);
-        across.assign(std::string_view(start + 12, 8));  // four bytes beyond the room: not lent
-        EXPECT_FALSE(across.lends());
-    }
-    EXPECT_TRUE(lent.lends());
-    EXPECT_EQ(lent.data(), reinterpret_cast<const std::uint8_t*>(start + 4));
-    EXPECT_EQ(lent.toString(), "4567");
-    EXPECT_FALSE(elsewhere.lends()) << "another memory's buffer copies";
-    EXPECT_FALSE(beforeTheRoom.lends()) << "no room lends before it is made";
-
-    ByteBuffer copy(lent);
-    EXPECT_TRUE(inOrdinaryMemory(copy));
-    ByteBuffer sameMemory = kept(&memory);
-    sameMemory = std::move(lent);
-    EXPECT_TRUE(sameMemory.lends()) << "a move within the memory keeps lending";
-    ByteBuffer otherMemory = kept(&other);
-    otherMemory = std::move(sameMemory);
-    EXPECT_FALSE(otherMemory.lends());
-    EXPECT_EQ(otherMemory.toString(), "4567");
-
-    const auto changed = [&](void (*change)(ByteBuffer&), const char* text) {
-        ByteBuffer buffer = kept(&memory);
-        {
-            const platform::LendingRoom lending(&memory, std::span<const char>(start, room.size()));
-            buffer.assign(room.substr(4, 4));
-        }
-        change(buffer);
-        EXPECT_FALSE(buffer.lends()) << text;
-        EXPECT_EQ(buffer.keptIn(), &memory) << text;
-        EXPECT_EQ(room, read) << text << ": the room is as the read left it";
-        return buffer.toString();
-    };
-    EXPECT_EQ(changed([](ByteBuffer& b) { b.setU8(0, 'X'); }, "a byte set"), "X567");
-    EXPECT_EQ(changed([](ByteBuffer& b) { b.setU16(2, 0x5859); }, "a word set"), "45XY");
-    EXPECT_EQ(changed([](ByteBuffer& b) { b.setStr(1, "ab"); }, "a text set"), "4ab7");
-    EXPECT_EQ(changed([](ByteBuffer& b) { b.append('!'); }, "a byte appended"), "4567!");
-    EXPECT_EQ(changed([](ByteBuffer& b) { b.append(b); }, "itself appended"), "45674567");
-    EXPECT_EQ(changed([](ByteBuffer& b) { b.resize(2); }, "cut"), "45");
-    EXPECT_EQ(changed([](ByteBuffer& b) { b.clear(); }, "emptied"), "");
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -73,16 +72,11 @@ TEST_F(TempFolder, AWholeFileIsReadAtEverySize) {
 
 // The bytes of a file as its chunks give them: each chunk's new bytes, checked against where the
 // chunk says it stands and what the chunk before held.
-// With a room, the file's first reading into it: the chunks within the room's size lie in it.
-std::string fromChunks(platform::ChunkedFile& file, std::size_t overlap, int& chunks,
-                       std::optional<std::span<char>> room = std::nullopt) {
+std::string fromChunks(platform::ChunkedFile& file, std::size_t overlap, int& chunks) {
     std::string joined;
     chunks = 0;
     bool ended = false;
-    const auto visit = [&](const platform::ChunkedFile::Chunk& chunk) {
-        if (room && !chunk.bytes.empty() && chunk.at + chunk.bytes.size() <= room->size()) {
-            EXPECT_EQ(chunk.bytes.data(), room->data() + chunk.at) << "the chunk lies in the room";
-        }
+    const bool read = file.read(overlap, [&](const platform::ChunkedFile::Chunk& chunk) {
         EXPECT_FALSE(ended) << "a chunk after the last";
         EXPECT_LE(chunk.at, joined.size());
         EXPECT_EQ(joined.substr(chunk.at), chunk.bytes.substr(0, joined.size() - chunk.at)) << "the repeated bytes";
@@ -93,8 +87,7 @@ std::string fromChunks(platform::ChunkedFile& file, std::size_t overlap, int& ch
         joined.append(chunk.bytes);
         ended = chunk.last;
         ++chunks;
-    };
-    const bool read = room ? file.readInto(*room, overlap, visit) : file.read(overlap, visit);
+    });
     EXPECT_TRUE(read);
     EXPECT_TRUE(ended);
     return joined;
@@ -120,30 +113,6 @@ TEST_F(TempFolder, AFileInChunksGivesEveryByteAndRepeatsTheOverlap) {
     }
     EXPECT_FALSE(platform::ChunkedFile::open(folder_ / "absent").has_value());
     EXPECT_FALSE(platform::ChunkedFile::open(folder_).has_value()) << "a folder is no file";
-}
-
-// Read into a room, the file's bytes stay where the reading put them; a room too small for the
-// file (one that grew since it was opened) has the rest read through the buffer, and a later
-// reading reads the file again.
-TEST_F(TempFolder, AFileReadIntoARoomLeavesItsBytesThere) {
-    constexpr std::size_t kChunk = platform::ChunkedFile::kChunkSize;
-    for (const std::size_t size : {std::size_t{0}, std::size_t{5}, kChunk, kChunk + 14, 3 * kChunk + 7}) {
-        std::string bytes(size, '\0');
-        for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
-        const fs::path file = folder_ / ("size " + std::to_string(size));
-        ASSERT_EQ(platform::writeFileAtomic(file, bytes), "");
-        for (const std::size_t roomSize : {size + 1, size / 2, std::size_t{0}}) {
-            SCOPED_TRACE(std::to_string(size) + " bytes, a room of " + std::to_string(roomSize));
-            std::optional<platform::ChunkedFile> chunks = platform::ChunkedFile::open(file);
-            ASSERT_TRUE(chunks.has_value());
-            std::vector<char> room(roomSize);
-            int count = 0;
-            EXPECT_EQ(fromChunks(*chunks, 14, count, std::span<char>(room)), bytes);
-            const std::size_t inRoom = std::min(size, roomSize);
-            EXPECT_EQ(std::string(room.data(), inRoom), bytes.substr(0, inRoom));
-            EXPECT_EQ(fromChunks(*chunks, 14, count), bytes) << "read again";
-        }
-    }
 }
 
 TEST(ReadWholeFile, AFileThatReportsNoSizeIsReadToItsEnd) {

@@ -7,7 +7,6 @@
 #include <memory_resource>
 #include <optional>
 #include <set>
-#include <span>
 #include <string_view>
 #include <system_error>
 #include <vector>
@@ -27,7 +26,6 @@
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "platform/data/block_memory.h"
-#include "platform/data/byte_buffer.h"
 #include "platform/data/chunked_file.h"
 #include "platform/data/folders.h"
 
@@ -193,25 +191,17 @@ constexpr std::size_t kIndexScratch = std::size_t{2} << 20;
 // damaged record leaves its records to the second reading.
 constexpr std::size_t kLongestEarlyPayload = std::size_t{1} << 20;
 
-// The room a file's text is read into when its records are taken as they come: one byte more than
-// the file held when it was opened, so that the reading finds the file's end in the room.
-std::size_t textRoom(const platform::ChunkedFile& file) { return file.size() + 1; }
-
 // `index` is the kind's bankIndex. When `load` may take records as they come, the file's records
-// are handed to it in this reading, once the kind's bank start tag has been read; the file is then
-// read into room of the kind's memory, and the objects keep their bytes where the read put them.
+// are handed to it in this reading, once the kind's bank start tag has been read.
 std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index, Loader::IndexedLoad& load) {
     Scanned scanned;
-    std::span<char> room;
     if (load.takesEarly()) {
-        load.reserveEarly(textRoom(file));
-        room = load.roomForText(textRoom(file));
+        load.reserveEarly(file.size());
         index.tellEarly([&](const RecordIndex::Record& record,
                             std::string_view payload) { return scanned.holdsKind && load.take(record, payload); },
-                        kLongestEarlyPayload, std::string_view(room.data(), room.size()));
+                        kLongestEarlyPayload);
     }
-    const platform::LendingRoom lending(load.objectMemory(), room);
-    const bool read = file.readInto(room, index.overlap(), [&](const platform::ChunkedFile::Chunk& chunk) {
+    const bool read = file.read(index.overlap(), [&](const platform::ChunkedFile::Chunk& chunk) {
         scanned.size = chunk.at + chunk.bytes.size();
         index.feed(chunk.bytes, chunk.at, chunk.last, [&](const TagFinder::Found& found) { scanned.bankTag(found); });
     });
@@ -325,7 +315,7 @@ void reserveTogether(const std::vector<OpenedFile>& files, ZR5Class& store) {
     for (const OpenedFile& opened : files) {
         if (!opened.chunks) continue;
         Loader::IndexedLoad load = loadOf(*opened.file, store);
-        if (load.takesEarly()) requests.push_back(load.earlyRequest(textRoom(*opened.chunks)));
+        if (load.takesEarly()) requests.push_back(load.earlyRequest(opened.chunks->size()));
     }
     platform::BlockMemory::reserveTogether(requests);
 }

@@ -61,8 +61,8 @@ void RecordIndex::feed(std::string_view chunk, std::size_t at, bool last, const 
     if (early_ && early_->on) earlyGather(chunk, at);
 }
 
-void RecordIndex::tellEarly(EarlyTake take, std::size_t longest, std::string_view stays) {
-    early_.emplace(Early{std::move(take), longest, true, std::nullopt, 0, std::pmr::string(memory_), 0, stays,
+void RecordIndex::tellEarly(EarlyTake take, std::size_t longest) {
+    early_.emplace(Early{std::move(take), longest, true, std::nullopt, 0, std::pmr::string(memory_), 0,
                          std::pmr::vector<bool>(kIdCount, false, memory_),
                          std::pmr::vector<bool>(kIdCount, false, memory_)});
 }
@@ -105,9 +105,7 @@ void RecordIndex::earlyEnd(int id, std::size_t at, std::string_view chunk, std::
     const auto index = static_cast<std::size_t>(id);
     if (!e.told[index]) {
         std::string_view payload;
-        if (at <= e.stays.size()) {
-            payload = e.stays.substr(body, at - body);
-        } else if (gatherStaying(); at <= e.gatheredTo && !e.gathered.empty()) {
+        if (at <= e.gatheredTo && !e.gathered.empty()) {
             payload = std::string_view(e.gathered).substr(0, at - body);
         } else if (e.gathered.empty()) {
             payload = chunk.substr(body - chunkAt, at - body);
@@ -143,20 +141,8 @@ void RecordIndex::earlyGather(std::string_view chunk, std::size_t chunkAt) {
         starts_.push_back(*e.waiting);
         return stopEarly();
     }
-    if (end <= e.stays.size()) {  // nothing to gather: the bytes stay where they are
-        e.gatheredTo = end;
-        return;
-    }
-    gatherStaying();
     e.gathered.append(chunk.substr(e.gatheredTo - chunkAt));
     e.gatheredTo = end;
-}
-
-void RecordIndex::gatherStaying() {
-    Early& e = *early_;
-    if (!e.waiting || !e.gathered.empty() || e.gatheredTo > e.stays.size()) return;
-    const std::size_t body = bodyOf(*e.waiting);
-    if (e.gatheredTo > body) e.gathered.assign(e.stays.substr(body, e.gatheredTo - body));
 }
 
 // The ids told stay taken for finish(); every tag from here on is kept.

@@ -60,12 +60,9 @@ public:
     // reader's first told() records and are not in records(); the rest are there after finish(),
     // to be read from the text again. Telling stops where only the text's end could decide: a
     // start tag comes while the one before still waits for its end tag (it may be damaged), or a
-    // payload runs past `longest` bytes. When the text's first bytes stay where they are while the
-    // telling lasts (`stays`, from the text's byte 0: a file read into one room), a payload that
-    // lies in them is handed where it lies, also one that runs over chunks; another one that runs
-    // over chunks is gathered into the index's memory.
+    // payload runs past `longest` bytes.
     using EarlyTake = std::function<bool(const Record&, std::string_view payload)>;
-    void tellEarly(EarlyTake take, std::size_t longest, std::string_view stays = {});
+    void tellEarly(EarlyTake take, std::size_t longest);
     std::size_t told() const { return told_; }
 
     // The first record of each id, in text order, but those told early; records never overlap.
@@ -109,9 +106,8 @@ private:
         bool on = true;  // still telling
         std::optional<Start> waiting;
         std::size_t resumeAt = 0;    // start tags before this lie in a record told
-        std::pmr::string gathered;   // the waiting payload's bytes from its start to gatheredTo, unless they stay
+        std::pmr::string gathered;   // the waiting payload's bytes from its start to gatheredTo
         std::size_t gatheredTo = 0;
-        std::string_view stays;      // the text's first bytes, where they stay
         std::pmr::vector<bool> told;     // by id: its first record was told
         std::pmr::vector<bool> holding;  // by id: that record holds a payload
     };
@@ -121,9 +117,6 @@ private:
     void earlyStart(std::size_t at, int id);
     void earlyEnd(int id, std::size_t at, std::string_view chunk, std::size_t chunkAt);
     void earlyGather(std::string_view chunk, std::size_t chunkAt);
-    // The waiting payload's bytes up to gatheredTo copied from where they stay, before bytes that
-    // do not stay are gathered behind them.
-    void gatherStaying();
     void stopEarly();
     // A record met from `at` (its start tag) to `end` (behind its end digits), its id's first or not.
     void met(std::size_t at, std::size_t end);

@@ -182,18 +182,6 @@ void IndexedLoad::reserveEarly(std::size_t bytes) {
     visitArray(image_, report_.kind, [&](auto& cells) { cells.reserve(objects, bytes); });
 }
 
-std::span<char> IndexedLoad::roomForText(std::size_t bytes) {
-    if (bytes == 0) return {};
-    return visitArray(image_, report_.kind, [&](auto& cells) {
-        return std::span<char>(static_cast<char*>(cells.byteMemory().allocate(bytes, 1)), bytes);
-    });
-}
-
-const std::pmr::memory_resource* IndexedLoad::objectMemory() {
-    return visitArray(image_, report_.kind,
-                      [&](auto& cells) -> const std::pmr::memory_resource* { return &cells.byteMemory(); });
-}
-
 bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view payload) {
     noteOutside(record);
     if (!inRange(record)) return true;

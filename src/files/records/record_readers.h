@@ -17,8 +17,6 @@
 // 0 first, and calls CutPassedText between ids.
 
 #include <functional>
-#include <memory_resource>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -103,11 +101,6 @@ public:
     // the memory and room it asks for, for a load that reserves the room of several kinds at once.
     void reserveEarly(std::size_t bytes);
     platform::BlockMemory::Request earlyRequest(std::size_t bytes);
-    // Room for a text of `bytes` bytes to be read into, in the memory the kind's objects keep their
-    // bytes in (taken from what reserveEarly reserved), and that memory: the records taken early
-    // from a text read there lend their bytes from it (platform::LendingRoom), without a copy.
-    std::span<char> roomForText(std::size_t bytes);
-    const std::pmr::memory_resource* objectMemory();
     // Takes a record told early, once takesEarly() said so (one outside the range, or empty, is
     // passed by, one outside noted); always true.
     bool take(const RecordIndex::Record& record, std::string_view payload);

@@ -1,11 +1,9 @@
 #include "platform/data/byte_buffer.h"
 
 #include <algorithm>
-#include <cstring>
 #include <new>
 #include <ostream>
 #include <string>
-#include <utility>
 
 namespace platform {
 
@@ -45,83 +43,20 @@ ByteBuffer::ByteBuffer(std::initializer_list<std::uint8_t> bytes) : bytes_(bytes
 
 ByteBuffer::ByteBuffer(std::vector<std::uint8_t> bytes) : bytes_(bytes.begin(), bytes.end()) {}
 
-// A copy holds its bytes in ordinary memory, also a copy of lent bytes.
-ByteBuffer::ByteBuffer(const ByteBuffer& other) : bytes_(other.begin(), other.end()), order_(other.order_) {}
-
-// A buffer in ordinary memory gives its bytes away; one kept in its owner's memory (or lending
-// bytes of it) is copied.
+// A buffer in ordinary memory gives its bytes away; one kept in its owner's memory is copied.
 ByteBuffer::ByteBuffer(ByteBuffer&& other) noexcept
-    : bytes_(!other.lent_ && other.bytes_.get_allocator() == Bytes::allocator_type() ? std::move(other.bytes_)
-                                                                                     : Bytes(other.begin(), other.end())),
+    : bytes_(other.bytes_.get_allocator() == Bytes::allocator_type() ? std::move(other.bytes_) : Bytes(other.bytes_)),
       order_(other.order_) {}
 
-ByteBuffer& ByteBuffer::operator=(const ByteBuffer& other) {
-    if (this != &other) {
-        // The other's bytes are its own or lent ones, which stay where they are when this buffer
-        // stops lending.
-        const std::uint8_t* const from = other.data();
-        lent_ = nullptr;
-        lentSize_ = 0;
-        bytes_.assign(from, from + other.size());
-    }
-    order_ = other.order_;
-    return *this;
-}
-
-ByteBuffer& ByteBuffer::operator=(ByteBuffer&& other) noexcept {
-    if (this == &other) return *this;
-    order_ = other.order_;
-    if (other.lent_ && other.bytes_.get_allocator() == bytes_.get_allocator()) {
-        lend(other.lent_, other.lentSize_);
-        return *this;
-    }
-    if (other.lent_) {
-        lent_ = nullptr;
-        lentSize_ = 0;
-        bytes_.assign(other.begin(), other.end());
-        return *this;
-    }
-    lent_ = nullptr;
-    lentSize_ = 0;
-    bytes_ = std::move(other.bytes_);
-    return *this;
-}
-
 void ByteBuffer::keepBytesIn(std::pmr::memory_resource* memory) {
-    if (!lent_ && bytes_.capacity() == 0) {  // a new object's buffer: nothing to move
+    if (bytes_.capacity() == 0) {  // a new object's buffer: nothing to move
         bytes_.~Bytes();
         new (&bytes_) Bytes(Bytes::allocator_type(memory));
         return;
     }
-    Bytes kept(begin(), end(), Bytes::allocator_type(memory));
-    lent_ = nullptr;
-    lentSize_ = 0;
+    Bytes kept(bytes_.begin(), bytes_.end(), Bytes::allocator_type(memory));
     bytes_.~Bytes();
     new (&bytes_) Bytes(std::move(kept));
-}
-
-void ByteBuffer::own() {
-    if (!lent_) return;
-    const std::uint8_t* const bytes = lent_;
-    lent_ = nullptr;
-    bytes_.assign(bytes, bytes + std::exchange(lentSize_, 0));
-}
-
-// The buffer's own bytes are given back to its memory.
-void ByteBuffer::lend(const std::uint8_t* bytes, std::size_t size) {
-    if (bytes_.capacity() > 0) Bytes(bytes_.get_allocator()).swap(bytes_);
-    lent_ = bytes;
-    lentSize_ = size;
-}
-
-void ByteBuffer::clear() {
-    lent_ = nullptr;
-    lentSize_ = 0;
-    bytes_.clear();
-}
-
-bool ByteBuffer::operator==(const ByteBuffer& other) const {
-    return size() == other.size() && (size() == 0 || std::memcmp(data(), other.data(), size()) == 0);
 }
 
 ByteBuffer ByteBuffer::fromString(std::string_view bytes) {
@@ -130,26 +65,24 @@ ByteBuffer ByteBuffer::fromString(std::string_view bytes) {
     return buffer;
 }
 
-void ByteBuffer::resize(std::size_t size) {
-    own();
-    bytes_.resize(size, 0);
-}
+void ByteBuffer::resize(std::size_t size) { bytes_.resize(size, 0); }
 
 void ByteBuffer::check(std::size_t offset, std::size_t width) const {
-    const std::size_t size = this->size();
-    if (offset > size || width > size - offset) throw ByteBufferRangeError(offset, width, size);
+    if (offset > bytes_.size() || width > bytes_.size() - offset) {
+        throw ByteBufferRangeError(offset, width, bytes_.size());
+    }
 }
 
 std::uint8_t ByteBuffer::u8(std::size_t offset) const {
     check(offset, 1);
-    return data()[offset];
+    return bytes_[offset];
 }
 
 std::int8_t ByteBuffer::s8(std::size_t offset) const { return static_cast<std::int8_t>(u8(offset)); }
 
 std::uint16_t ByteBuffer::u16(std::size_t offset, ByteOrder order) const {
     check(offset, 2);
-    return static_cast<std::uint16_t>(readUnsigned(data() + offset, 2, order));
+    return static_cast<std::uint16_t>(readUnsigned(bytes_.data() + offset, 2, order));
 }
 
 std::int16_t ByteBuffer::s16(std::size_t offset, ByteOrder order) const {
@@ -158,7 +91,7 @@ std::int16_t ByteBuffer::s16(std::size_t offset, ByteOrder order) const {
 
 std::uint32_t ByteBuffer::u32(std::size_t offset, ByteOrder order) const {
     check(offset, 4);
-    return readUnsigned(data() + offset, 4, order);
+    return readUnsigned(bytes_.data() + offset, 4, order);
 }
 
 std::int32_t ByteBuffer::s32(std::size_t offset, ByteOrder order) const {
@@ -167,7 +100,6 @@ std::int32_t ByteBuffer::s32(std::size_t offset, ByteOrder order) const {
 
 void ByteBuffer::setU8(std::size_t offset, std::uint8_t value) {
     check(offset, 1);
-    own();
     bytes_[offset] = value;
 }
 
@@ -175,7 +107,6 @@ void ByteBuffer::setS8(std::size_t offset, std::int8_t value) { setU8(offset, st
 
 void ByteBuffer::setU16(std::size_t offset, std::uint16_t value, ByteOrder order) {
     check(offset, 2);
-    own();
     writeUnsigned(bytes_.data() + offset, 2, value, order);
 }
 
@@ -185,7 +116,6 @@ void ByteBuffer::setS16(std::size_t offset, std::int16_t value, ByteOrder order)
 
 void ByteBuffer::setU32(std::size_t offset, std::uint32_t value, ByteOrder order) {
     check(offset, 4);
-    own();
     writeUnsigned(bytes_.data() + offset, 4, value, order);
 }
 
@@ -195,74 +125,39 @@ void ByteBuffer::setS32(std::size_t offset, std::int32_t value, ByteOrder order)
 
 std::string ByteBuffer::str(std::size_t offset, std::size_t length) const {
     check(offset, length);
-    return std::string(reinterpret_cast<const char*>(data()) + offset, length);
+    return std::string(reinterpret_cast<const char*>(bytes_.data()) + offset, length);
 }
 
 void ByteBuffer::setStr(std::size_t offset, std::string_view text) {
     check(offset, text.size());
-    own();
     std::copy(text.begin(), text.end(), reinterpret_cast<char*>(bytes_.data()) + offset);
 }
 
 ByteBuffer ByteBuffer::mid(std::size_t offset, std::size_t length) const {
     check(offset, length);
     ByteBuffer part;
-    part.bytes_.assign(begin() + offset, begin() + offset + length);
+    part.bytes_.assign(bytes_.begin() + static_cast<std::ptrdiff_t>(offset),
+                       bytes_.begin() + static_cast<std::ptrdiff_t>(offset + length));
     part.order_ = order_;
     return part;
 }
 
 void ByteBuffer::append(const ByteBuffer& other) {
-    if (&other == this) {
-        const ByteBuffer copy(other);
-        append(copy);
-        return;
-    }
-    own();
-    bytes_.insert(bytes_.end(), other.begin(), other.end());
+    bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
 }
 
 void ByteBuffer::assign(std::string_view bytes) {
     const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    if (!bytes.empty() && LendingRoom::lends(bytes_.get_allocator().resource(), bytes)) {
-        lend(first, bytes.size());
-        return;
-    }
-    own();
     bytes_.assign(first, first + bytes.size());
 }
 
 void ByteBuffer::append(std::string_view bytes) {
-    own();
     const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
     bytes_.insert(bytes_.end(), first, first + bytes.size());
 }
 
-std::string ByteBuffer::toString() const { return std::string(reinterpret_cast<const char*>(data()), size()); }
-
-namespace {
-
-thread_local const LendingRoom* tCurrentRoom = nullptr;
-
-}  // namespace
-
-LendingRoom::LendingRoom(const std::pmr::memory_resource* memory, std::span<const char> room)
-    : memory_(memory), room_(room), outer_(tCurrentRoom) {
-    tCurrentRoom = this;
-}
-
-LendingRoom::~LendingRoom() { tCurrentRoom = outer_; }
-
-bool LendingRoom::lends(const std::pmr::memory_resource* memory, std::string_view bytes) {
-    for (const LendingRoom* room = tCurrentRoom; room; room = room->outer_) {
-        const char* const start = room->room_.data();
-        if (room->memory_ == memory && bytes.data() >= start &&
-            bytes.size() <= room->room_.size() - static_cast<std::size_t>(bytes.data() - start) &&
-            bytes.data() < start + room->room_.size()) {
-            return true;
-        }
-    }
-    return false;
+std::string ByteBuffer::toString() const {
+    return std::string(reinterpret_cast<const char*>(bytes_.data()), bytes_.size());
 }
 
 std::ostream& operator<<(std::ostream& out, const ByteBuffer& buffer) {

@@ -10,16 +10,12 @@
 // keeps its memory through every assignment, and it never hands its bytes to another buffer: a
 // copy of it, or a buffer moved out of it, holds its bytes in ordinary memory, so no buffer outlives
 // the memory its bytes are in.
-//
-// A buffer kept in its owner's memory may also leave bytes where a read put them in that memory
-// (LendingRoom): it then lends them, and its first change copies them into bytes of its own.
 
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
 #include <iosfwd>
 #include <memory_resource>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,26 +45,21 @@ public:
     ByteBuffer(std::initializer_list<std::uint8_t> bytes);
     explicit ByteBuffer(std::vector<std::uint8_t> bytes);
     static ByteBuffer fromString(std::string_view bytes);  // one byte per character
-    ByteBuffer(const ByteBuffer& other);
+    ByteBuffer(const ByteBuffer& other) = default;
     // Takes the bytes of a buffer in ordinary memory; copies those of a buffer kept elsewhere (a
     // copy that finds no memory ends the program, as any allocation failure does here).
     ByteBuffer(ByteBuffer&& other) noexcept;
-    ByteBuffer& operator=(const ByteBuffer& other);
-    // Takes the bytes of a buffer in the same memory (also bytes it lends); copies the others.
-    ByteBuffer& operator=(ByteBuffer&& other) noexcept;
+    ByteBuffer& operator=(const ByteBuffer& other) = default;
+    ByteBuffer& operator=(ByteBuffer&& other) = default;
     ~ByteBuffer() = default;
 
     // From now on the bytes live in `memory`, which must outlive the buffer; the bytes held move there.
     void keepBytesIn(std::pmr::memory_resource* memory);
 
-    std::size_t size() const { return lent_ ? lentSize_ : bytes_.size(); }
-    bool empty() const { return size() == 0; }
+    std::size_t size() const { return bytes_.size(); }
+    bool empty() const { return bytes_.empty(); }
     void resize(std::size_t size);  // new bytes are zero
-    void clear();
-    // Whether the bytes are lent (left where a read put them, see LendingRoom).
-    bool lends() const { return lent_ != nullptr; }
-    // The memory the buffer keeps its own bytes in (the default resource: ordinary memory).
-    const std::pmr::memory_resource* keptIn() const { return bytes_.get_allocator().resource(); }
+    void clear() { bytes_.clear(); }
 
     // Byte order used by the 16- and 32-bit accessors that take no explicit order.
     // The instrument stores 16-bit values high byte first, so big endian is the default.
@@ -106,55 +97,26 @@ public:
     ByteBuffer mid(std::size_t offset, std::size_t length) const;
 
     // The bytes become a copy of these (one byte per character), in the memory the buffer keeps
-    // them in: a store's object takes a record's bytes without a buffer in between. Bytes that lie
-    // in the lending room of that memory (LendingRoom) are lent, not copied.
+    // them in: a store's object takes a record's bytes without a buffer in between.
     void assign(std::string_view bytes);
-    void append(std::uint8_t byte) {
-        own();
-        bytes_.push_back(byte);
-    }
+    void append(std::uint8_t byte) { bytes_.push_back(byte); }
     void append(const ByteBuffer& other);
     void append(std::string_view bytes);
 
     std::string toString() const;  // all bytes as a byte string
-    std::span<const std::uint8_t> bytes() const { return {data(), size()}; }
-    const std::uint8_t* data() const { return lent_ ? lent_ : bytes_.data(); }
-    const std::uint8_t* begin() const { return data(); }
-    const std::uint8_t* end() const { return data() + size(); }
+    using Bytes = std::pmr::vector<std::uint8_t>;
+    const Bytes& bytes() const { return bytes_; }
+    const std::uint8_t* data() const { return bytes_.data(); }
+    Bytes::const_iterator begin() const { return bytes_.begin(); }
+    Bytes::const_iterator end() const { return bytes_.end(); }
 
-    bool operator==(const ByteBuffer& other) const;
+    bool operator==(const ByteBuffer& other) const { return bytes_ == other.bytes_; }
 
 private:
-    using Bytes = std::pmr::vector<std::uint8_t>;
     void check(std::size_t offset, std::size_t width) const;
-    // Lent bytes become the buffer's own, in its memory, before a change.
-    void own();
-    void lend(const std::uint8_t* bytes, std::size_t size);
 
     Bytes bytes_;
-    const std::uint8_t* lent_ = nullptr;  // the bytes lent, when they are (bytes_ is then empty)
-    std::size_t lentSize_ = 0;
     ByteOrder order_ = ByteOrder::BigEndian;
-};
-
-// While it lives, on the thread that made it, a buffer kept in `memory` that is assigned bytes
-// lying inside `room` lends them where they lie, without a copy: a load that read a file into room
-// of a store's memory leaves each object's bytes where the read put them. The room must keep those
-// bytes, unchanged, as long as the memory lives; nothing may write into it meanwhile.
-class LendingRoom {
-public:
-    LendingRoom(const std::pmr::memory_resource* memory, std::span<const char> room);
-    ~LendingRoom();
-    LendingRoom(const LendingRoom&) = delete;
-    LendingRoom& operator=(const LendingRoom&) = delete;
-
-    // Whether a room of this thread lends `bytes` (all of them) to buffers kept in `memory`.
-    static bool lends(const std::pmr::memory_resource* memory, std::string_view bytes);
-
-private:
-    const std::pmr::memory_resource* memory_;
-    std::span<const char> room_;
-    const LendingRoom* outer_;
 };
 
 // The bytes in hexadecimal, separated by blanks ("F0 07 18 ... F7"), for logs and test failures.

@@ -57,50 +57,19 @@ bool ChunkedFile::read(std::size_t overlap, const std::function<void(const Chunk
     }
     if (fd_ < 0 || (!atStart_ && ::lseek(fd_, 0, SEEK_SET) != 0)) return false;
     atStart_ = false;
-    return readOn({}, 0, overlap, visit);
-}
-
-bool ChunkedFile::readInto(std::span<char> room, std::size_t overlap, const std::function<void(const Chunk&)>& visit) {
-    if (!atStart_ || held_) return read(overlap, visit);
-    if (fd_ < 0) return false;
-    atStart_ = false;
-    std::size_t filled = 0;
-    while (true) {
-        const std::size_t kept = std::min(overlap, filled);  // repeated from the chunk before
-        const std::size_t wanted = std::min(kChunkSize, room.size() - filled);
-        // A full room (the file grew since it was opened): the rest comes through the buffer,
-        // beginning with the room's last bytes.
-        if (wanted == 0) return readOn({room.data() + filled - kept, kept}, filled - kept, overlap, visit);
-        const ssize_t got = readFully(fd_, room.data() + filled, wanted);
-        if (got < 0) return false;
-        const std::size_t from = filled - kept;
-        filled += static_cast<std::size_t>(got);
-        const bool last = static_cast<std::size_t>(got) < wanted;
-        // A chunk that is not the last holds more than the overlap: one the room's end cut shorter
-        // is handed with what the buffer reads next.
-        if (!last && filled - from <= overlap) return readOn({room.data() + from, filled - from}, from, overlap, visit);
-        visit({std::string_view(room.data() + from, filled - from), from, last});
-        if (last) return true;
-    }
-}
-
-// `before` are the bytes the next chunk repeats, standing at `at` in the file.
-bool ChunkedFile::readOn(std::string_view before, std::size_t at, std::size_t overlap,
-                         const std::function<void(const Chunk&)>& visit) {
     const std::size_t capacity = overlap + std::clamp(size_ + 1, kLeastChunk, kChunkSize);
     if (capacity_ < capacity) {
         buffer_ = std::make_unique_for_overwrite<char[]>(capacity);
         capacity_ = capacity;
     }
-    if (!before.empty()) std::memcpy(buffer_.get(), before.data(), before.size());
-    std::size_t kept = before.size();  // bytes repeated from the chunk before, at the buffer's start
-    const bool fromStart = at == 0 && kept == 0;
+    std::size_t kept = 0;  // bytes repeated from the chunk before, at the buffer's start
+    std::size_t at = 0;    // where the buffer's first byte stands in the file
     while (true) {
         const ssize_t got = readFully(fd_, buffer_.get() + kept, capacity - kept);
         if (got < 0) return false;
         const std::size_t size = kept + static_cast<std::size_t>(got);
         const bool last = size < capacity;
-        if (last && at == 0 && fromStart) {
+        if (last && at == 0) {
             held_ = true;
             whole_ = size;
         }

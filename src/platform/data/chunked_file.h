@@ -13,7 +13,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <span>
 #include <string_view>
 
 namespace platform {
@@ -47,19 +46,12 @@ public:
     // but the last holds more than `overlap` bytes. False when a read failed: the chunks handed so
     // far were read, the rest was not.
     bool read(std::size_t overlap, const std::function<void(const Chunk&)>& visit);
-    // The first reading of the file (a later one is `read`) with its bytes read into `room`, one
-    // after another, so that the chunks handed lie there and stay there after the reading: a load
-    // can leave its records' bytes where the read put them. Chunks as `read` hands them; a file
-    // longer than the room (one that grew since it was opened) is read on through the buffer.
-    bool readInto(std::span<char> room, std::size_t overlap, const std::function<void(const Chunk&)>& visit);
 
     // The file's size when it was opened.
     std::size_t size() const { return size_; }
 
 private:
     ChunkedFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
-    bool readOn(std::string_view before, std::size_t at, std::size_t overlap,
-                const std::function<void(const Chunk&)>& visit);
 
     int fd_ = -1;
     std::size_t size_ = 0;  // the file's size when it was opened
