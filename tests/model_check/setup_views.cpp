@@ -102,25 +102,8 @@ std::vector<ShownPanelValues*> shownPages() {
     return out;
 }
 
-// The first control of a page that shows another value than the store holds for it, or that was
-// drawn for another zone than the page shows.
 std::optional<std::string> pageDiffers(const ShownPanelValues& page) {
-    const std::string where = "the setup editor's " + page.panel->objectName().toStdString() + " page";
-    for (const ProgramCommonPanels::PanelEntry& entry : page.visibleEntries()) {
-        StSVirPRGCont* d = ProgramCommonPanels::controlOf(entry);
-        const int zone = page.panel->model().drawnLayer(entry);
-        const std::optional<int> held = d->storedValue(ProgramCommonPanels::channelOf(entry), zone);
-        if (!held) continue;
-        const std::string control = where + ", control " + std::to_string(entry.number) + " (zone " + std::to_string(zone) + ")";
-        const ShownPanelValues::Shown* shown = page.shownOf(entry);
-        if (shown == nullptr) return control + " was not painted";
-        if (shown->layer != zone)
-            return control + " shows zone " + std::to_string(shown->layer) + " (the page was not painted again)";
-        if (shown->value != *held)
-            return control + " shows " + std::to_string(shown->value) + " against " + std::to_string(*held) +
-                   " in the store (changed and not drawn, or not painted since)";
-    }
-    return std::nullopt;
+    return firstShownOtherwise(page, "the setup editor's " + page.panel->objectName().toStdString() + " page", "zone");
 }
 
 // Takes every paint of the page it watches: the screen keeps what the page painted before.

@@ -15,6 +15,8 @@
 #include <QRegion>
 
 #include <map>
+#include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,12 @@ public:
         canvas.installEventFilter(this);
         canvas.update();
     }
+    // Follows no panel any more.
+    void forget() {
+        if (panel != nullptr) panel->removeEventFilter(this);
+        panel = nullptr;
+        shown.clear();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -79,5 +87,28 @@ private:
         }
     }
 };
+
+// The first visible control of the panel that shows another value than the store holds for it, or
+// that was drawn for another zone or layer (`drawnFor`: what the panel's values are of) than the
+// panel shows now, in words that begin with `where`; nothing when the screen shows the store.
+inline std::optional<std::string> firstShownOtherwise(const ShownPanelValues& panel, const std::string& where,
+                                                      const std::string& drawnFor) {
+    for (const ProgramCommonPanels::PanelEntry& entry : panel.visibleEntries()) {
+        StSVirPRGCont* d = ProgramCommonPanels::controlOf(entry);
+        const int layer = panel.panel->model().drawnLayer(entry);
+        const std::optional<int> held = d->storedValue(ProgramCommonPanels::channelOf(entry), layer);
+        if (!held) continue;
+        const std::string control =
+            where + ", control " + std::to_string(entry.number) + " (" + drawnFor + " " + std::to_string(layer) + ")";
+        const ShownPanelValues::Shown* shown = panel.shownOf(entry);
+        if (shown == nullptr) return control + " was not painted";
+        if (shown->layer != layer)
+            return control + " shows " + drawnFor + " " + std::to_string(shown->layer) + " (not painted again)";
+        if (shown->value != *held)
+            return control + " shows " + std::to_string(shown->value) + " against " + std::to_string(*held) +
+                   " in the store (changed and not drawn, or not painted since)";
+    }
+    return std::nullopt;
+}
 
 }  // namespace model_check
