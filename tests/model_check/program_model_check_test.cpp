@@ -90,12 +90,16 @@ protected:
         return Checker(std::move(steps), model_check::programAgreements(shared), [this, shared] {
             model_check::closeModulationWindow(*shared.modulation);
             model_check::closeCommonPage(*shared.commonPage);
+            model_check::closeKeyFollowers(*shared.keyFollowers);
+            model_check::closeStoredPrograms(*shared.stored);
             again();
             shared.savedDisagreement->reset();
             shared.lastEdit->reset();
             model_check::followFromNow(*shared.shown);
             model_check::openModulationWindow(*shared.modulation);
             model_check::openCommonPage(*shared.commonPage);
+            model_check::openKeyFollowers(*shared.keyFollowers);
+            model_check::openStoredPrograms(*shared.stored);
         });
     }
 
