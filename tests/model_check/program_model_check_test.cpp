@@ -90,12 +90,16 @@ protected:
         return Checker(std::move(steps), model_check::programAgreements(shared), [this, shared] {
             model_check::closeModulationWindow(*shared.modulation);
             model_check::closeCommonPage(*shared.commonPage);
+            model_check::closeKeyFollowers(*shared.keyFollowers);
+            model_check::closeStoredPrograms(*shared.stored);
             again();
             shared.savedDisagreement->reset();
             shared.lastEdit->reset();
             model_check::followFromNow(*shared.shown);
             model_check::openModulationWindow(*shared.modulation);
             model_check::openCommonPage(*shared.commonPage);
+            model_check::openKeyFollowers(*shared.keyFollowers);
+            model_check::openStoredPrograms(*shared.stored);
         });
     }
 
@@ -202,6 +206,33 @@ TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
     ASSERT_FALSE(failures.empty()) << "the check passed over a common page that keeps what it drew";
     EXPECT_NE(failures.front().find("the program common page shows the store's common values"), std::string::npos)
         << failures.front();
+}
+
+// The same of the windows that follow each key and of the stored programs: the mixer's panel, or
+// the program bank panel's grid, is no longer painted anew, so that a value or a stored program
+// changed after stays as it was on screen. Each agreement reads the window's painted screen and
+// names it.
+TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
+    struct Case {
+        const char* fault;
+        void (*stop)(const model_check::ProgramBench&);
+        const char* agreement;
+    };
+    const Case cases[] = {
+        {"mixer keeps what it drew", [](const model_check::ProgramBench& b) { model_check::stopMixerRedrawing(*b.keyFollowers); },
+         "the mixer's strips show the store's common values"},
+        {"bank panel keeps what it painted",
+         [](const model_check::ProgramBench& b) { model_check::stopStoredProgramsPainting(*b.stored); },
+         "the program bank panel shows the stored programs as the store holds them"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> failures = failuresWith(c.fault, [&c](const auto& shared) {
+            c.stop(shared);
+            return std::string(c.fault) + "\n";
+        });
+        ASSERT_FALSE(failures.empty()) << "the check passed over: " << c.fault;
+        EXPECT_NE(failures.front().find(c.agreement), std::string::npos) << failures.front();
+    }
 }
 
 }  // namespace
