@@ -49,6 +49,8 @@ public:
     // that holds it, which the memory keeps mapped from now on: the buffer allocated takes those
     // bytes without copying them. False, and nothing changes, when no lent file holds them.
     bool placeNextAt(const void* at, std::size_t bytes);
+    // No allocation is placed any more (whether or not one took the place).
+    void forgetPlace() { placed_ = nullptr; }
 
     // What the blocks hold, handed out or not, in bytes.
     std::size_t mapped() const { return mapped_; }

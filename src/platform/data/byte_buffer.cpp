@@ -161,7 +161,12 @@ bool ByteBuffer::takeInPlace(std::string_view bytes) {
     if (memory == nullptr || !memory->placeNextAt(bytes.data(), bytes.size())) return false;
     Bytes taken(bytes_.get_allocator());
     taken.resize(bytes.size());  // allocated where the bytes lie, and left as they are
-    bytes_ = std::move(taken);   // one memory: the bytes move, none is copied
+    memory->forgetPlace();
+    // Should the vector have asked for other room, its bytes are made a copy there.
+    if (taken.data() != reinterpret_cast<const std::uint8_t*>(bytes.data())) {
+        std::copy(bytes.begin(), bytes.end(), reinterpret_cast<char*>(taken.data()));
+    }
+    bytes_ = std::move(taken);  // one memory: the bytes move, none is copied
     return true;
 }
 
