@@ -91,6 +91,7 @@ protected:
             model_check::closeModulationWindow(*shared.modulation);
             model_check::closeCommonPage(*shared.commonPage);
             model_check::closeKeyFollowers(*shared.keyFollowers);
+            model_check::closeSliders(*shared.sliders);
             model_check::closeStoredPrograms(*shared.stored);
             again();
             shared.savedDisagreement->reset();
@@ -99,6 +100,7 @@ protected:
             model_check::openModulationWindow(*shared.modulation);
             model_check::openCommonPage(*shared.commonPage);
             model_check::openKeyFollowers(*shared.keyFollowers);
+            model_check::openSliders(*shared.sliders);
             model_check::openStoredPrograms(*shared.stored);
         });
     }
@@ -208,10 +210,10 @@ TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
         << failures.front();
 }
 
-// The same of the windows that follow each key and of the stored programs: the mixer's panel, or
-// the program bank panel's grid, is no longer painted anew, so that a value or a stored program
-// changed after stays as it was on screen. Each agreement reads the window's painted screen and
-// names it.
+// The same of the windows that follow each key and of the stored programs: the mixer's panel, the
+// controls window's sliders, or the program bank panel's grid, is no longer painted anew, so that
+// a value or a stored program changed after stays as it was on screen. Each agreement reads the
+// window's painted screen and names it.
 TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
     struct Case {
         const char* fault;
@@ -221,6 +223,8 @@ TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
     const Case cases[] = {
         {"mixer keeps what it drew", [](const model_check::ProgramBench& b) { model_check::stopMixerRedrawing(*b.keyFollowers); },
          "the mixer's strips show the store's common values"},
+        {"controls window keeps what it drew", [](const model_check::ProgramBench& b) { model_check::stopSlidersRedrawing(*b.sliders); },
+         "the controls window shows the store's controller values"},
         {"bank panel keeps what it painted",
          [](const model_check::ProgramBench& b) { model_check::stopStoredProgramsPainting(*b.stored); },
          "the program bank panel shows the stored programs as the store holds them"},

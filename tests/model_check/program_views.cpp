@@ -8,7 +8,7 @@
 // would show: each value read from the store at the start and read again only on an announcement that
 // names it. A value written beside the store's announcement stays stale in it and shows. The mixer's
 // strips and the controller sliders, which follow each common key alone, are read on their screens
-// (program_mixer_views.cpp).
+// (program_mixer_views.cpp, program_slider_views.cpp).
 
 #include <algorithm>
 #include <cstddef>

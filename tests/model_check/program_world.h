@@ -83,6 +83,16 @@ void closeKeyFollowers(KeyFollowersShown& shown);
 // The mixer's panel stops painting itself anew (a fault the check must find).
 void stopMixerRedrawing(KeyFollowersShown& shown);
 
+// The controls window, which follows each common key alone, as a user keeps it open
+// (program_slider_views.cpp): its controller sliders' screen as it was last painted.
+struct SlidersShown;
+std::shared_ptr<SlidersShown> makeSlidersShown();
+// Opens it afresh (a run's fresh start); closes it, before the run's state is brought back.
+void openSliders(SlidersShown& shown);
+void closeSliders(SlidersShown& shown);
+// The window's panel stops painting itself anew (a fault the check must find).
+void stopSlidersRedrawing(SlidersShown& shown);
+
 // The program bank panel as a user keeps it open (program_bank_views.cpp): the real panel listing
 // the first bank the steps store programs in, its grid's rows as it last painted them.
 struct StoredShown;
@@ -114,6 +124,7 @@ struct ProgramBench {
     std::shared_ptr<ModulationShown> modulation = makeModulationShown();
     std::shared_ptr<CommonPageShown> commonPage = makeCommonPageShown();
     std::shared_ptr<KeyFollowersShown> keyFollowers = makeKeyFollowersShown();
+    std::shared_ptr<SlidersShown> sliders = makeSlidersShown();
     std::shared_ptr<StoredShown> stored = makeStoredShown();
 };
 
@@ -151,6 +162,9 @@ Agreement commonPageAgreement(const ProgramBench& bench);
 // The mixer's strips, as their screens were last painted, show the values the store holds for the
 // common keys they show (program_mixer_views.cpp).
 Agreement mixerAgreement(const ProgramBench& bench);
+// The controls window's sliders, as its screen was last painted, draw the value each of their keys
+// holds (program_slider_views.cpp).
+Agreement slidersAgreement(const ProgramBench& bench);
 // The program bank panel's grid, as it painted it, shows the stored programs of its bank as the
 // store holds them (program_bank_views.cpp).
 Agreement storedProgramsAgreement(const ProgramBench& bench);

@@ -77,7 +77,8 @@
 //   OrganLayerShown   layer 0 of the channel's organ-mode program in edit was shown with its
 //                     parameter table
 //   ControllerSlidersOpen never notified: the controller slider window listens while it is open
-//                     (Declaration_Module::Slid_Win); it redraws its values on ProgramCommon
+//                     (Declaration_Module::Slid_Win); it redraws its values on ProgramCommon,
+//                     and all of them on ProgramShown and CurrentChannel
 //   LayerPageGlobalRows the layer page shows its program-wide rows again (New_ProgramModule::ShowGlobalRows)
 //   OrganEditorGlobalRows the organ-mode editor shows its program-wide rows again
 //   ProgramBrowserShown value: the program browser's display shows program `value`, the one on

@@ -13,6 +13,7 @@
 #include "editors/program/common/common_sliders_panel.h"
 #include "editors/program/common/controller_slider_window.h"
 #include "midi/transport.h"
+#include "model_check/shown_panel_values.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 #include "support/installed.h"
@@ -107,6 +108,40 @@ TEST_F(ControllerSliders, HearsCommonEditsOfTheCurrentChannelWhileOpen) {
     EXPECT_FALSE(Declaration_Module::Slid_Win());
     changeHub().notify({Subject::ProgramCommon, 3, kAny, 51, 5});  // reaches no closed window
     QApplication::processEvents();
+}
+
+// A program received whole, or its common block, is announced as the program shown again and not
+// key by key; another channel made current changes every value the window shows. The screen, as
+// the panel last painted it, then shows the store's Mod Wheel value of the current channel.
+TEST_F(ControllerSliders, ShowsTheCurrentChannelsValuesWhenItsProgramIsShownAgainOrTheChannelChanges) {
+    struct Case {
+        const char* what;
+        int channel;  // the current channel after the change, whose value changes
+        Subject announced;
+    };
+    const Case cases[] = {
+        {"the current channel's program shown again", 3, Subject::ProgramShown},
+        {"another channel made current", 5, Subject::CurrentChannel},
+    };
+    for (const Case& c : cases) {
+        ControllerSliderWindow& win = SlidWin();
+        model_check::ShownPanelValues screen;
+        screen.follow(*win.CMN_Slid());
+        QApplication::processEvents();
+        ASSERT_NE(screen.shownOf(ProgramCommonPanels::commonEntry(50)), nullptr) << c.what;
+        ASSERT_EQ(screen.shownOf(ProgramCommonPanels::commonEntry(50))->value, 0) << c.what;
+
+        page.values[{c.channel, 50}] = 98;
+        editState().CUR_CHANNEL = c.channel;
+        changeHub().notify({c.announced, c.channel});
+        QApplication::processEvents();
+        EXPECT_EQ(screen.shownOf(ProgramCommonPanels::commonEntry(50))->value, 98) << c.what;
+
+        screen.forget();
+        releaseSlidWin();
+        page.values.clear();
+        editState().CUR_CHANNEL = 3;
+    }
 }
 
 TEST_F(ControllerSliders, RoutesKeysWithTheCurrentChannelAndLayer) {

@@ -57,12 +57,20 @@ void ControllerSliderWindow::Par_SetValueC(int id) {
     if (isControllerParameter(id)) slid_->Par_SetValueC(id);
 }
 
+// The panel composes its whole picture at each paint, every control drawn with the value the store
+// holds: a paint of the whole panel shows them all.
+void ControllerSliderWindow::showProgram() { slid_->update(); }
+
 void ControllerSliderWindow::Event_Open() {
     if (open_) return;
     ChangeHub& hub = changeHub();
     commonEdits_ = hub.subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         if (change.channel == editState().CUR_CHANNEL) Par_SetValueC(change.parameter);
     });
+    programs_ = hub.subscribe({Subject::ProgramShown}, [this](const Change& change) {
+        if (change.channel == editState().CUR_CHANNEL) showProgram();
+    });
+    channels_ = hub.subscribe({Subject::CurrentChannel}, [this](const Change&) { showProgram(); });
     openMarker_ = hub.subscribe({Subject::ControllerSlidersOpen}, [](const Change&) {});
     open_ = true;
 }
@@ -70,6 +78,8 @@ void ControllerSliderWindow::Event_Open() {
 void ControllerSliderWindow::Event_Close() {
     if (!open_) return;
     commonEdits_ = Subscription();
+    programs_ = Subscription();
+    channels_ = Subscription();
     openMarker_ = Subscription();
     open_ = false;
 }

@@ -1,7 +1,9 @@
 #pragma once
 // SlidWin, the "Controls" window: it frames the program controls panel (CMN_Slid) with an OK
 // button, redraws a controller parameter on the panel when the store announces a common value of the
-// current channel (Subject::ProgramCommon), and routes its keys with the current channel and layer.
+// current channel (Subject::ProgramCommon), redraws them all when the current channel's program is
+// shown again (a program or its common block received, Subject::ProgramShown) or another channel
+// becomes current, and routes its keys with the current channel and layer.
 // Open while it listens for ControllerSlidersOpen (Declaration_Module::Slid_Win).
 
 #include <QWidget>
@@ -47,11 +49,15 @@ private:
     void Event_Open();
     void Event_Close();
     void Event_Activate();
+    // Draws every control anew with the values of the current channel.
+    void showProgram();
 
     CMN_Sliders* slid_ = nullptr;
     Button_Class* exit_ = nullptr;
     bool open_ = false;
     Subscription commonEdits_;  // common edits of the current channel redraw their control
+    Subscription programs_;     // the current channel's program shown again redraws every control
+    Subscription channels_;     // so does another channel made current
     Subscription openMarker_;   // ControllerSlidersOpen, held while open
 };
 
