@@ -7,6 +7,7 @@
 #include <string>
 
 #include "codec/midi_codec.h"
+#include "editors/effects/chain/effect_chain_editor_window.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/chains_in_edit/effect_chain_record.h"
 #include "model/objects/edit_state.h"
@@ -140,13 +141,19 @@ Disagreement overChains(Check check) {
 }
 
 // The base segment a send or a save derives, taken by a chain model of the check's own as the chain
-// receive takes it (without the modulation panel's application, so that nothing shown changes).
-// One model serves every check: a chain model is large to make.
+// receive takes it, so that nothing shown changes: without the modulation panel's application, and
+// with the open chain editor taking it for a chain that did not arrive (as a closed editor does: it
+// would lay its rack out again, repainting every box, and ask the instrument for each box, whose
+// answer would replace the edits not yet answered). One model serves every check: a chain model is
+// large to make.
 struct ScratchBase {
     explicit ScratchBase(const FXChainClass& chain) : model(scratchModel()) {
         EffectChainViews::BaseApplier* applier = EffectChainViews::installedBaseApplier();
         EffectChainViews::installBaseApplier(nullptr);
+        FXWinWindow* editor = openFXWin();
+        if (editor != nullptr) editor->model().open = false;
         taken = static_cast<bool>(model.SetChain(chain.BaseSegment(), editState().Cur_Chain));
+        if (editor != nullptr) editor->model().open = true;
         EffectChainViews::installBaseApplier(applier);
     }
     static FXChainClass& scratchModel() {
@@ -290,9 +297,7 @@ std::vector<RackPlace> rackPlaces(const FXChainClass& chain) {
 
 std::vector<Agreement> effectsAgreements(const EffectsBench& bench) {
     return {
-        // First: the chain models the later agreements read the blocks with announce their layout,
-        // which the rack would follow.
-        {"the chain editor's rack shows the store's values (each change announced)", [] { return shownRackDiffers(); }},
+        {"the chain editor's rack shows the store's values on screen", [] { return shownRackDiffers(); }},
         {"the master windows show the store's values on screen", [] { return shownMasterDiffers(); }},
         {"an edit in the key's range is the value the store holds", [] { return editTaken(); }},
         {"a value set for a chain not in edit leaves the chain in edit as it was", [] { return takeOtherChainTouched(); }},

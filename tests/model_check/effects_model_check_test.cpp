@@ -47,6 +47,7 @@ protected:
     void SetUp() override { start(); }
     void TearDown() override {
         world::closeMasterWindows();
+        world::closeChainEditor();
         stop();
         ProtocolTest::TearDown();
     }
@@ -71,6 +72,7 @@ protected:
         master->Constructor();
         editState().ZR5MASTER = master.get();
         readMaster();
+        instrument().boxParameterByte = world::boxParameterByte;  // its boxes take their parameter changes
         for (int code = world::kFirstChain; code < world::kFirstChain + world::kChains; ++code)
             sim::putEditChain(instrument().store, code, world::sampleChain(code));
         editState().CUR_CHANNEL = 0;
@@ -117,10 +119,11 @@ protected:
     Checker checker(std::vector<model_check::StepKind> kinds) {
         return Checker(std::move(kinds), world::effectsAgreements(bench()), [this] {
             world::closeMasterWindows();
+            world::closeChainEditor();
             again();
-            world::followRackFromNow();
             world::openMasterWindowsNow();
             deliver();  // the windows' requests on their activation are answered
+            world::followRackFromNow(bench());
         });
     }
 
@@ -153,6 +156,9 @@ TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a rack edit of the chain in edit is announced under the chain's code, which the rack follows",
          {{"rack edit", {0, 0, 0, 0}}},
          "box 0 parameter 0 = 0\n"},
+        {"a rack edit is still the store's once a modulation edit has read the chain and its boxes again",
+         {{"rack edit", {0, 0, 0, 0}}, {"modulation edit", {0, 0, 0, 0}}},
+         "box 0 parameter 0 = 0\nmodulation row 0 column 0, parameter 0 = -1\n"},
         {"a panel value set for a chain not in edit goes into that chain's base, not the panel of the chain in edit",
          {{"panel of a chain not in edit", {0, 0, 7, 0}}},
          "chain 33 (not in edit) panel byte 4 = 7\n"},
@@ -173,6 +179,18 @@ TEST_F(EffectsModelCheck, AMasterWindowThatKeepsWhatItShowedFailsTheCheck) {
     ASSERT_FALSE(failures.empty()) << "the check passed over a MIDI Settings window that keeps what it showed";
     EXPECT_NE(failures.front().find("the MIDI Settings window"), std::string::npos) << failures.front();
     EXPECT_NE(failures.front().find("keeps what it showed"), std::string::npos) << failures.front();
+}
+
+TEST_F(EffectsModelCheck, AChainEditorRackThatKeepsWhatItPaintedFailsTheCheck) {
+    std::vector<model_check::StepKind> kinds = world::effectsSteps(bench());
+    kinds.push_back({"the rack's first box keeps what it painted", 12, [](const Action&) {
+        world::stopRackPainting(0);
+        return std::string("the rack's first box keeps what it painted");
+    }});
+    const std::vector<std::string> failures = model_check::randomRunFailures(checker(kinds));
+    ASSERT_FALSE(failures.empty()) << "the check passed over a rack box that keeps what it painted";
+    EXPECT_NE(failures.front().find("the chain editor's rack"), std::string::npos) << failures.front();
+    EXPECT_NE(failures.front().find("keeps what it painted"), std::string::npos) << failures.front();
 }
 
 }  // namespace

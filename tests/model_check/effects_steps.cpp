@@ -159,10 +159,9 @@ void forgetBoxParameters(sim::SimulatedInstrument& instrument, int chain, std::o
     });
 }
 
-// The chain in edit read again, as the chain editor reads it. The simulated instrument keeps a box
-// parameter change beside the box's bytes, which it leaves as they are (where a parameter's word
-// lies depends on the box's effect): once the editor reads the boxes again they are the
-// instrument's bytes, and the log no longer says what the instrument's chain holds.
+// The chain in edit read again, as the chain editor reads it: once the editor reads the boxes again
+// they are the instrument's bytes (which took the box parameter changes, or were replaced by a
+// step), and the log no longer says what the instrument's chain holds.
 bool readAgain(const EffectsBench& bench) {
     forgetBoxParameters(bench.instrument(), editState().Cur_Chain);
     return bench.readChainInEdit();
@@ -277,6 +276,17 @@ std::pair<std::string, std::string> definitionTables() {
         parameters += "<FXP" + digits + records + ">FXP" + digits;
     }
     return {names, parameters};
+}
+
+std::optional<std::size_t> boxParameterByte(const sim::Bytes& box, int index) {
+    if (box.size() < static_cast<std::size_t>(ep::kAlgorithmIdByte) + 2 || index < 0) return std::nullopt;
+    const int id = box.u16(static_cast<std::size_t>(ep::kAlgorithmIdByte));
+    for (const Algorithm& alg : algorithms()) {
+        if (alg.id != id) continue;
+        if (index >= static_cast<int>(alg.ranges.size())) return std::nullopt;
+        return static_cast<std::size_t>(ep::boxParameterByte(alg.offset + index));
+    }
+    return std::nullopt;
 }
 
 sim::EffectChain sampleChain(int seed) {

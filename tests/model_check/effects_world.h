@@ -6,6 +6,7 @@
 // pasted, and the chain saved as a single object file and loaded; and the copies that must agree
 // with the store after each step.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,10 @@ const std::vector<Algorithm>& algorithms();
 // table.
 std::pair<std::string, std::string> definitionTables();
 
+// Where the simulated instrument finds parameter `index` of a box of those algorithms: the byte of
+// its word in the box's bytes; nothing for another algorithm or an index past its parameters.
+std::optional<std::size_t> boxParameterByte(const sim::Bytes& box, int index);
+
 // A sample chain of the instrument, from a seed: its panel bytes within their ranges, some
 // modulation rows in use, one to four boxes of the algorithms above with values in their ranges.
 sim::EffectChain sampleChain(int seed);
@@ -41,7 +46,7 @@ sim::EffectChain sampleChain(int seed);
 // The last edit a step made by a control, until an agreement takes it: its key, the value given and
 // the value the store held once the control had taken it (before any answer of the instrument
 // arrived: an edit of a modulation row's box asks for the chain's base again, and the simulated
-// instrument keeps the chain's parameter changes in its log, not in its base).
+// instrument keeps the chain's panel and modulation changes in its log, not in its base).
 struct EditMade {
     parameter_store::Key key;
     int value = 0;
@@ -79,11 +84,14 @@ struct RackPlace {
 };
 std::vector<RackPlace> rackPlaces(const FXChainClass& chain);
 
-// What the chain editor's rack would show of the chain in edit (effects_views.cpp): each rack value
-// read from the store at the start and again only when the hub announces a change that names it,
-// as the rack repaints; followRackFromNow reads every value afresh (a run's fresh start), and
-// shownRackDiffers answers the first value of the chain in edit that the rack shows stale.
-void followRackFromNow();
+// The chain editor, open through a run as its user keeps it (effects_views.cpp): followRackFromNow
+// opens it afresh on the chain in edit (a run's fresh start) and reads the chain as the editor
+// reads it, shownRackDiffers answers the first descriptor of a box panel whose value the rack last
+// showed on screen is not the store's, and closeChainEditor closes it. stopRackPainting makes box
+// panel `box` keep what it painted.
+void followRackFromNow(const EffectsBench& bench);
+void closeChainEditor();
+void stopRackPainting(int box);
 std::optional<std::string> shownRackDiffers();
 
 // The four master windows, open through a run as the user keeps them (master_views.cpp):

@@ -7,9 +7,10 @@
 // anew and not painted since still shows the earlier picture, and so does one the panel did not
 // draw again after its value changed.
 //
-// ShownWidgetValues reads a widget that is not a drawn panel (a row of knobs, a button) the same
-// way: it names the places it shows values in, each with the widget's own record of the value it
-// last drew there, and a place takes that record when a paint covered it.
+// ShownWidgetValues reads a widget that does not list its controls as a drawn panel does (a row of
+// knobs, a button, a panel that draws its own descriptors) the same way: it names the places it
+// shows values in, each with the widget's own record of the value it last drew there, and a place
+// takes that record when a paint covered it.
 
 #include <QEvent>
 #include <QObject>
@@ -102,25 +103,31 @@ public:
         QRect rect;
         std::function<std::optional<int>()> drawn;
     };
+    using PlacesNow = std::function<std::vector<Place>()>;
 
     QPointer<QWidget> widget;
-    std::vector<Place> places;
     std::map<int, int> shown;  // by number
 
-    // Follows the widget's paints from now; the widget is asked to paint whole.
-    void follow(QWidget& w, std::vector<Place> shownPlaces) {
+    // Follows the widget's paints from now; the widget is asked to paint whole. The places are
+    // fixed, or (followLaidOut) asked of the widget at each paint and each reading, for a widget
+    // whose layout changes with what it shows.
+    void follow(QWidget& w, std::vector<Place> fixed) {
+        followLaidOut(w, [fixed = std::move(fixed)] { return fixed; });
+    }
+    void followLaidOut(QWidget& w, PlacesNow now) {
         forget();
         widget = &w;
-        places = std::move(shownPlaces);
+        placesNow = std::move(now);
         w.installEventFilter(this);
         w.update();
     }
     void forget() {
         if (widget != nullptr) widget->removeEventFilter(this);
         widget = nullptr;
-        places.clear();
+        placesNow = nullptr;
         shown.clear();
     }
+    std::vector<Place> places() const { return widget != nullptr && placesNow ? placesNow() : std::vector<Place>{}; }
     // The part of a place the screen can show: empty while the widget is hidden or it is covered.
     QRegion placeOf(const Place& place) const {
         if (widget == nullptr || !widget->isVisible()) return {};
@@ -132,20 +139,23 @@ protected:
         if (watched != widget || event->type() != QEvent::Paint) return false;
         const QRegion region = static_cast<QPaintEvent&>(*event).region();
         static_cast<QObject*>(widget.data())->event(event);  // the widget paints first
-        for (const Place& place : places) {
+        for (const Place& place : places()) {
             const QRegion at = placeOf(place);
             if (at.isEmpty() || region.intersected(at) != at) continue;
             if (const std::optional<int> drawn = place.drawn()) shown[place.number] = *drawn;
         }
         return true;
     }
+
+private:
+    PlacesNow placesNow;
 };
 
 // The first place of the widget the screen can show whose value is not what `held` gives for its
 // number (nothing: no value to show), in words that begin with `where`.
 inline std::optional<std::string> firstShownOtherwise(const ShownWidgetValues& widget, const std::string& where,
                                                       const std::function<std::optional<int>(int)>& held) {
-    for (const ShownWidgetValues::Place& place : widget.places) {
+    for (const ShownWidgetValues::Place& place : widget.places()) {
         if (widget.placeOf(place).isEmpty()) continue;
         const std::optional<int> value = held(place.number);
         if (!value) continue;

@@ -134,7 +134,16 @@ bool SimulatedInstrument::takeBoxCommand(const Bytes& m) {
 
 bool SimulatedInstrument::applyBoxParameterChange(const ParameterChange& change) {
     if (change.object != kProgramChainObject || change.first != kBoxParameterKind) return false;
-    boxParameters[{kFirstProgramChain + change.sub, change.second, change.third}] = change.value;
+    const int chain = kFirstProgramChain + change.sub;
+    boxParameters[{chain, change.second, change.third}] = change.value;
+    std::optional<EffectChain> parts = editChain(store, chain);
+    if (!boxParameterByte || !parts || change.second < 0 || change.second >= static_cast<int>(parts->boxes.size()))
+        return true;
+    Bytes& box = parts->boxes[static_cast<std::size_t>(change.second)];
+    const std::optional<std::size_t> byte = boxParameterByte(box, change.third);
+    if (!byte || *byte + 2 > box.size()) return true;
+    box.setU16(*byte, static_cast<std::uint16_t>(change.value & 0xFFFF));
+    putEditChain(store, chain, *parts);
     return true;
 }
 

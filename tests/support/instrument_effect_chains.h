@@ -12,8 +12,9 @@
 //   24 position: the box at the position is deleted;
 //   25 box / 26 box: the box is bypassed / no longer bypassed;
 //   48 box high low: the box takes preset high x 128 + low.
-// Effect box parameter changes are kept by chain, box and index (BoxParameter); the box's bytes are
-// left as they are, since where a parameter's word lies depends on the box's effect.
+// Effect box parameter changes are kept by chain, box and index (BoxParameter). Where a parameter's
+// word lies depends on the box's effect: the box's bytes take the change only where the test that
+// knows its effects says (SimulatedInstrument::boxParameterByte), and are left as they are otherwise.
 
 #include <compare>
 #include <optional>

@@ -228,6 +228,10 @@ public:
     std::map<ZoneParameter, int> zoneParameters;    // the last value of each zone change to a zone it has
     BoxCommandLog boxCommands;                      // what the effect box commands noted
     std::map<BoxParameter, int> boxParameters;      // the last value of each effect box parameter change
+    // Where a box's parameter word lies: the byte of parameter `index` in the box's bytes, which
+    // depends on the box's effect (a test that installs the effects says it); nothing for none.
+    // With it a box parameter change also goes into the box, high byte first, as a 16-bit word.
+    std::function<std::optional<std::size_t>(const Bytes& box, int index)> boxParameterByte;
     std::map<ParameterAddress, int> masterEffectsParameters;  // the last value of each master effects change
 
 private:
@@ -268,7 +272,8 @@ private:
     // An effect box command changes the chain in edit; false for any other command
     // (instrument_effect_chains.cpp).
     bool takeBoxCommand(const Bytes& message);
-    // An effect box parameter change of a program chain, kept in boxParameters; false for any other.
+    // An effect box parameter change of a program chain, kept in boxParameters (and put into the
+    // box where boxParameterByte places it); false for any other.
     bool applyBoxParameterChange(const ParameterChange& change);
 
     // Parameter changes (instrument_parameters.cpp).

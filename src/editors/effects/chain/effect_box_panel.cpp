@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <cstddef>
+
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "editors/effects/chain/effect_chain_editor_model.h"
@@ -172,7 +174,13 @@ QRect FXRackCon::drawDescriptor(int index) {
     QPainter bgh(&BUFF);
     bgh.drawImage(d->Left, d->Top, *image);
     ++descriptorsDrawn_;
+    drawnValues_[static_cast<std::size_t>(index)] = d->nValue;
     return QRect(QPoint(d->Left, d->Top), Skin::naturalSize(*image));
+}
+
+std::optional<int> FXRackCon::drawnValueOf(int index) const {
+    if (index < 0 || index >= kParameters) return std::nullopt;
+    return drawnValues_[static_cast<std::size_t>(index)];
 }
 
 void FXRackCon::DescriptorShown(int index) {

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "editing/effects/effect_window_refresh.h"
 #include "editors/effects/chain/effect_box_panel_model.h"
@@ -42,6 +43,10 @@ public:
     // not as the canvas's listed controls): a test reads it before and after an edit to count the
     // panel's redraws.
     long descriptorsDrawn() const { return descriptorsDrawn_; }
+    // The value descriptor i's picture was last drawn into the buffer with; nothing before its first
+    // drawing (or for an index outside the row). A test reads it as the panel paints to know what
+    // the screen shows.
+    std::optional<int> drawnValueOf(int index) const;
 
     // New_FXModule::EffectControlPanel: a control of the box repainted while the panel shows the
     // box (a descriptor the panel does not paint is left alone); the panel shows and hides its
@@ -78,6 +83,7 @@ private:
     QImage GG;  // the further mode's own background
     bool pressTaken_ = false;
     long descriptorsDrawn_ = 0;
+    std::array<std::optional<int>, EffectBoxPanel::kParameters> drawnValues_{};
 };
 
 namespace EffectBoxPanel {
