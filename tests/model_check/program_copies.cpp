@@ -355,6 +355,7 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         {"the layers' modulation-source map names the source each layer holds", [] { return overPrograms(modulationSources); }},
         modulationWindowAgreement(bench),
         commonPageAgreement(bench),
+        layerWindowsAgreement(bench),
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };

@@ -90,12 +90,14 @@ protected:
         return Checker(std::move(steps), model_check::programAgreements(shared), [this, shared] {
             model_check::closeModulationWindow(*shared.modulation);
             model_check::closeCommonPage(*shared.commonPage);
+            model_check::closeLayerWindows(*shared.layerWindows);
             again();
             shared.savedDisagreement->reset();
             shared.lastEdit->reset();
             model_check::followFromNow(*shared.shown);
             model_check::openModulationWindow(*shared.modulation);
             model_check::openCommonPage(*shared.commonPage);
+            model_check::openLayerWindows(*shared.layerWindows);
         });
     }
 
@@ -202,6 +204,27 @@ TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
     ASSERT_FALSE(failures.empty()) << "the check passed over a common page that keeps what it drew";
     EXPECT_NE(failures.front().find("the program common page shows the store's common values"), std::string::npos)
         << failures.front();
+}
+
+// The same of the windows kept open on the current channel's layer: the layer page's drawn panels,
+// or the organ-mode editor's, are no longer painted anew, so that what their screens show of a value
+// changed after stays as it was. The agreement reads the painted panels and names the window.
+TEST_F(ProgramModelCheck, ALayerWindowThatKeepsWhatItDrewFailsTheCheck) {
+    struct Fault {
+        const char* window;
+        void (*stop)(model_check::LayerWindowsShown&);
+    };
+    for (const Fault& fault : {Fault{"the layer page", model_check::stopLayerPageRedrawing},
+                               Fault{"the organ-mode editor", model_check::stopOrganEditorRedrawing}}) {
+        const std::vector<std::string> failures = failuresWith("layer window keeps what it drew", [fault](const auto& shared) {
+            fault.stop(*shared.layerWindows);
+            return std::string(fault.window) + " keeps what it drew\n";
+        });
+        ASSERT_FALSE(failures.empty()) << "the check passed over " << fault.window << " that keeps what it drew";
+        EXPECT_NE(failures.front().find("the layer page and the organ-mode editor show the store's values"), std::string::npos)
+            << failures.front();
+        EXPECT_NE(failures.front().find(std::string(fault.window) + ", channel"), std::string::npos) << failures.front();
+    }
 }
 
 }  // namespace

@@ -69,6 +69,21 @@ void stopCommonPageRedrawing(CommonPageShown& shown);
 // while the page is closed.
 std::vector<int> commonPageNumbers(const CommonPageShown& shown);
 
+// The layer page and the organ-mode editor as a user keeps them open (program_layer_views.cpp): the
+// real windows, the layer page on the current channel's layer while its program is a standard one,
+// the organ-mode editor while it is an organ-mode one, each drawn panel's screen as it was last
+// painted.
+struct LayerWindowsShown;
+std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown();
+// Opens the window that fits the current channel's program afresh (a run's fresh start); closes
+// both, before the run's state is brought back.
+void openLayerWindows(LayerWindowsShown& shown);
+void closeLayerWindows(LayerWindowsShown& shown);
+// The layer page's, or the organ-mode editor's, panels stop painting themselves anew, and so do
+// those of the window opened again later (a fault the check must find).
+void stopLayerPageRedrawing(LayerWindowsShown& shown);
+void stopOrganEditorRedrawing(LayerWindowsShown& shown);
+
 // The source a layer of a channel's program in edit holds for a modulation destination, as the
 // modulation window names it (program_copies.cpp): the store's value of the layer's key (its DSP key
 // for a block source) named, or nothing for a layer whose block has not come or a key with no value.
@@ -89,6 +104,7 @@ struct ProgramBench {
     std::shared_ptr<ShownCopies> shown = makeShownCopies();
     std::shared_ptr<ModulationShown> modulation = makeModulationShown();
     std::shared_ptr<CommonPageShown> commonPage = makeCommonPageShown();
+    std::shared_ptr<LayerWindowsShown> layerWindows = makeLayerWindowsShown();
 };
 
 // Where a program read back from the file a program in edit was saved to differs from the
@@ -123,5 +139,8 @@ Agreement modulationWindowAgreement(const ProgramBench& bench);
 // The program common page's parameter panel, as its screen was last painted, draws the value each
 // of its controls' keys holds (program_page_views.cpp).
 Agreement commonPageAgreement(const ProgramBench& bench);
+// The layer page's and the organ-mode editor's drawn panels, as their screens were last painted,
+// draw the value each of their controls' keys holds (program_layer_views.cpp).
+Agreement layerWindowsAgreement(const ProgramBench& bench);
 
 }  // namespace model_check
