@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "data_folder_fixture.h"
 #include "files/data_folder/bank_texts.h"
+#include "platform/data/lent_file.h"
 #include "support/write_seam.h"
 
 namespace data_folder_test {
@@ -81,6 +84,31 @@ TEST_F(DataFolderRoundTrip, AFilledStoreLoadsBackEqualIntoAFreshStore) {
     EXPECT_TRUE(dialogs.messages.empty()) << dialogs.messages.front();
     const std::vector<std::string> found = differences(*saved, *store);
     EXPECT_TRUE(found.empty()) << found.size() << " objects differ, first: " << found.front();
+}
+
+// The loaded objects keep their bytes where the files' mappings hold them; another program that
+// writes over a file in place, or cuts it short, after the load changes none of them, and they are
+// saved as they were loaded.
+TEST_F(DataFolderRoundTrip, AFileChangedByAnotherProgramAfterTheLoadChangesNoLoadedObject) {
+    fillStore(*store);
+    saveEverything();
+    const std::unique_ptr<ZR5Class> saved = std::move(store);
+    restart();
+    ASSERT_TRUE(Files::Load_ALL_ZR5(""));
+    if (!platform::LentFile::anyLent()) GTEST_SKIP() << "the system grants no lease here: files are read as copies";
+    std::ofstream(dataFile("Program Data.dat"), std::ios::binary | std::ios::trunc) << "written over";
+    std::filesystem::resize_file(dataFile("Setup Data.dat"), 10);
+    const std::vector<std::string> found = differences(*saved, *store);
+    EXPECT_TRUE(found.empty()) << found.size() << " objects differ, first: " << found.front();
+
+    store->Program.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString(bytesFor(8, 300)));
+    store->Setup.write(test_seam::key, 7).CopyFrom(ByteBuffer::fromString(bytesFor(8, 400)));
+    ASSERT_TRUE(Files::PreSave_App());
+    restart();
+    ASSERT_TRUE(Files::Load_ALL_ZR5(""));
+    EXPECT_EQ(store->Program[7].DATA, ByteBuffer::fromString(bytesFor(8, 300)));
+    EXPECT_EQ(store->Program[2560].DATA, saved->Program[2560].DATA);
+    EXPECT_EQ(store->Setup[2560].DATA, saved->Setup[2560].DATA);
 }
 
 // The load tells each array how many bytes its file brings, so each kind's objects fill one block

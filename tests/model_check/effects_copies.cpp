@@ -293,7 +293,7 @@ std::vector<Agreement> effectsAgreements(const EffectsBench& bench) {
         // First: the chain models the later agreements read the blocks with announce their layout,
         // which the rack would follow.
         {"the chain editor's rack shows the store's values (each change announced)", [] { return shownRackDiffers(); }},
-        {"the master windows show the store's values (each change announced)", [] { return shownMasterDiffers(); }},
+        {"the master windows show the store's values on screen", [] { return shownMasterDiffers(); }},
         {"an edit in the key's range is the value the store holds", [] { return editTaken(); }},
         {"a value set for a chain not in edit leaves the chain in edit as it was", [] { return takeOtherChainTouched(); }},
         {"the master block reads back as the store's master values", [] { return masterValues(); }},

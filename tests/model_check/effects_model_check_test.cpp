@@ -26,6 +26,7 @@
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "protocol/protocol_fixture.h"
 #include "support/run_state.h"
+#include "widgets/controls/qt_control_picture.h"
 
 namespace effects_model_check_test {
 namespace {
@@ -54,6 +55,7 @@ protected:
     // the instrument, whose master and program chains the editor has read.
     void start() {
         ProtocolTest::SetUp();
+        Widgets::installQtControlPictures();  // the master windows draw their controls' pictures
         app::AttachProcessViews();
         app::installValueSeams();
         const auto [names, parameters] = world::definitionTables();
@@ -111,12 +113,14 @@ protected:
         return {[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
                 [this] { return readChainInEdit(); }, [this] { readMaster(); }, [] { return scratchFile(); }};
     }
-    Checker checker() {
-        return Checker(world::effectsSteps(bench()), world::effectsAgreements(bench()), [this] {
+    Checker checker() { return checker(world::effectsSteps(bench())); }
+    Checker checker(std::vector<model_check::StepKind> kinds) {
+        return Checker(std::move(kinds), world::effectsAgreements(bench()), [this] {
             world::closeMasterWindows();
             again();
             world::followRackFromNow();
             world::openMasterWindowsNow();
+            deliver();  // the windows' requests on their activation are answered
         });
     }
 
@@ -152,8 +156,23 @@ TEST_F(EffectsModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a panel value set for a chain not in edit goes into that chain's base, not the panel of the chain in edit",
          {{"panel of a chain not in edit", {0, 0, 7, 0}}},
          "chain 33 (not in edit) panel byte 4 = 7\n"},
+        {"a master effects section received redraws the EQ bar's values on the bar, over the window's own picture",
+         {{"rack edit", {0, 0, 0, 0}}, {"master edit", {413, 953, 0, 0}}, {"master received", {0, 0, 0, 0}}},
+         "box 0 parameter 0 = 0\nmaster parameter 282 = 1\nthe instrument's master MIDI byte 2 = 0\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
+}
+
+TEST_F(EffectsModelCheck, AMasterWindowThatKeepsWhatItShowedFailsTheCheck) {
+    std::vector<model_check::StepKind> kinds = world::effectsSteps(bench());
+    kinds.push_back({"MIDI Settings keeps what it showed", 12, [](const Action&) {
+        world::stopMasterMidiPanelRedrawing();
+        return std::string("the MIDI Settings window keeps what it showed");
+    }});
+    const std::vector<std::string> failures = model_check::randomRunFailures(checker(kinds));
+    ASSERT_FALSE(failures.empty()) << "the check passed over a MIDI Settings window that keeps what it showed";
+    EXPECT_NE(failures.front().find("the MIDI Settings window"), std::string::npos) << failures.front();
+    EXPECT_NE(failures.front().find("keeps what it showed"), std::string::npos) << failures.front();
 }
 
 }  // namespace

@@ -86,13 +86,14 @@ std::vector<RackPlace> rackPlaces(const FXChainClass& chain);
 void followRackFromNow();
 std::optional<std::string> shownRackDiffers();
 
-// What the four master windows would show of the master in edit (master_views.cpp): views of each
-// kind, open while a run goes, that read a value from the store at the start and again only when the
-// master's announcements tell them to redraw it or a master section decoded redraws their window.
+// The four master windows, open through a run as the user keeps them (master_views.cpp):
 // openMasterWindowsNow opens them afresh (a run's fresh start), closeMasterWindows closes them, and
-// shownMasterDiffers answers the first master value a window shows stale.
+// shownMasterDiffers answers the first control a window last showed on screen with another value
+// than the store holds. stopMasterMidiPanelRedrawing makes the MIDI Settings window keep what it
+// showed (its panel no longer repaints).
 void openMasterWindowsNow();
 void closeMasterWindows();
+void stopMasterMidiPanelRedrawing();
 std::optional<std::string> shownMasterDiffers();
 
 }  // namespace model_check::effects_world

@@ -92,27 +92,8 @@ namespace {
 using Disagreement = std::optional<std::string>;
 using Librarian::ProgramLibrarianModel;
 
-// The texts a grid shows now of the rows it painted, against what its host gives now.
-Disagreement paintedRows(const PaintedGrid& painted, const char* grid, const char* holder) {
-    for (int row : painted.visibleRows()) {
-        const auto at = painted.rows.find(row);
-        const int value = painted.grid->model().rowValue(row);
-        if (at == painted.rows.end() || at->second.value != value)
-            return std::string(grid) + " row " + std::to_string(row) + " stands for " + std::to_string(value) +
-                   " but was not painted again";
-        for (int column = 0; column < kShownColumns; ++column) {
-            const std::string held = painted.grid->host()->GetCaption(value, column).toStdString();
-            const std::string& shown = at->second.texts[static_cast<std::size_t>(column)];
-            if (shown != held)
-                return std::string(grid) + " row " + std::to_string(row) + " (" + std::to_string(value) + ") column " +
-                       std::to_string(column) + " shows \"" + shown + "\" against \"" + held + "\" in " + holder;
-        }
-    }
-    return std::nullopt;
-}
-
 Disagreement bankGridShown(const LibraryShown& shown) {
-    return paintedRows(shown.bank, "the librarian's bank grid",
+    return firstPaintedOtherwise(shown.bank, "the librarian's bank grid",
                        "the store (a bank program written without the store's announcement)");
 }
 
@@ -124,7 +105,7 @@ Disagreement libraryGridShown(const LibraryShown& shown) {
         return "the librarian's library grid lists " + std::to_string(rows) + " rows of category " + std::to_string(category) +
                ", which holds " + std::to_string(held) + (held == 1 ? " program" : " programs") +
                " (the category changed without being shown again)";
-    return paintedRows(shown.library, "the librarian's library grid",
+    return firstPaintedOtherwise(shown.library, "the librarian's library grid",
                        "the category (a category written without being shown again)");
 }
 

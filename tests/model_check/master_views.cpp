@@ -1,25 +1,36 @@
-// What the four master windows would show of the master in edit: each open while a run goes, each
-// value read from the store when the run starts and read again only when the window is told to
-// redraw it (its number, on the store's change of its key) or to redraw all it shows (a master
-// section decoded). A master value written beside its announcement stays stale and shows.
+// The four master windows as the user keeps them open through each run: "MIDI Settings", "Master
+// Settings", the EQ and compressor window and "Master FX". Their agreement reads what each window
+// last showed on screen (model_check/shown_panel_values.h): the value each control's picture was
+// drawn with, as a paint copied it to the screen, against the store's value of its master key. A
+// master value written beside its announcement is not drawn again and shows; so does a window that
+// keeps a picture of its own.
 
-#include <map>
+#include <QCoreApplication>
+
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "editing/setup/master/master_page_handlers.h"
-#include "editing/setup/master/master_views.h"
+#include "editors/master/master_effects_show.h"
+#include "editors/master/master_eq_window.h"
+#include "editors/master/master_fx_window.h"
+#include "editors/master/master_panels.h"
+#include "editors/master/master_settings_show.h"
+#include "editors/master/master_settings_windows.h"
 #include "model/parameters/parameter_store.h"
 #include "model_check/effects_world.h"
+#include "model_check/shown_panel_values.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
+#include "widgets/buttons/multi_state_button.h"
+#include "widgets/paramcontrols/par_control_row.h"
 
 namespace model_check::effects_world {
 
 namespace {
 
-using New_MasterModule::MasterWindow;
+using AuxWindow::Buttons;
 using parameter_store::parameterStore;
 
 std::optional<int> storeValue(int n) {
@@ -27,100 +38,100 @@ std::optional<int> storeValue(int n) {
     return key ? parameterStore().value(*key) : std::nullopt;
 }
 
-// The master numbers a window shows that the store has a key for, by window.
-const std::map<int, MasterWindow>& shownNumbers() {
-    static const std::map<int, MasterWindow> numbers = [] {
-        std::map<int, MasterWindow> out;
-        for (int n = 0; n <= New_MasterModule::kLastMasterIndex; ++n) {
-            const std::optional<MasterWindow> window = New_MasterModule::WindowOf(n);
-            if (window && New_MasterModule::MasterKeyOf(n)) out.emplace(n, *window);
-        }
-        return out;
-    }();
-    return numbers;
-}
+// What the open windows showed: their drawn panels, and the rows and buttons of "Master FX", each
+// with the words that name it.
+struct ShownMasterWindows {
+    std::vector<std::pair<std::string, std::unique_ptr<ShownPanelValues>>> panels;
+    std::vector<std::pair<std::string, std::unique_ptr<ShownWidgetValues>>> widgets;
 
-struct ShownMaster {
-    std::map<int, std::optional<int>> values;
-
-    void read(int n) {
-        if (shownNumbers().contains(n)) values[n] = storeValue(n);
+    void follow(const std::string& where, ProgramCommonPanels::CommonPanelCanvas* panel) {
+        if (panel == nullptr) return;
+        panels.emplace_back(where, std::make_unique<ShownPanelValues>());
+        panels.back().second->follow(*panel);
     }
-    void readWindow(MasterWindow window) {
-        for (const auto& [n, shownOn] : shownNumbers()) {
-            if (shownOn == window) values[n] = storeValue(n);
-        }
+    void follow(const std::string& where, QWidget* widget, std::vector<ShownWidgetValues::Place> places) {
+        if (widget == nullptr) return;
+        widgets.emplace_back(where, std::make_unique<ShownWidgetValues>());
+        widgets.back().second->follow(*widget, std::move(places));
     }
 };
 
-// The windows, each a view of its kind that redraws into the one shown copy.
-struct MidiWindow final : New_MasterModule::MasterMidView {
-    explicit MidiWindow(ShownMaster& s) : shown(s) {}
-    void Par_SetValueM(int n) override { shown.read(n); }
-    void DisplayMTR() override { shown.readWindow(MasterWindow::Midi); }
-    ShownMaster& shown;
-};
-struct TableWindow final : New_MasterModule::MasterTabView {
-    explicit TableWindow(ShownMaster& s) : shown(s) {}
-    void Par_SetValueMT(int n) override { shown.read(n); }
-    void DisplayTAB() override { shown.readWindow(MasterWindow::Table); }
-    void ArmTimerR() override {}
-    ShownMaster& shown;
-};
-struct EqCompWindow final : New_MasterModule::MasterEqCompView {
-    explicit EqCompWindow(ShownMaster& s) : shown(s) {}
-    void PanelSetValueM(int n) override { shown.read(n); }
-    void UpdateMe() override { shown.readWindow(MasterWindow::EqComp); }
-    ShownMaster& shown;
-};
-struct FxWindow final : New_MasterModule::MasterFxView {
-    explicit FxWindow(ShownMaster& s) : shown(s) {}
-    void Par_SetValueM(int n) override { shown.read(n); }
-    void Par_SetVisibleM(int, bool) override {}
-    void AllocationSetValueM(int n) override { shown.read(n); }
-    void UpdateAFX() override { shown.readWindow(MasterWindow::Fx); }
-    ShownMaster& shown;
-};
-
-struct OpenWindows {
-    ShownMaster shown;
-    MidiWindow midi{shown};
-    TableWindow table{shown};
-    EqCompWindow eqComp{shown};
-    FxWindow fx{shown};
-    std::vector<Subscription> open;
-};
-
-std::unique_ptr<OpenWindows>& windows() {
-    static std::unique_ptr<OpenWindows> open;
-    return open;
+std::unique_ptr<ShownMasterWindows>& shownWindows() {
+    static std::unique_ptr<ShownMasterWindows> shown;
+    return shown;
 }
 
-std::string text(std::optional<int> v) { return v ? std::to_string(*v) : std::string("none"); }
+// A send row's knobs: each the strip it is drawn in.
+std::vector<ShownWidgetValues::Place> rowPlaces(const ParamControls::ParControlRow& row, int base) {
+    std::vector<ShownWidgetValues::Place> places;
+    for (int i = 0; i <= row.lastIndex(); ++i) {
+        places.push_back({base + i, QRect(row.stripLeft(i), 0, row.Cwspace, row.height()),
+                          [&row, i] { return row.drawnValueOf(i); }});
+    }
+    return places;
+}
+
+void followFxWindow(ShownMasterWindows& shown, MasterFxWindow& fx) {
+    const std::string where = "the Master FX window";
+    shown.follow(where, &fx);  // its own fields
+    shown.follow(where + "'s allocation panel", fx.CMN_MSTfxalloc());
+    shown.follow(where + "'s Aux 1 send row", fx.ParAux1(), rowPlaces(*fx.ParAux1(), AuxWindow::rowBase(AuxWindow::SendRow::Aux1)));
+    shown.follow(where + "'s Aux 2 send row", fx.ParAux2(), rowPlaces(*fx.ParAux2(), AuxWindow::rowBase(AuxWindow::SendRow::Aux2)));
+    for (const Buttons family : {Buttons::Aux1Point, Buttons::Aux2Point, Buttons::OverrideOutput}) {
+        for (const int index : AuxWindow::buttonIndexes(family)) {
+            ButtonComClass* button = family == Buttons::Aux1Point   ? fx.ParPA1(index)
+                                     : family == Buttons::Aux2Point ? fx.ParPA2(index)
+                                                                    : fx.ParO(index);
+            if (button == nullptr) continue;
+            const int n = AuxWindow::buttonBase(family) + index;
+            shown.follow(where + "'s button " + std::to_string(n), button,
+                         {{n, button->rect(), [button] { return button->drawnValue(); }}});
+        }
+    }
+}
 
 }  // namespace
 
 void openMasterWindowsNow() {
-    std::unique_ptr<OpenWindows>& open = windows();
-    open.reset();
-    open = std::make_unique<OpenWindows>();
-    for (const MasterWindow window : {MasterWindow::Midi, MasterWindow::Table, MasterWindow::EqComp, MasterWindow::Fx})
-        open->shown.readWindow(window);
-    open->open.push_back(New_MasterModule::Listen(open->midi));
-    open->open.push_back(New_MasterModule::Listen(open->table));
-    open->open.push_back(New_MasterModule::Listen(open->eqComp));
-    open->open.push_back(New_MasterModule::Listen(open->fx));
+    closeMasterWindows();
+    ShowMasterMid();
+    ShowMasterTab();
+    ShowMasterEqComp();
+    ShowMasterFx();
+    auto shown = std::make_unique<ShownMasterWindows>();
+    shown->follow("the MIDI Settings window", MasterMid().CMN_MSTmidi());
+    shown->follow("the Master Settings window", MasterTab().CMN_MSTtab());
+    MasterEqCompWindow& eqComp = MasterEQCOMP();
+    shown->follow("the Master EQ and Compressor window's EQ panel", eqComp.CMN_MSTeq());
+    shown->follow("the Master EQ and Compressor window's compressor panel", eqComp.CMN_MSTcomp());
+    shown->follow("the Master EQ and Compressor window's bar", eqComp.CMN_MSTeqBar());
+    followFxWindow(*shown, Master_AFX());
+    shownWindows() = std::move(shown);
+    QCoreApplication::processEvents();  // the windows paint
 }
 
-void closeMasterWindows() { windows().reset(); }
+void closeMasterWindows() {
+    shownWindows().reset();
+    releaseMasterSettingsWindows();
+    releaseMasterEqComp();
+    releaseMasterFx();
+}
+
+void stopMasterMidiPanelRedrawing() {
+    if (shownWindows() != nullptr && MasterMid_Win()) MasterMid().CMN_MSTmidi()->setUpdatesEnabled(false);
+}
 
 std::optional<std::string> shownMasterDiffers() {
-    if (!windows()) return std::nullopt;
-    for (const auto& [n, value] : windows()->shown.values) {
-        const std::optional<int> held = storeValue(n);
-        if (held != value)
-            return "master " + std::to_string(n) + ": a master window shows " + text(value) + " against " + text(held) +
-                   " in the store (changed without its announcement)";
+    const std::unique_ptr<ShownMasterWindows>& shown = shownWindows();
+    if (shown == nullptr) return std::nullopt;
+    QCoreApplication::processEvents();  // the windows paint what they were asked to
+    for (const auto& [where, panel] : shown->panels) {
+        if (panel->panel == nullptr) return where + " was closed";
+        if (std::optional<std::string> wrong = firstShownOtherwise(*panel, where, "layer")) return wrong;
+    }
+    for (const auto& [where, widget] : shown->widgets) {
+        if (widget->widget == nullptr) return where + " was closed";
+        if (std::optional<std::string> wrong = firstShownOtherwise(*widget, where, storeValue)) return wrong;
     }
     return std::nullopt;
 }

@@ -12,7 +12,9 @@
 #include <QRegion>
 
 #include <algorithm>
+#include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@ struct PaintedRow {
 class PaintedGrid final : public QObject {
 public:
     explicit PaintedGrid(int columns) : columns_(columns) {}
+    int columns() const { return columns_; }
 
     QPointer<Widgets::StsGridControl> grid;
     std::map<int, PaintedRow> rows;
@@ -77,5 +80,26 @@ private:
 
     int columns_;
 };
+
+// The first row the grid shows now that was not painted again since it came to stand for another
+// value, or whose painted texts differ from what the grid's host gives now, in words that name the
+// grid and what the host reads (`holder`); nothing when the screen shows what the host gives.
+inline std::optional<std::string> firstPaintedOtherwise(const PaintedGrid& painted, const std::string& grid,
+                                                        const std::string& holder) {
+    for (int row : painted.visibleRows()) {
+        const auto at = painted.rows.find(row);
+        const int value = painted.grid->model().rowValue(row);
+        if (at == painted.rows.end() || at->second.value != value)
+            return grid + " row " + std::to_string(row) + " stands for " + std::to_string(value) + " but was not painted again";
+        for (int column = 0; column < painted.columns(); ++column) {
+            const std::string held = painted.grid->host()->GetCaption(value, column).toStdString();
+            const std::string& shown = at->second.texts[static_cast<std::size_t>(column)];
+            if (shown != held)
+                return grid + " row " + std::to_string(row) + " (" + std::to_string(value) + ") column " +
+                       std::to_string(column) + " shows \"" + shown + "\" against \"" + held + "\" in " + holder;
+        }
+    }
+    return std::nullopt;
+}
 
 }  // namespace model_check

@@ -356,6 +356,8 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         modulationWindowAgreement(bench),
         commonPageAgreement(bench),
         layerWindowsAgreement(bench),
+        mixerAgreement(bench),
+        storedProgramsAgreement(bench),
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };

@@ -91,6 +91,8 @@ protected:
             model_check::closeModulationWindow(*shared.modulation);
             model_check::closeCommonPage(*shared.commonPage);
             model_check::closeLayerWindows(*shared.layerWindows);
+            model_check::closeKeyFollowers(*shared.keyFollowers);
+            model_check::closeStoredPrograms(*shared.stored);
             again();
             shared.savedDisagreement->reset();
             shared.lastEdit->reset();
@@ -98,6 +100,8 @@ protected:
             model_check::openModulationWindow(*shared.modulation);
             model_check::openCommonPage(*shared.commonPage);
             model_check::openLayerWindows(*shared.layerWindows);
+            model_check::openKeyFollowers(*shared.keyFollowers);
+            model_check::openStoredPrograms(*shared.stored);
         });
     }
 
@@ -206,24 +210,42 @@ TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
         << failures.front();
 }
 
-// The same of the windows kept open on the current channel's layer: the layer page's drawn panels,
-// or the organ-mode editor's, are no longer painted anew, so that what their screens show of a value
-// changed after stays as it was. The agreement reads the painted panels and names the window.
-TEST_F(ProgramModelCheck, ALayerWindowThatKeepsWhatItDrewFailsTheCheck) {
-    struct Fault {
-        const char* window;
-        void (*stop)(model_check::LayerWindowsShown&);
+// The same of the windows that follow each key, of the stored programs and of the windows kept open
+// on the current channel's layer: the mixer's panel, the program bank panel's grid, the layer page's
+// drawn panels or the organ-mode editor's are no longer painted anew, so that a value or a stored
+// program changed after stays as it was on screen. Each agreement reads the window's painted screen
+// and names it.
+TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
+    struct Case {
+        const char* fault;
+        void (*stop)(const model_check::ProgramBench&);
+        const char* agreement;
+        const char* window;  // the window the failure names, where the agreement reads more than one
     };
-    for (const Fault& fault : {Fault{"the layer page", model_check::stopLayerPageRedrawing},
-                               Fault{"the organ-mode editor", model_check::stopOrganEditorRedrawing}}) {
-        const std::vector<std::string> failures = failuresWith("layer window keeps what it drew", [fault](const auto& shared) {
-            fault.stop(*shared.layerWindows);
-            return std::string(fault.window) + " keeps what it drew\n";
+    const char* const layerWindows = "the layer page and the organ-mode editor show the store's values";
+    const Case cases[] = {
+        {"mixer keeps what it drew", [](const model_check::ProgramBench& b) { model_check::stopMixerRedrawing(*b.keyFollowers); },
+         "the mixer's strips show the store's common values", nullptr},
+        {"bank panel keeps what it painted",
+         [](const model_check::ProgramBench& b) { model_check::stopStoredProgramsPainting(*b.stored); },
+         "the program bank panel shows the stored programs as the store holds them", nullptr},
+        {"layer page keeps what it drew",
+         [](const model_check::ProgramBench& b) { model_check::stopLayerPageRedrawing(*b.layerWindows); }, layerWindows,
+         "the layer page, channel"},
+        {"organ-mode editor keeps what it drew",
+         [](const model_check::ProgramBench& b) { model_check::stopOrganEditorRedrawing(*b.layerWindows); }, layerWindows,
+         "the organ-mode editor, channel"},
+    };
+    for (const Case& c : cases) {
+        const std::vector<std::string> failures = failuresWith(c.fault, [&c](const auto& shared) {
+            c.stop(shared);
+            return std::string(c.fault) + "\n";
         });
-        ASSERT_FALSE(failures.empty()) << "the check passed over " << fault.window << " that keeps what it drew";
-        EXPECT_NE(failures.front().find("the layer page and the organ-mode editor show the store's values"), std::string::npos)
-            << failures.front();
-        EXPECT_NE(failures.front().find(std::string(fault.window) + ", channel"), std::string::npos) << failures.front();
+        ASSERT_FALSE(failures.empty()) << "the check passed over: " << c.fault;
+        EXPECT_NE(failures.front().find(c.agreement), std::string::npos) << failures.front();
+        if (c.window) {
+            EXPECT_NE(failures.front().find(c.window), std::string::npos) << failures.front();
+        }
     }
 }
 

@@ -7,9 +7,8 @@
 // parameter), or a whole program, layer or channel shown again. ShownCopies keeps what such windows
 // would show: each value read from the store at the start and read again only on an announcement that
 // names it. A value written beside the store's announcement stays stale in it and shows. The mixer's
-// strips and the controller sliders follow the change of each common key alone (and the mixer a
-// strip shown again), never a program shown again: their copy is kept apart, so that a whole
-// program announced cannot hide a common value changed without the announcement of its key.
+// strips and the controller sliders, which follow each common key alone, are read on their screens
+// (program_mixer_views.cpp).
 
 #include <algorithm>
 #include <cstddef>
@@ -114,22 +113,10 @@ std::string partName(Part part) {
     return "organ value";
 }
 
-std::uint64_t fingerprint(const ObjProgramClass& program) {
-    return program.DATA.empty() ? 0 : StoredObjects::HashOf(program.DATA) ^ program.DATA.size();
-}
-
-const ZR5Class* runStore() { return editState().ZR5OBJ; }
-
 }  // namespace
 
 struct ShownCopies {
     std::map<ShownCell, std::optional<int>> values;
-    // The common values as the windows that follow each key alone show them (the mixer's strips,
-    // the controller sliders): read again on the change of the key, or the mixer's strip of the
-    // channel shown again, never on a program shown again. A change announced as a whole program
-    // alone stays stale here and shows.
-    std::map<std::pair<int, int>, std::optional<int>> byKey;  // channel, common number
-    std::vector<std::uint64_t> stored;  // by program id
     // The drawbars the editor wrote (an edit, or a controller the instrument sent) since the
     // channel's organ block and table were last shown, by channel and number.
     std::set<std::pair<int, int>> writtenDrawbars;
@@ -154,21 +141,8 @@ struct ShownCopies {
             }
         }
     }
-    void readByKey(int channel, int number) {
-        for (int c = 0; c < kCheckedChannels; ++c) {
-            if (channel != kAny && channel != c) continue;
-            for (const int n : numbers(Part::Common)) {
-                if (number == kAny || number == n) byKey[{c, n}] = parameterStore().value(keyOf(Part::Common, c, 0, n));
-            }
-        }
-    }
     void readChannel(int channel) {
         for (const Part part : {Part::Common, Part::Layer, Part::Dsp, Part::Organ}) readNamed(part, channel, kAny, kAny);
-    }
-    void readStored(int id) {
-        const ZR5Class* store = runStore();
-        if (store == nullptr || id < 0 || static_cast<std::size_t>(id) >= stored.size()) return;
-        stored[static_cast<std::size_t>(id)] = fingerprint(std::as_const(store->Program)[id]);
     }
 };
 
@@ -177,12 +151,7 @@ std::shared_ptr<ShownCopies> makeShownCopies() { return std::make_shared<ShownCo
 void followFromNow(ShownCopies& shown) {
     shown.heard.clear();
     shown.values.clear();
-    shown.byKey.clear();
     for (int channel = 0; channel < kCheckedChannels; ++channel) shown.readChannel(channel);
-    shown.readByKey(kAny, kAny);
-    const ZR5Class* store = runStore();
-    shown.stored.assign(store != nullptr ? static_cast<std::size_t>(store->Program.lastId() + 1) : 0, 0);
-    for (std::size_t id = 0; id < shown.stored.size(); ++id) shown.readStored(static_cast<int>(id));
 
     ShownCopies* s = &shown;
     const auto follow = [&](Subject subject, std::function<void(const Change&)> read) {
@@ -191,9 +160,7 @@ void followFromNow(ShownCopies& shown) {
     // The changes of a key, as the pages redraw them.
     follow(Subject::ProgramCommon, [s](const Change& c) {
         s->readNamed(Part::Common, c.channel, kAny, c.parameter);
-        s->readByKey(c.channel, c.parameter);
     });
-    follow(Subject::MixerStrip, [s](const Change& c) { s->readByKey(c.channel, kAny); });
     follow(Subject::Layer, [s](const Change& c) { s->readNamed(Part::Layer, c.channel, c.layer, c.parameter); });
     follow(Subject::DspValue, [s](const Change& c) { s->readNamed(Part::Dsp, c.channel, c.layer, c.parameter); });
     follow(Subject::OrganParameter, [s](const Change& c) {
@@ -221,10 +188,6 @@ void followFromNow(ShownCopies& shown) {
         });
     }
     follow(Subject::CurrentChannel, [s](const Change& c) { s->readChannel(c.channel); });
-    // The windows that show stored objects follow the store's one announcement.
-    follow(Subject::StoredObject, [s](const Change& c) {
-        if (c.parameter == ObjectKinds::kKindProgram) s->readStored(c.value);
-    });
 }
 
 namespace {
@@ -264,27 +227,6 @@ Disagreement shownValues(const ShownCopies& shown) {
             return "channel " + std::to_string(channel) + (layered(part) ? " layer " + std::to_string(layer) : "") + ", " +
                    partName(part) + " " + std::to_string(number) + ": a window shows " + differ(value, held) +
                    " in the store (changed without its announcement)";
-    }
-    return std::nullopt;
-}
-
-Disagreement shownByKey(const ShownCopies& shown) {
-    for (const auto& [cell, value] : shown.byKey) {
-        const auto& [channel, number] = cell;
-        const std::optional<int> held = parameterStore().value(keyOf(Part::Common, channel, 0, number));
-        if (held != value)
-            return "channel " + std::to_string(channel) + ", common " + std::to_string(number) + ": the mixer's strip shows " +
-                   differ(value, held) + " in the store (changed without the announcement of its key)";
-    }
-    return std::nullopt;
-}
-
-Disagreement shownStored(const ShownCopies& shown) {
-    const ZR5Class* store = runStore();
-    if (store == nullptr) return std::nullopt;
-    for (std::size_t id = 0; id < shown.stored.size(); ++id) {
-        if (shown.stored[id] != fingerprint(std::as_const(store->Program)[static_cast<int>(id)]))
-            return "stored program " + std::to_string(id) + " changed without the store's announcement";
     }
     return std::nullopt;
 }
@@ -345,9 +287,6 @@ std::vector<Agreement> programViewAgreements(const ProgramBench& bench) {
     return {
         {"an edit in the key's range is the value the store holds", [bench] { return editTaken(bench); }},
         {"the windows show the store's values (each change announced)", [bench] { return shownValues(*bench.shown); }},
-        {"the windows that follow each key show the store's common values (each change announced by its key)",
-         [bench] { return shownByKey(*bench.shown); }},
-        {"the stored programs are as the store announced them", [bench] { return shownStored(*bench.shown); }},
         {"a drawbar's entry and organ block byte play its value", [bench] { return drawbarForms(*bench.shown); }},
     };
 }

@@ -24,6 +24,10 @@ namespace model_check {
 // The channels the sequences use: few, so that steps meet on the same programs.
 inline constexpr int kCheckedChannels = 3;
 
+// The program banks the steps that store programs use: the user programs from 1025 on (a bank of
+// 128 programs), and the one after them.
+inline constexpr int kFirstCheckedBank = (1025 - 1) / 128;
+
 // An edit a step made by a control or by the store's set: the key, the value, and what the store
 // held right after it (before any answer of the instrument came).
 struct ProgramEdit {
@@ -84,6 +88,26 @@ void closeLayerWindows(LayerWindowsShown& shown);
 void stopLayerPageRedrawing(LayerWindowsShown& shown);
 void stopOrganEditorRedrawing(LayerWindowsShown& shown);
 
+// The mixer, which follows each common key alone, as a user keeps it open
+// (program_mixer_views.cpp): its channel strips, each as its screen was last painted.
+struct KeyFollowersShown;
+std::shared_ptr<KeyFollowersShown> makeKeyFollowersShown();
+// Opens them afresh (a run's fresh start); closes them, before the run's state is brought back.
+void openKeyFollowers(KeyFollowersShown& shown);
+void closeKeyFollowers(KeyFollowersShown& shown);
+// The mixer's panel stops painting itself anew (a fault the check must find).
+void stopMixerRedrawing(KeyFollowersShown& shown);
+
+// The program bank panel as a user keeps it open (program_bank_views.cpp): the real panel listing
+// the first bank the steps store programs in, its grid's rows as it last painted them.
+struct StoredShown;
+std::shared_ptr<StoredShown> makeStoredShown();
+// Opens it afresh (a run's fresh start); closes it, before the run's state is brought back.
+void openStoredPrograms(StoredShown& shown);
+void closeStoredPrograms(StoredShown& shown);
+// The panel's grid stops painting itself anew (a fault the check must find).
+void stopStoredProgramsPainting(StoredShown& shown);
+
 // The source a layer of a channel's program in edit holds for a modulation destination, as the
 // modulation window names it (program_copies.cpp): the store's value of the layer's key (its DSP key
 // for a block source) named, or nothing for a layer whose block has not come or a key with no value.
@@ -105,6 +129,9 @@ struct ProgramBench {
     std::shared_ptr<ModulationShown> modulation = makeModulationShown();
     std::shared_ptr<CommonPageShown> commonPage = makeCommonPageShown();
     std::shared_ptr<LayerWindowsShown> layerWindows = makeLayerWindowsShown();
+
+    std::shared_ptr<KeyFollowersShown> keyFollowers = makeKeyFollowersShown();
+    std::shared_ptr<StoredShown> stored = makeStoredShown();
 };
 
 // Where a program read back from the file a program in edit was saved to differs from the
@@ -124,8 +151,7 @@ std::vector<StepKind> programWriteSteps(const ProgramBench& bench);
 
 // The agreements of what the windows would show and of the edits (program_views.cpp): an edit is the
 // value the store holds; every value the windows follow and every stored program was announced as it
-// is; every common value changed was announced by its key, for the windows that follow keys alone;
-// a drawbar's value and its byte in the organ block are one.
+// is; a drawbar's value and its byte in the organ block are one.
 std::vector<Agreement> programViewAgreements(const ProgramBench& bench);
 
 // Each copy of a program value the editor keeps, against the store: the common page's values, the
@@ -142,5 +168,12 @@ Agreement commonPageAgreement(const ProgramBench& bench);
 // The layer page's and the organ-mode editor's drawn panels, as their screens were last painted,
 // draw the value each of their controls' keys holds (program_layer_views.cpp).
 Agreement layerWindowsAgreement(const ProgramBench& bench);
+
+// The mixer's strips, as their screens were last painted, show the values the store holds for the
+// common keys they show (program_mixer_views.cpp).
+Agreement mixerAgreement(const ProgramBench& bench);
+// The program bank panel's grid, as it painted it, shows the stored programs of its bank as the
+// store holds them (program_bank_views.cpp).
+Agreement storedProgramsAgreement(const ProgramBench& bench);
 
 }  // namespace model_check

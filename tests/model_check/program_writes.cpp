@@ -160,11 +160,6 @@ std::string modulationSourceChosen(const ProgramBench& bench, const Action& a) {
            " source menu answered " + std::to_string(answer);
 }
 
-// The program banks the steps that store programs use (the user programs from 1025 on), and the
-// one after them, of 128 programs each.
-constexpr int kProgramsPerBank = 128;
-constexpr int kFirstCheckedBank = (1025 - 1) / kProgramsPerBank;
-
 // A program bank's menu "Initialize Bank", its question answered yes: the bank's stored programs
 // are emptied in the editor.
 std::string bankInitialized(const ProgramBench& bench, const Action& a) {

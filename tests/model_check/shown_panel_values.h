@@ -6,6 +6,10 @@
 // (drawnValueOf) is read for each visible control whose place the paint covered. A control drawn
 // anew and not painted since still shows the earlier picture, and so does one the panel did not
 // draw again after its value changed.
+//
+// ShownWidgetValues reads a widget that is not a drawn panel (a row of knobs, a button) the same
+// way: it names the places it shows values in, each with the widget's own record of the value it
+// last drew there, and a place takes that record when a paint covered it.
 
 #include <QEvent>
 #include <QObject>
@@ -13,7 +17,9 @@
 #include <QPointer>
 #include <QRect>
 #include <QRegion>
+#include <QWidget>
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -87,6 +93,71 @@ private:
         }
     }
 };
+
+class ShownWidgetValues final : public QObject {
+public:
+    // A place of the widget that shows value `number`, and the value the widget last drew there.
+    struct Place {
+        int number = 0;
+        QRect rect;
+        std::function<std::optional<int>()> drawn;
+    };
+
+    QPointer<QWidget> widget;
+    std::vector<Place> places;
+    std::map<int, int> shown;  // by number
+
+    // Follows the widget's paints from now; the widget is asked to paint whole.
+    void follow(QWidget& w, std::vector<Place> shownPlaces) {
+        forget();
+        widget = &w;
+        places = std::move(shownPlaces);
+        w.installEventFilter(this);
+        w.update();
+    }
+    void forget() {
+        if (widget != nullptr) widget->removeEventFilter(this);
+        widget = nullptr;
+        places.clear();
+        shown.clear();
+    }
+    // The part of a place the screen can show: empty while the widget is hidden or it is covered.
+    QRegion placeOf(const Place& place) const {
+        if (widget == nullptr || !widget->isVisible()) return {};
+        return widget->visibleRegion().intersected(place.rect);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != widget || event->type() != QEvent::Paint) return false;
+        const QRegion region = static_cast<QPaintEvent&>(*event).region();
+        static_cast<QObject*>(widget.data())->event(event);  // the widget paints first
+        for (const Place& place : places) {
+            const QRegion at = placeOf(place);
+            if (at.isEmpty() || region.intersected(at) != at) continue;
+            if (const std::optional<int> drawn = place.drawn()) shown[place.number] = *drawn;
+        }
+        return true;
+    }
+};
+
+// The first place of the widget the screen can show whose value is not what `held` gives for its
+// number (nothing: no value to show), in words that begin with `where`.
+inline std::optional<std::string> firstShownOtherwise(const ShownWidgetValues& widget, const std::string& where,
+                                                      const std::function<std::optional<int>(int)>& held) {
+    for (const ShownWidgetValues::Place& place : widget.places) {
+        if (widget.placeOf(place).isEmpty()) continue;
+        const std::optional<int> value = held(place.number);
+        if (!value) continue;
+        const std::string control = where + ", control " + std::to_string(place.number);
+        const auto shown = widget.shown.find(place.number);
+        if (shown == widget.shown.end()) return control + " was not painted";
+        if (shown->second != *value)
+            return control + " shows " + std::to_string(shown->second) + " against " + std::to_string(*value) +
+                   " in the store (changed and not drawn, or not painted since)";
+    }
+    return std::nullopt;
+}
 
 // The first visible control of the panel that shows another value than the store holds for it, or
 // that was drawn for another zone or layer (`drawnFor`: what the panel's values are of) than the

@@ -80,8 +80,11 @@ void MasterEqCompWindow::Par_SetValueM(int n) {
         QPainter bgh(&BUFF);
         bgh.drawImage(d->Left, d->Top, *image);
     }
-    const QSize size = Skin::naturalSize(*image);
-    update(d->Left, d->Top, size.width(), size.height());
+    const QRect place(QPoint(d->Left, d->Top), Skin::naturalSize(*image));
+    update(place);
+    // The EQ bar lies over these places and shows the same controls: it paints them again too, from
+    // their values now.
+    bar_->update(place.translated(-bar_->pos()));
 }
 
 // Made once, at the first paint: the window is not resizable.

@@ -49,7 +49,8 @@ public:
     // MasterEqCompView.
     void PanelSetValueM(int n) override;
     void UpdateMe() override;
-    // Draws control n into the window's own buffer from its value and repaints its rectangle.
+    // Draws control n into the window's own buffer from its value and repaints its rectangle, and
+    // the EQ bar's over it (the bar shows 282 and 283 at the same places).
     void Par_SetValueM(int n);
 
 protected:

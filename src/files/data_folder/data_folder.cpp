@@ -245,10 +245,12 @@ std::string notTaken(const DataFile& file, const Scanned& scanned, const RecordI
 }
 
 // Loads one kind from its file; answers what went wrong, or the empty text. What a factory set
-// loaded in its place could not load is added to `factory`. The file is read in chunks, so a large
-// file's text is never held whole while the objects are made: once to index its records, handing
-// them to their objects as they come when the kind holds none yet, and again for the records left
-// (a file that one chunk holds is read from the disk once). `chunks` is the file opened, or nothing
+// loaded in its place could not load is added to `factory`. The file is mapped where the system
+// lends it (platform/data/lent_file.h): the objects then keep their bytes where the mapping holds
+// them, and nothing of the file is copied. Otherwise it is read in chunks, so a large file's text is
+// never held whole while the objects are made. Either way it is read once to index its records,
+// handing them to their objects as they come when the kind holds none yet, and again for the
+// records left (a file that one chunk holds is read from the disk once). `chunks` is the file opened, or nothing
 // when it could not be opened; the index's working memory comes from `working`.
 std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>& chunks, ZR5Class& store,
                      platform::Outcome& factory, std::pmr::memory_resource* working) {
@@ -257,6 +259,7 @@ std::string loadFile(const DataFile& file, std::optional<platform::ChunkedFile>&
     RecordIndex index = bankIndex(file.kind, working);
     Loader::IndexedLoad load = loadOf(file, store);
     std::optional<Scanned> scanned;
+    if (chunks) chunks->lend();  // the objects keep their bytes where the file's mapping holds them
     if (chunks) scanned = scanFile(*chunks, index, load);
     const bool unreadable = error || (exists && !scanned);
     if (unreadable) load.takeBack();

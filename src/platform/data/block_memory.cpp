@@ -6,7 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <new>
+#include <utility>
 #include <vector>
+
+#include "platform/data/lent_file.h"
 
 namespace platform {
 
@@ -73,6 +76,8 @@ void BlockMemory::release() {
     for (const Block& block : blocks_) ::munmap(block.start, block.mapped);
     blocks_.clear();
     givenBack_.clear();
+    lent_.clear();
+    placed_ = nullptr;
     next_ = end_ = nullptr;
     mapped_ = 0;
     nextBlock_ = 0;
@@ -122,8 +127,23 @@ void BlockMemory::reserveTogether(const std::vector<Request>& requests) {
     }
 }
 
+bool BlockMemory::placeNextAt(const void* at, std::size_t bytes) {
+    if (bytes == 0) return false;
+    // The files it keeps first: the records of a load lie in the file it took the last from.
+    const auto kept = std::find_if(lent_.rbegin(), lent_.rend(), [&](const auto& f) { return f->holds(at, bytes); });
+    if (kept == lent_.rend()) {
+        std::shared_ptr<LentFile> file = LentFile::holding(at, bytes);
+        if (!file) return false;
+        lent_.push_back(std::move(file));
+    }
+    placed_ = const_cast<void*>(at);
+    placedBytes_ = bytes;
+    return true;
+}
+
 void* BlockMemory::do_allocate(std::size_t bytes, std::size_t alignment) {
     bytes = std::max<std::size_t>(bytes, 1);
+    if (placed_ != nullptr && bytes == placedBytes_) return std::exchange(placed_, nullptr);
     if (!givenBack_.empty()) {  // a load gives nothing back
         const auto kept = givenBack_.find(bytes);
         if (kept != givenBack_.end() && !kept->second.empty()) {

@@ -8,15 +8,22 @@
 // A buffer given back is kept for the next request of exactly its size (the objects of one kind come
 // in few sizes); the rest is only given back with release() or the destruction. Not thread safe: one
 // thread uses it, as one thread uses the store.
+//
+// The bytes handed out may also be the place in a lent file (lent_file.h) where they lie: a buffer
+// that takes bytes lying there keeps them in place, and the memory keeps the file mapped until
+// release().
 
 #include <cstddef>
+#include <memory>
 #include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
 namespace platform {
 
-class BlockMemory : public std::pmr::memory_resource {
+class LentFile;
+
+class BlockMemory final : public std::pmr::memory_resource {
 public:
     BlockMemory() = default;
     BlockMemory(const BlockMemory&) = delete;
@@ -35,8 +42,13 @@ public:
         std::size_t bytes;
     };
     static void reserveTogether(const std::vector<Request>& requests);
-    // Gives every block back; nothing handed out may be used after it.
+    // Gives every block back (and every lent file it kept); nothing handed out may be used after it.
     void release();
+
+    // The next allocation of exactly `bytes` bytes is the place [at, at + bytes) of the lent file
+    // that holds it, which the memory keeps mapped from now on: the buffer allocated takes those
+    // bytes without copying them. False, and nothing changes, when no lent file holds them.
+    bool placeNextAt(const void* at, std::size_t bytes);
 
     // What the blocks hold, handed out or not, in bytes.
     std::size_t mapped() const { return mapped_; }
@@ -64,6 +76,9 @@ private:
     std::size_t mapped_ = 0;
     std::size_t nextBlock_ = 0;  // the size of the next block made without a reservation
     std::unordered_map<std::size_t, std::vector<void*>> givenBack_;  // by size
+    std::vector<std::shared_ptr<LentFile>> lent_;        // the files some of its bytes lie in
+    void* placed_ = nullptr;                             // the next allocation of placedBytes_, if any
+    std::size_t placedBytes_ = 0;
 };
 
 }  // namespace platform

@@ -4,6 +4,10 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <typeinfo>
+
+#include "platform/data/block_memory.h"
+#include "platform/data/lent_file.h"
 
 namespace platform {
 
@@ -30,6 +34,12 @@ void writeUnsigned(std::uint8_t* p, std::size_t width, std::uint32_t value, Byte
         p[index] = static_cast<std::uint8_t>(value & 0xFF);
         value >>= 8;
     }
+}
+
+// The block memory a buffer keeps its bytes in; nothing for any other memory (a type test, not a
+// cast: a load asks it for every object).
+BlockMemory* blockMemoryOf(std::pmr::memory_resource* memory) {
+    return typeid(*memory) == typeid(BlockMemory) ? static_cast<BlockMemory*>(memory) : nullptr;
 }
 
 }  // namespace
@@ -146,7 +156,17 @@ void ByteBuffer::append(const ByteBuffer& other) {
     bytes_.insert(bytes_.end(), other.bytes_.begin(), other.bytes_.end());
 }
 
+bool ByteBuffer::takeInPlace(std::string_view bytes) {
+    BlockMemory* memory = blockMemoryOf(bytes_.get_allocator().resource());
+    if (memory == nullptr || !memory->placeNextAt(bytes.data(), bytes.size())) return false;
+    Bytes taken(bytes_.get_allocator());
+    taken.resize(bytes.size());  // allocated where the bytes lie, and left as they are
+    bytes_ = std::move(taken);   // one memory: the bytes move, none is copied
+    return true;
+}
+
 void ByteBuffer::assign(std::string_view bytes) {
+    if (!bytes.empty() && LentFile::anyLent() && takeInPlace(bytes)) return;
     const auto* first = reinterpret_cast<const std::uint8_t*>(bytes.data());
     bytes_.assign(first, first + bytes.size());
 }

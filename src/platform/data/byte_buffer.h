@@ -9,7 +9,8 @@
 // its owner's (keepBytesIn: a store keeps its objects' bytes in its own blocks). Such a buffer
 // keeps its memory through every assignment, and it never hands its bytes to another buffer: a
 // copy of it, or a buffer moved out of it, holds its bytes in ordinary memory, so no buffer outlives
-// the memory its bytes are in.
+// the memory its bytes are in. Assigned bytes that lie in a lent file (lent_file.h), a buffer kept in
+// a block memory takes where they lie, without copying them (block_memory.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -19,6 +20,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -36,6 +38,32 @@ private:
     std::size_t offset_;
     std::size_t width_;
     std::size_t size_;
+};
+
+// The allocator of a buffer's bytes: a polymorphic one whose bytes made without a value are left as
+// they are, so that a buffer can take bytes that already lie where its memory places them (every
+// other way of making bytes gives them a value).
+template <class T>
+class KeepingAllocator : public std::pmr::polymorphic_allocator<T> {
+public:
+    using std::pmr::polymorphic_allocator<T>::polymorphic_allocator;
+    KeepingAllocator() = default;
+    template <class U>
+    KeepingAllocator(const KeepingAllocator<U>& other) noexcept : std::pmr::polymorphic_allocator<T>(other.resource()) {}
+
+    template <class U>
+    void construct(U* p) noexcept {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        std::pmr::polymorphic_allocator<T>::construct(p, std::forward<Args>(args)...);
+    }
+    KeepingAllocator select_on_container_copy_construction() const { return KeepingAllocator(); }
+    template <class U>
+    bool operator==(const KeepingAllocator<U>& other) const noexcept {
+        return *this->resource() == *other.resource();
+    }
 };
 
 class ByteBuffer {
@@ -104,7 +132,7 @@ public:
     void append(std::string_view bytes);
 
     std::string toString() const;  // all bytes as a byte string
-    using Bytes = std::pmr::vector<std::uint8_t>;
+    using Bytes = std::vector<std::uint8_t, KeepingAllocator<std::uint8_t>>;
     const Bytes& bytes() const { return bytes_; }
     const std::uint8_t* data() const { return bytes_.data(); }
     Bytes::const_iterator begin() const { return bytes_.begin(); }
@@ -114,6 +142,9 @@ public:
 
 private:
     void check(std::size_t offset, std::size_t width) const;
+    // Takes bytes lying in a lent file where they lie, when the buffer's memory can place them
+    // there; false when it cannot (nothing changes).
+    bool takeInPlace(std::string_view bytes);
 
     Bytes bytes_;
     ByteOrder order_ = ByteOrder::BigEndian;

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/data/lent_file.h"
 #include "platform/data/read_fully.h"
 
 namespace platform {
@@ -30,7 +31,8 @@ ChunkedFile::ChunkedFile(ChunkedFile&& other) noexcept
       capacity_(std::exchange(other.capacity_, 0)),
       atStart_(other.atStart_),
       whole_(other.whole_),
-      held_(std::exchange(other.held_, false)) {}
+      held_(std::exchange(other.held_, false)),
+      lent_(std::move(other.lent_)) {}
 
 ChunkedFile& ChunkedFile::operator=(ChunkedFile&& other) noexcept {
     if (this != &other) {
@@ -42,6 +44,7 @@ ChunkedFile& ChunkedFile::operator=(ChunkedFile&& other) noexcept {
         atStart_ = other.atStart_;
         whole_ = other.whole_;
         held_ = std::exchange(other.held_, false);
+        lent_ = std::move(other.lent_);
     }
     return *this;
 }
@@ -50,7 +53,16 @@ ChunkedFile::~ChunkedFile() {
     if (fd_ >= 0) ::close(fd_);
 }
 
+bool ChunkedFile::lend() {
+    if (!lent_ && fd_ >= 0) lent_ = LentFile::map(fd_, size_);
+    return lent_ != nullptr;
+}
+
 bool ChunkedFile::read(std::size_t overlap, const std::function<void(const Chunk&)>& visit) {
+    if (lent_) {
+        visit({lent_->bytes(), 0, true});
+        return true;
+    }
     if (held_) {
         visit({std::string_view(buffer_.get(), whole_), 0, true});
         return true;

@@ -17,6 +17,8 @@
 
 namespace platform {
 
+class LentFile;
+
 class ChunkedFile {
 public:
     // Bytes a chunk holds at most, besides the bytes it repeats from the chunk before; a smaller
@@ -50,6 +52,11 @@ public:
     // The file's size when it was opened.
     std::size_t size() const { return size_; }
 
+    // From now on the readings hand the file's bytes where a private mapping of it holds them (see
+    // lent_file.h), the whole file in one chunk; false, and nothing changes, when it cannot be
+    // mapped so.
+    bool lend();
+
 private:
     ChunkedFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
 
@@ -60,6 +67,7 @@ private:
     bool atStart_ = true;      // nothing was read since the file was opened
     std::size_t whole_ = 0;    // with held_: the buffer holds the whole file, this many bytes
     bool held_ = false;
+    std::shared_ptr<LentFile> lent_;
 };
 
 }  // namespace platform

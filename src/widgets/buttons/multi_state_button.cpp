@@ -50,6 +50,7 @@ void ButtonComClass::drawPicture(QPainter& g, bool pressed) const {
 
 void ButtonComClass::paintEvent(QPaintEvent* /*event*/) {
     QPainter g(this);
+    drawnValue_ = Value;
     if (mDown) {
         PicDn(g);
     } else {

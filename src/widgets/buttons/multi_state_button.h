@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <optional>
 #include <string>
 
 class QPainter;
@@ -37,6 +38,9 @@ public:
     void PicUp(QPainter& g);
     // The pressed picture at (0, 0); ValueLabel is kept.
     void PicDn(QPainter& g) const;
+    // The choice the button's last paint drew (pressed or released); nothing before its first
+    // paint. A test reads it to know what the screen shows.
+    std::optional<int> drawnValue() const { return drawnValue_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -45,4 +49,6 @@ protected:
 
 private:
     void drawPicture(QPainter& g, bool pressed) const;
+
+    std::optional<int> drawnValue_;
 };

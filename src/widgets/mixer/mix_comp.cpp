@@ -108,6 +108,21 @@ void MixComp::PaintMe_ZR5() {
     ValueCaption(2, model_.Par_Top[kGainSlider] + model_.SliderZone + 1, model_.Caption[kGainSlider], false);
     for (const int i : {kInsertChain, kAux1Chain, kAux2Chain})
         ValueFXCaption(model_.Par_Left[at(i)], model_.Par_Top[at(i)], model_.Caption[at(i)], false);
+    for (int i = 0; i < kStripControls; ++i) drawn(i);
+}
+
+std::optional<int> MixComp::drawnValueOf(int index) const {
+    if (index < 0 || index >= kStripControls) return std::nullopt;
+    return drawnValues_[at(index)];
+}
+
+QRect MixComp::placeOf(int index) const {
+    if (index < 0 || index >= kStripControls) return {};
+    const QPoint spot(model_.Par_Left[at(index)], model_.Par_Top[at(index)]);
+    if (model_.isChainField(index)) return {spot, Skin::naturalSize(ValFxPic)};
+    if (model_.CntType[at(index)] == kKindKnob) return {spot, QSize(50, 50)};
+    if (model_.CntType[at(index)] == kKindSlider) return rectOf(spot, mixerPicture("Suv_Area"));
+    return rectOf(pictureSpot(index), mixerPicture(pictureOf(index, false)));
 }
 
 void MixComp::ValueCaption(int x, int y, const std::string& text, bool refresh) {
@@ -145,6 +160,7 @@ void MixComp::reDrawRect(int x, int y, int width, int height, bool /*erase*/) {
 
 void MixComp::RedrawControl(int index) {
     if (BUFF.isNull()) return;  // the first paint draws everything
+    drawn(index);
     if (model_.isChainField(index)) {
         ValueFXCaption(model_.Par_Left[at(index)], model_.Par_Top[at(index)], model_.Caption[at(index)], true);
         return;
@@ -154,7 +170,8 @@ void MixComp::RedrawControl(int index) {
             QPainter g(&BUFF);
             drawKnob(g, index);
         }
-        reDrawRect(model_.Par_Left[at(index)], model_.Par_Top[at(index)], 50, 50, false);
+        const QRect knob = placeOf(index);
+        reDrawRect(knob.x(), knob.y(), knob.width(), knob.height(), false);
         ValueCaption(2, model_.Par_Top[at(index)] + 46, model_.Caption[at(index)], true);
         return;
     }
@@ -165,16 +182,15 @@ void MixComp::RedrawControl(int index) {
         }
         const int left = model_.Par_Left[at(index)];
         const int top = model_.Par_Top[at(index)];
-        const QRect track = rectOf({left, top}, mixerPicture("Suv_Area"));
+        const QRect track = placeOf(index);
         const QRect thumb = rectOf({left, top + model_.KnobIndex[at(index)]}, mixerPicture("Suv_Thumb"));
         reDrawRect(track.x(), track.y(), track.width(), track.height(), false);
         reDrawRect(thumb.x(), thumb.y(), thumb.width(), thumb.height(), false);
         ValueCaption(2, top + model_.SliderZone + 1, model_.Caption[at(index)], true);
         return;
     }
-    const QImage& picture = mixerPicture(pictureOf(index, false));
-    QPainter(&BUFF).drawImage(pictureSpot(index), picture);
-    const QRect area = rectOf(pictureSpot(index), picture);
+    QPainter(&BUFF).drawImage(pictureSpot(index), mixerPicture(pictureOf(index, false)));
+    const QRect area = placeOf(index);
     reDrawRect(area.x(), area.y(), area.width(), area.height(), false);
 }
 

@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QWidget>
 
+#include <array>
+#include <optional>
 #include <string>
 
 #include "widgets/mixer/mix_comp_model.h"
@@ -30,6 +32,13 @@ public:
     virtual void reDrawRect(int x, int y, int width, int height, bool erase);
 
     const QImage& buffer() const { return BUFF; }
+    // The value a control's picture was last drawn into the buffer with; nothing before its first
+    // drawing. A test reads it as the strip paints to know what the screen shows, which the model's
+    // values (set before any drawing) cannot tell.
+    std::optional<int> drawnValueOf(int index) const;
+    // The place of a control's picture (a knob's frame, the slider's track, a chain field, a button):
+    // what a redraw of the control asks to repaint, beside a value caption.
+    QRect placeOf(int index) const;
     // The source rectangle of a knob frame in its film strip.
     static QRect knobFrameSource(int frame) { return {51 * frame, 0, 50, 50}; }
 
@@ -50,6 +59,7 @@ private:
     void drawKnob(QPainter& g, int index);
     void drawSlider(QPainter& g);
     void refreshNow(const QRect& area);
+    void drawn(int index) { drawnValues_[static_cast<std::size_t>(index)] = model_.Par_Value[static_cast<std::size_t>(index)]; }
 
     MixCompModel model_;
     QImage BUFF;
@@ -59,6 +69,7 @@ private:
     int gHeight = 0;
     bool bufferOnly_ = false;  // an immediate refresh shows the buffer as it stands
     bool pressTaken_ = false;
+    std::array<std::optional<int>, kStripControls> drawnValues_{};
 };
 
 }  // namespace Widgets::Mixer

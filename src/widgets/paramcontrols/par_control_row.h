@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QWidget>
 
+#include <optional>
+
 #include "widgets/paramcontrols/shared/par_control_row_model.h"
 #include "widgets/pickers/picker_target.h"
 
@@ -39,6 +41,10 @@ public:
     QImage labPicture() const;
     // The off-screen picture of the whole row as the last paint left it.
     const QImage& buffer() const { return BUFF; }
+    // The value control i's strip was last drawn into the picture with (its knob or slider and its
+    // value text); nothing before its first drawing. A test reads it as the row paints to know what
+    // the screen shows.
+    std::optional<int> drawnValueOf(int i) const;
 
     // Painting into the off-screen picture's surface.
     void PaintBack(QPainter& g);
@@ -92,6 +98,7 @@ private:
     void init_BUFF();
 
     QImage BUFF;
+    Cells<std::optional<int>> drawnValues_{};
     int gwidth = 0;
     int gHeight = 0;
     QImage hostLabP_;

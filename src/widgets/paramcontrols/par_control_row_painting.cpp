@@ -4,6 +4,9 @@
 
 #include <QPainter>
 
+#include <cstddef>
+#include <optional>
+
 #include "params/control/control_face_look.h"
 #include "widgets/paramcontrols/par_control_row.h"
 #include "widgets/paramcontrols/shared/control_painting_tools.h"
@@ -45,6 +48,7 @@ void ParControlRow::PaintBack(QPainter& g) {
 
 void ParControlRow::Repaint(QPainter& g, int i) {
     SetCaption(g, i, Caption);
+    if (isControl(i)) drawnValues_[static_cast<std::size_t>(i)] = mValue[static_cast<std::size_t>(i)];
     const std::string& text = ValueLabel[static_cast<std::size_t>(i)];
     const int chain = FXVal[static_cast<std::size_t>(i)];
     switch (CntType) {
@@ -65,6 +69,10 @@ void ParControlRow::Repaint(QPainter& g, int i) {
             break;
         default: break;
     }
+}
+
+std::optional<int> ParControlRow::drawnValueOf(int i) const {
+    return isControl(i) ? drawnValues_[static_cast<std::size_t>(i)] : std::nullopt;
 }
 
 void ParControlRow::SetCaption(QPainter& g, int i, const std::string& text) {
