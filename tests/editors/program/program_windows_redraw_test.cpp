@@ -244,6 +244,35 @@ TEST_F(ProgramWindowsRedrawTest, TheLayerPageShowsTheProgramWideRowsOfACommonBlo
     }
 }
 
+// The program-wide rows' controls serve every channel: a program that arrives on another channel,
+// its Globals switch on, leaves the layer page's own ASR 2 rows drawn and edited; once that channel
+// is current, the page shows its program-wide rows.
+TEST_F(ProgramWindowsRedrawTest, TheLayerPageShowsTheProgramWideRowsOfTheChannelItShows) {
+    namespace pc = program_common_parameters;
+    constexpr int kOther = kChannel + 1;
+    constexpr int kLayerAsr2 = 91;
+    LayerPageWin& page = openLayerPage();
+    CommonPanelCanvas& asr = *page.panel(Panel::Asr);
+    ProgramDisplay::Display_Common(kChannel);  // the page's program, its switch off
+    ZR5ProgClass& other = *editState().ZR5EDIT[kOther];
+    other.SetCommonElement(test_seam::key, pc::kGlobals, 1);
+    other.GlobalsON.write(test_seam::key) = true;
+    ProgramDisplay::Display_Common(kOther);
+
+    const StSVirPRGCont& row = *New_ProgramModule::layerControl(kLayerAsr2);
+    const int value = parameterState().PRG_LAY[kChannel][kLayer][kLayerAsr2] == row.Min ? row.Min + 1 : row.Min;
+    (void)parameterStore().set(Layer_Module::LayerKey(kChannel, kLayer, kLayerAsr2), value);
+    (void)asr.buffer();
+    const auto drawn = asr.drawnValueOf(ProgramCommonPanels::layerEntry(kLayerAsr2));
+    ASSERT_TRUE(drawn) << "the layer's ASR 2 row is drawn";
+    EXPECT_EQ(drawn->value, value);
+
+    editState().CUR_CHANNEL = kOther;
+    page.DisplayLayer();
+    (void)asr.buffer();
+    EXPECT_TRUE(asr.drawnValueOf(ProgramCommonPanels::commonEntry(61))) << "the program's ASR 2 row is drawn";
+}
+
 // A common value of the controller group is drawn once on the slider panel; it used to be drawn by
 // two routes, the store's announcement and a second subject sent after the edit.
 TEST_F(ProgramWindowsRedrawTest, TheControllerSlidersRedrawTheirValueOnce) {
