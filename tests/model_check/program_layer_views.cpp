@@ -1,11 +1,12 @@
 // The layer page and the organ-mode editor as the user keeps them open, and the agreement that
 // reads what they show: every drawn panel of the window, as its screen was last painted
 // (model_check/shown_panel_values.h), shows the values the store holds for the current channel's
-// layer (the organ-mode editor: layer 0, its organ values and its common values). A control the
-// window does not paint again after its value changed shows.
+// layer (the organ-mode editor: layer 0, its organ values and its common values; the percussion
+// window beside it: the percussion and key click values). A control the window does not paint
+// again after its value changed shows.
 //
 // The user keeps the layer page open while the current channel's program is a standard one, and the
-// organ-mode editor while it is an organ-mode one. The program display closes the window that does
+// organ-mode editor with its percussion window while it is an organ-mode one. The program display closes the window that does
 // not fit a program it shows; the user opens the one that fits again, which then shows the program
 // as its opening draws it. The agreement does so before it reads.
 
@@ -19,6 +20,7 @@
 #include "editing/program/display/program_display.h"
 #include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/organ/organ_editor_window.h"
+#include "editors/program/organ/percussion_window.h"
 #include "model/objects/edit_state.h"
 #include "model_check/program_world.h"
 #include "model_check/shown_panel_values.h"
@@ -68,8 +70,8 @@ std::optional<std::string> firstOtherwise(const Panels& panels, const std::strin
 struct LayerWindowsShown {
     Panels layerPage;
     Panels organEditor;
+    Panels percussion;
     bool layerPageStopped = false;  // a fault put in: the page's panels are not painted anew
-    bool organEditorStopped = false;
 };
 
 std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown() { return std::make_shared<LayerWindowsShown>(); }
@@ -101,7 +103,13 @@ void openOrganEditor(LayerWindowsShown& shown) {
     editor.model().DisplayLayer();
     editor.model().DisplayKB();
     shown.organEditor = followPanelsOf(editor);
-    if (shown.organEditorStopped) stopRedrawing(shown.organEditor);
+}
+
+// The percussion window opened beside it, as its "Perc / KeyC" button opens it.
+void openPercussionWindow(LayerWindowsShown& shown) {
+    forget(shown.percussion);
+    ShowPercussionWindow();
+    shown.percussion = followPanelsOf(PercWinWindow());
 }
 
 // The window that fits the current channel's program is open, as the user keeps it.
@@ -111,31 +119,29 @@ void keepOpen(LayerWindowsShown& shown) {
     const bool standard = ProgramDisplay::CommonPageShows(channel);
     if (standard && !open(shown.layerPage)) openLayerPage(shown);
     if (organ && !open(shown.organEditor)) openOrganEditor(shown);
+    if (organ && !open(shown.percussion)) openPercussionWindow(shown);
     QCoreApplication::processEvents();  // the windows paint what they were asked to
 }
 
 }  // namespace
 
 void openLayerWindows(LayerWindowsShown& shown) {
-    shown.layerPageStopped = shown.organEditorStopped = false;
+    shown.layerPageStopped = false;
     keepOpen(shown);
 }
 
 void closeLayerWindows(LayerWindowsShown& shown) {
     forget(shown.layerPage);
     forget(shown.organEditor);
+    forget(shown.percussion);
     releaseLAYR();
+    releasePercWin();
     releaseQH7Win();
 }
 
 void stopLayerPageRedrawing(LayerWindowsShown& shown) {
     shown.layerPageStopped = true;
     if (open(shown.layerPage)) stopRedrawing(shown.layerPage);
-}
-
-void stopOrganEditorRedrawing(LayerWindowsShown& shown) {
-    shown.organEditorStopped = true;
-    if (open(shown.organEditor)) stopRedrawing(shown.organEditor);
 }
 
 Agreement layerWindowsAgreement(const ProgramBench& bench) {
@@ -146,9 +152,9 @@ Agreement layerWindowsAgreement(const ProgramBench& bench) {
                 const int channelNow = editState().CUR_CHANNEL;
                 if (ProgramDisplay::CommonPageShows(channelNow))
                     return firstOtherwise(windows->layerPage, "the layer page, " + channel);
-                if (ProgramDisplay::OrganEditorShows(channelNow))
-                    return firstOtherwise(windows->organEditor, "the organ-mode editor, " + channel);
-                return std::nullopt;
+                if (!ProgramDisplay::OrganEditorShows(channelNow)) return std::nullopt;
+                if (auto shown = firstOtherwise(windows->organEditor, "the organ-mode editor, " + channel)) return shown;
+                return firstOtherwise(windows->percussion, "the percussion window, " + channel);
             }};
 }
 

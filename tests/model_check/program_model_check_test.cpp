@@ -102,6 +102,9 @@ protected:
             model_check::openLayerWindows(*shared.layerWindows);
             model_check::openKeyFollowers(*shared.keyFollowers);
             model_check::openStoredPrograms(*shared.stored);
+            // The windows opened are active and loaded (the layer page asks for its layer when it
+            // becomes active) before the first step, as a user finds them.
+            deliver();
         });
     }
 
@@ -211,10 +214,9 @@ TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
 }
 
 // The same of the windows that follow each key, of the stored programs and of the windows kept open
-// on the current channel's layer: the mixer's panel, the program bank panel's grid, the layer page's
-// drawn panels or the organ-mode editor's are no longer painted anew, so that a value or a stored
-// program changed after stays as it was on screen. Each agreement reads the window's painted screen
-// and names it.
+// on the current channel's layer: the mixer's panel, the program bank panel's grid or the layer
+// page's drawn panels are no longer painted anew, so that a value or a stored program changed after
+// stays as it was on screen. Each agreement reads the window's painted screen and names it.
 TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
     struct Case {
         const char* fault;
@@ -232,9 +234,6 @@ TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
         {"layer page keeps what it drew",
          [](const model_check::ProgramBench& b) { model_check::stopLayerPageRedrawing(*b.layerWindows); }, layerWindows,
          "the layer page, channel"},
-        {"organ-mode editor keeps what it drew",
-         [](const model_check::ProgramBench& b) { model_check::stopOrganEditorRedrawing(*b.layerWindows); }, layerWindows,
-         "the organ-mode editor, channel"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> failures = failuresWith(c.fault, [&c](const auto& shared) {

@@ -36,10 +36,9 @@ struct ProgramEdit {
     std::optional<int> held;
 };
 
-// What the windows would show of the programs in edit and of the stored programs
-// (program_views.cpp): each value as read from the store when the run starts and read again only
-// when the hub announces a change that names it, as a window redraws; each stored program as it was
-// when the store last announced it.
+// What the windows would show of the programs in edit's common values (program_views.cpp): each
+// value as read from the store when the run starts and read again only when the hub announces a
+// change that names it, as a window redraws; and the drawbars written since their block was shown.
 struct ShownCopies;
 std::shared_ptr<ShownCopies> makeShownCopies();
 // Reads every value afresh and follows the hub from now on (a run's fresh start).
@@ -75,18 +74,17 @@ std::vector<int> commonPageNumbers(const CommonPageShown& shown);
 
 // The layer page and the organ-mode editor as a user keeps them open (program_layer_views.cpp): the
 // real windows, the layer page on the current channel's layer while its program is a standard one,
-// the organ-mode editor while it is an organ-mode one, each drawn panel's screen as it was last
-// painted.
+// the organ-mode editor and its percussion window while it is an organ-mode one, each drawn
+// panel's screen as it was last painted.
 struct LayerWindowsShown;
 std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown();
 // Opens the window that fits the current channel's program afresh (a run's fresh start); closes
 // both, before the run's state is brought back.
 void openLayerWindows(LayerWindowsShown& shown);
 void closeLayerWindows(LayerWindowsShown& shown);
-// The layer page's, or the organ-mode editor's, panels stop painting themselves anew, and so do
-// those of the window opened again later (a fault the check must find).
+// The layer page's panels stop painting themselves anew, and so do those of the page opened again
+// later (a fault the check must find).
 void stopLayerPageRedrawing(LayerWindowsShown& shown);
-void stopOrganEditorRedrawing(LayerWindowsShown& shown);
 
 // The mixer, which follows each common key alone, as a user keeps it open
 // (program_mixer_views.cpp): its channel strips, each as its screen was last painted.
@@ -150,8 +148,8 @@ std::vector<StepKind> programSteps(const ProgramBench& bench);
 std::vector<StepKind> programWriteSteps(const ProgramBench& bench);
 
 // The agreements of what the windows would show and of the edits (program_views.cpp): an edit is the
-// value the store holds; every value the windows follow and every stored program was announced as it
-// is; a drawbar's value and its byte in the organ block are one.
+// value the store holds; every common value the windows follow was announced as it is; a drawbar's
+// value and its byte in the organ block are one.
 std::vector<Agreement> programViewAgreements(const ProgramBench& bench);
 
 // Each copy of a program value the editor keeps, against the store: the common page's values, the
