@@ -355,6 +355,7 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         {"the layers' modulation-source map names the source each layer holds", [] { return overPrograms(modulationSources); }},
         modulationWindowAgreement(bench),
         commonPageAgreement(bench),
+        layerWindowsAgreement(bench),
         mixerAgreement(bench),
         slidersAgreement(bench),
         storedProgramsAgreement(bench),

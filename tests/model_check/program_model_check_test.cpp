@@ -90,6 +90,7 @@ protected:
         return Checker(std::move(steps), model_check::programAgreements(shared), [this, shared] {
             model_check::closeModulationWindow(*shared.modulation);
             model_check::closeCommonPage(*shared.commonPage);
+            model_check::closeLayerWindows(*shared.layerWindows);
             model_check::closeKeyFollowers(*shared.keyFollowers);
             model_check::closeSliders(*shared.sliders);
             model_check::closeStoredPrograms(*shared.stored);
@@ -99,9 +100,13 @@ protected:
             model_check::followFromNow(*shared.shown);
             model_check::openModulationWindow(*shared.modulation);
             model_check::openCommonPage(*shared.commonPage);
+            model_check::openLayerWindows(*shared.layerWindows);
             model_check::openKeyFollowers(*shared.keyFollowers);
             model_check::openSliders(*shared.sliders);
             model_check::openStoredPrograms(*shared.stored);
+            // The windows opened are active and loaded (the layer page asks for its layer when it
+            // becomes active) before the first step, as a user finds them.
+            deliver();
         });
     }
 
@@ -210,24 +215,30 @@ TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
         << failures.front();
 }
 
-// The same of the windows that follow each key and of the stored programs: the mixer's panel, the
-// controls window's sliders, or the program bank panel's grid, is no longer painted anew, so that
-// a value or a stored program changed after stays as it was on screen. Each agreement reads the
-// window's painted screen and names it.
+// The same of the windows that follow each key, of the stored programs and of the windows kept open
+// on the current channel's layer: the mixer's panel, the controls window's sliders, the program bank
+// panel's grid or the layer page's drawn panels are no longer painted anew, so that a value or a
+// stored program changed after stays as it was on screen. Each agreement reads the window's painted
+// screen and names it.
 TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
     struct Case {
         const char* fault;
         void (*stop)(const model_check::ProgramBench&);
         const char* agreement;
+        const char* window;  // the window the failure names, where the agreement reads more than one
     };
+    const char* const layerWindows = "the layer page and the organ-mode editor show the store's values";
     const Case cases[] = {
         {"mixer keeps what it drew", [](const model_check::ProgramBench& b) { model_check::stopMixerRedrawing(*b.keyFollowers); },
-         "the mixer's strips show the store's common values"},
+         "the mixer's strips show the store's common values", nullptr},
         {"controls window keeps what it drew", [](const model_check::ProgramBench& b) { model_check::stopSlidersRedrawing(*b.sliders); },
-         "the controls window shows the store's controller values"},
+         "the controls window shows the store's controller values", nullptr},
         {"bank panel keeps what it painted",
          [](const model_check::ProgramBench& b) { model_check::stopStoredProgramsPainting(*b.stored); },
-         "the program bank panel shows the stored programs as the store holds them"},
+         "the program bank panel shows the stored programs as the store holds them", nullptr},
+        {"layer page keeps what it drew",
+         [](const model_check::ProgramBench& b) { model_check::stopLayerPageRedrawing(*b.layerWindows); }, layerWindows,
+         "the layer page, channel"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> failures = failuresWith(c.fault, [&c](const auto& shared) {
@@ -236,6 +247,9 @@ TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
         });
         ASSERT_FALSE(failures.empty()) << "the check passed over: " << c.fault;
         EXPECT_NE(failures.front().find(c.agreement), std::string::npos) << failures.front();
+        if (c.window) {
+            EXPECT_NE(failures.front().find(c.window), std::string::npos) << failures.front();
+        }
     }
 }
 

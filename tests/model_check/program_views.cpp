@@ -1,14 +1,17 @@
-// What the windows would show of the programs in edit and of the stored programs, and the agreements
-// that read it: every value a window follows is the store's once its change was announced, every
-// stored program is what its last announcement said, an edit is the value the store holds, and a
-// drawbar's value and its byte in the organ block are one.
+// What the windows would show of the programs in edit's common values, and the agreements that
+// read it: every common value a window follows is the store's once its change was announced, an
+// edit is the value the store holds, and a drawbar's value and its byte in the organ block are one.
 //
-// A window redraws a value when the hub announces a change that names it: its key (channel, layer,
-// parameter), or a whole program, layer or channel shown again. ShownCopies keeps what such windows
-// would show: each value read from the store at the start and read again only on an announcement that
-// names it. A value written beside the store's announcement stays stale in it and shows. The mixer's
-// strips and the controller sliders, which follow each common key alone, are read on their screens
-// (program_mixer_views.cpp, program_slider_views.cpp).
+// A window redraws a common value when the hub announces a change that names it: its key (channel,
+// parameter), or a whole program or channel shown again. ShownCopies keeps what such windows would
+// show: each common value of every checked channel read from the store at the start and read again
+// only on an announcement that names it. A value written beside the store's announcement stays
+// stale in it and shows. The windows kept open are read on their screens instead: the common page
+// (program_page_views.cpp), the mixer's strips and the controller sliders
+// (program_mixer_views.cpp, program_slider_views.cpp), the layer page, the organ-mode editor and its percussion window, which
+// show the current channel's layer, DSP block, organ and program-wide values
+// (program_layer_views.cpp). The copy stays for the common values of the channels those windows do
+// not show.
 
 #include <algorithm>
 #include <cstddef>
@@ -18,7 +21,6 @@
 #include <set>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -30,7 +32,6 @@
 #include "model/objects/store/object_store.h"
 #include "model/objects/store/stored_object_changes.h"
 #include "model/objects/store/stored_program.h"
-#include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
@@ -45,78 +46,25 @@ namespace model_check {
 using parameter_store::Key;
 using parameter_store::parameterStore;
 
-// The parts of a program a window shows values of.
-enum class ShownPart { Common, Layer, Dsp, Organ };
-using ShownCell = std::tuple<ShownPart, int, int, int>;  // part, channel, layer, number
-
 namespace {
 
-using Part = ShownPart;
-using Cell = ShownCell;
-
-// The layers a window shows of a program in edit: the samples hold up to four.
-constexpr int kShownLayers = 4;
-
-std::vector<int> numbersOf(Part part) {
-    std::vector<int> out;
-    switch (part) {
-        case Part::Common:
-            for (const auto& p : program_common_parameters::kProgramCommonParameters)
-                if (p.hasRange() && p.block.exists()) out.push_back(p.number);
-            break;
-        case Part::Layer:
-            for (const auto& p : layer_parameters::kLayerParameters)
-                if (p.hasRange() && p.block.exists()) out.push_back(p.number);
-            break;
-        case Part::Dsp:
-            for (int block = 0; block < layer_parameters::kDspBlockCount; ++block)
-                for (int slot = 0; slot < layer_parameters::kDspValueSlots; ++slot)
-                    out.push_back(layer_parameters::dspElement(block, slot));
-            break;
-        case Part::Organ:
-            for (const auto& p : organ_parameters::kOrganParameters)
-                if (p.hasRange()) out.push_back(p.number);
-            break;
-    }
-    std::sort(out.begin(), out.end());
-    out.erase(std::unique(out.begin(), out.end()), out.end());
-    return out;
-}
-
-const std::vector<int>& numbers(Part part) {
-    static const std::map<Part, std::vector<int>> all = {{Part::Common, numbersOf(Part::Common)},
-                                                        {Part::Layer, numbersOf(Part::Layer)},
-                                                        {Part::Dsp, numbersOf(Part::Dsp)},
-                                                        {Part::Organ, numbersOf(Part::Organ)}};
-    return all.at(part);
-}
-
-Key keyOf(Part part, int channel, int layer, int number) {
-    switch (part) {
-        case Part::Common: return parameter_keys::commonKey(channel, number);
-        case Part::Layer: return parameter_keys::layerKey(channel, layer, number);
-        case Part::Dsp: return parameter_keys::dspKey(channel, layer, number);
-        case Part::Organ: break;
-    }
-    return parameter_keys::organKey(channel, number);
-}
-
-bool layered(Part part) { return part == Part::Layer || part == Part::Dsp; }
-
-std::string partName(Part part) {
-    switch (part) {
-        case Part::Common: return "common";
-        case Part::Layer: return "layer value";
-        case Part::Dsp: return "DSP block value";
-        case Part::Organ: break;
-    }
-    return "organ value";
+// The common values a window shows: those with a range and a place in the common block.
+const std::vector<int>& shownCommonNumbers() {
+    static const std::vector<int> all = [] {
+        std::vector<int> out;
+        for (const auto& p : program_common_parameters::kProgramCommonParameters)
+            if (p.hasRange() && p.block.exists()) out.push_back(p.number);
+        std::sort(out.begin(), out.end());
+        out.erase(std::unique(out.begin(), out.end()), out.end());
+        return out;
+    }();
+    return all;
 }
 
 }  // namespace
 
 struct ShownCopies {
-    std::map<ShownCell, std::optional<int>> values;
+    std::map<std::pair<int, int>, std::optional<int>> values;  // common values by channel and number
     // The drawbars the editor wrote (an edit, or a controller the instrument sent) since the
     // channel's organ block and table were last shown, by channel and number.
     std::set<std::pair<int, int>> writtenDrawbars;
@@ -126,23 +74,14 @@ struct ShownCopies {
         std::erase_if(writtenDrawbars, [channel](const std::pair<int, int>& d) { return channel == kAny || d.first == channel; });
     }
 
-    void read(Part part, int channel, int layer, int number) {
-        values[{part, channel, layer, number}] = parameterStore().value(keyOf(part, channel, layer, number));
-    }
-    // Every value of a part that a change names: kAny for a channel, a layer or a number names all.
-    void readNamed(Part part, int channel, int layer, int number) {
+    // Every common value a change names: kAny for a channel or a number names all.
+    void readNamed(int channel, int number) {
         for (int c = 0; c < kCheckedChannels; ++c) {
             if (channel != kAny && channel != c) continue;
-            for (int l = 0; l < (layered(part) ? kShownLayers : 1); ++l) {
-                if (layered(part) && layer != kAny && layer != l) continue;
-                for (const int n : numbers(part)) {
-                    if (number == kAny || number == n) read(part, c, l, n);
-                }
+            for (const int n : shownCommonNumbers()) {
+                if (number == kAny || number == n) values[{c, n}] = parameterStore().value(parameter_keys::commonKey(c, n));
             }
         }
-    }
-    void readChannel(int channel) {
-        for (const Part part : {Part::Common, Part::Layer, Part::Dsp, Part::Organ}) readNamed(part, channel, kAny, kAny);
     }
 };
 
@@ -151,43 +90,27 @@ std::shared_ptr<ShownCopies> makeShownCopies() { return std::make_shared<ShownCo
 void followFromNow(ShownCopies& shown) {
     shown.heard.clear();
     shown.values.clear();
-    for (int channel = 0; channel < kCheckedChannels; ++channel) shown.readChannel(channel);
+    shown.writtenDrawbars.clear();
+    shown.readNamed(kAny, kAny);
 
     ShownCopies* s = &shown;
     const auto follow = [&](Subject subject, std::function<void(const Change&)> read) {
         shown.heard.push_back(changeHub().subscribe({subject}, std::move(read)));
     };
-    // The changes of a key, as the pages redraw them.
-    follow(Subject::ProgramCommon, [s](const Change& c) {
-        s->readNamed(Part::Common, c.channel, kAny, c.parameter);
+    // The changes of a key, as the pages redraw them; a program shown again, or another channel
+    // made current, is read whole.
+    follow(Subject::ProgramCommon, [s](const Change& c) { s->readNamed(c.channel, c.parameter); });
+    follow(Subject::ProgramShown, [s](const Change& c) {
+        s->forgetDrawbars(c.channel);
+        s->readNamed(c.channel, kAny);
     });
-    follow(Subject::Layer, [s](const Change& c) { s->readNamed(Part::Layer, c.channel, c.layer, c.parameter); });
-    follow(Subject::DspValue, [s](const Change& c) { s->readNamed(Part::Dsp, c.channel, c.layer, c.parameter); });
+    follow(Subject::CurrentChannel, [s](const Change& c) { s->readNamed(c.channel, kAny); });
     follow(Subject::OrganParameter, [s](const Change& c) {
-        s->readNamed(Part::Organ, c.channel, kAny, c.parameter);
         // A new Steps setting plays every drawbar in another form: the block keeps what it held.
         if (c.parameter == organ_parameters::kSteps || c.parameter == kAny) s->forgetDrawbars(c.channel);
         if (organ_parameters::isDrawbar(c.parameter)) s->writtenDrawbars.insert({c.channel, c.parameter});
     });
-    // A program, a layer or an organ-mode layer shown again: the page reads all of its values.
-    follow(Subject::ProgramShown, [s](const Change& c) {
-        s->forgetDrawbars(c.channel);
-        s->readNamed(Part::Common, c.channel, kAny, kAny);
-    });
-    follow(Subject::OrganLayerShown, [s](const Change& c) {
-        s->forgetDrawbars(c.channel);
-        s->readNamed(Part::Organ, c.channel, kAny, kAny);
-        s->readNamed(Part::Layer, c.channel, 0, kAny);
-        s->readNamed(Part::Dsp, c.channel, 0, kAny);
-    });
-    for (const Subject shownLayer : {Subject::LayerShown, Subject::LayerPageShown, Subject::DspDiagramShown}) {
-        follow(shownLayer, [s](const Change& c) {
-            const int channel = editState().CUR_CHANNEL;
-            s->readNamed(Part::Layer, channel, c.layer, kAny);
-            s->readNamed(Part::Dsp, channel, c.layer, kAny);
-        });
-    }
-    follow(Subject::CurrentChannel, [s](const Change& c) { s->readChannel(c.channel); });
+    follow(Subject::OrganLayerShown, [s](const Change& c) { s->forgetDrawbars(c.channel); });
 }
 
 namespace {
@@ -199,34 +122,13 @@ std::string differ(std::optional<int> shown, std::optional<int> held) {
     return text(shown) + " against " + text(held);
 }
 
-// The layers a channel's program in edit holds, of those a window shows: the organ-mode editor
-// shows layer 0 alone.
-int layersOf(int channel) {
-    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
-    if (program == nullptr) return 0;
-    if (program->QH7on) return std::min(program->ProgramLayerNo, 1);
-    return std::min({program->ProgramLayerNo, ZR5ProgClass::kLayerSlots, kShownLayers});
-}
-
-bool organMode(int channel) {
-    const ZR5ProgClass* program = editState().ZR5EDIT[static_cast<std::size_t>(channel)].get();
-    return program != nullptr && program->QH7on;
-}
-
 Disagreement shownValues(const ShownCopies& shown) {
     for (const auto& [cell, value] : shown.values) {
-        const auto& [part, channel, layer, number] = cell;
-        // The layer page and the organ-mode editor show the layers of the current channel only, and
-        // read them all again when another channel becomes current.
-        if (layered(part) && (channel != editState().CUR_CHANNEL || layer >= layersOf(channel))) continue;
-        // Only the organ-mode editor shows the organ values, of the current channel's organ-mode
-        // program.
-        if (part == Part::Organ && (channel != editState().CUR_CHANNEL || !organMode(channel))) continue;
-        const std::optional<int> held = parameterStore().value(keyOf(part, channel, layer, number));
+        const auto& [channel, number] = cell;
+        const std::optional<int> held = parameterStore().value(parameter_keys::commonKey(channel, number));
         if (held != value)
-            return "channel " + std::to_string(channel) + (layered(part) ? " layer " + std::to_string(layer) : "") + ", " +
-                   partName(part) + " " + std::to_string(number) + ": a window shows " + differ(value, held) +
-                   " in the store (changed without its announcement)";
+            return "channel " + std::to_string(channel) + ", common " + std::to_string(number) + ": a window shows " +
+                   differ(value, held) + " in the store (changed without its announcement)";
     }
     return std::nullopt;
 }
@@ -286,7 +188,7 @@ Disagreement drawbarForms(const ShownCopies& shown) {
 std::vector<Agreement> programViewAgreements(const ProgramBench& bench) {
     return {
         {"an edit in the key's range is the value the store holds", [bench] { return editTaken(bench); }},
-        {"the windows show the store's values (each change announced)", [bench] { return shownValues(*bench.shown); }},
+        {"the windows show the store's common values (each change announced)", [bench] { return shownValues(*bench.shown); }},
         {"a drawbar's entry and organ block byte play its value", [bench] { return drawbarForms(*bench.shown); }},
     };
 }

@@ -36,10 +36,9 @@ struct ProgramEdit {
     std::optional<int> held;
 };
 
-// What the windows would show of the programs in edit and of the stored programs
-// (program_views.cpp): each value as read from the store when the run starts and read again only
-// when the hub announces a change that names it, as a window redraws; each stored program as it was
-// when the store last announced it.
+// What the windows would show of the programs in edit's common values (program_views.cpp): each
+// value as read from the store when the run starts and read again only when the hub announces a
+// change that names it, as a window redraws; and the drawbars written since their block was shown.
 struct ShownCopies;
 std::shared_ptr<ShownCopies> makeShownCopies();
 // Reads every value afresh and follows the hub from now on (a run's fresh start).
@@ -72,6 +71,20 @@ void stopCommonPageRedrawing(CommonPageShown& shown);
 // The common values whose controls the page's parameter panel shows, in its list's order; none
 // while the page is closed.
 std::vector<int> commonPageNumbers(const CommonPageShown& shown);
+
+// The layer page and the organ-mode editor as a user keeps them open (program_layer_views.cpp): the
+// real windows, the layer page on the current channel's layer while its program is a standard one,
+// the organ-mode editor and its percussion window while it is an organ-mode one, each drawn
+// panel's screen as it was last painted.
+struct LayerWindowsShown;
+std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown();
+// Opens the window that fits the current channel's program afresh (a run's fresh start); closes
+// both, before the run's state is brought back.
+void openLayerWindows(LayerWindowsShown& shown);
+void closeLayerWindows(LayerWindowsShown& shown);
+// The layer page's panels stop painting themselves anew, and so do those of the page opened again
+// later (a fault the check must find).
+void stopLayerPageRedrawing(LayerWindowsShown& shown);
 
 // The mixer, which follows each common key alone, as a user keeps it open
 // (program_mixer_views.cpp): its channel strips, each as its screen was last painted.
@@ -123,6 +136,8 @@ struct ProgramBench {
     std::shared_ptr<ShownCopies> shown = makeShownCopies();
     std::shared_ptr<ModulationShown> modulation = makeModulationShown();
     std::shared_ptr<CommonPageShown> commonPage = makeCommonPageShown();
+    std::shared_ptr<LayerWindowsShown> layerWindows = makeLayerWindowsShown();
+
     std::shared_ptr<KeyFollowersShown> keyFollowers = makeKeyFollowersShown();
     std::shared_ptr<SlidersShown> sliders = makeSlidersShown();
     std::shared_ptr<StoredShown> stored = makeStoredShown();
@@ -144,8 +159,8 @@ std::vector<StepKind> programSteps(const ProgramBench& bench);
 std::vector<StepKind> programWriteSteps(const ProgramBench& bench);
 
 // The agreements of what the windows would show and of the edits (program_views.cpp): an edit is the
-// value the store holds; every value the windows follow and every stored program was announced as it
-// is; a drawbar's value and its byte in the organ block are one.
+// value the store holds; every common value the windows follow was announced as it is; a drawbar's
+// value and its byte in the organ block are one.
 std::vector<Agreement> programViewAgreements(const ProgramBench& bench);
 
 // Each copy of a program value the editor keeps, against the store: the common page's values, the
@@ -159,6 +174,10 @@ Agreement modulationWindowAgreement(const ProgramBench& bench);
 // The program common page's parameter panel, as its screen was last painted, draws the value each
 // of its controls' keys holds (program_page_views.cpp).
 Agreement commonPageAgreement(const ProgramBench& bench);
+// The layer page's and the organ-mode editor's drawn panels, as their screens were last painted,
+// draw the value each of their controls' keys holds (program_layer_views.cpp).
+Agreement layerWindowsAgreement(const ProgramBench& bench);
+
 // The mixer's strips, as their screens were last painted, show the values the store holds for the
 // common keys they show (program_mixer_views.cpp).
 Agreement mixerAgreement(const ProgramBench& bench);

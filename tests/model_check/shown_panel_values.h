@@ -49,8 +49,9 @@ public:
     // by another widget over it).
     std::vector<ProgramCommonPanels::PanelEntry> visibleEntries() const {
         std::vector<ProgramCommonPanels::PanelEntry> out;
+        const QRegion visible = panel->visibleRegion();
         for (const ProgramCommonPanels::PanelEntry& entry : panel->model().entries()) {
-            if (!placeOf(entry).isEmpty()) out.push_back(entry);
+            if (!placeOf(entry, visible).isEmpty()) out.push_back(entry);
         }
         return out;
     }
@@ -79,16 +80,19 @@ protected:
     }
 
 private:
-    // The part of a visible control's place that the screen can show: inside the panel and not
-    // under another widget; empty for a hidden control.
-    QRegion placeOf(ProgramCommonPanels::PanelEntry entry) const {
+    // The part of a visible control's place that the screen can show: inside the panel's
+    // `visible` region (not under another widget); empty for a hidden control.
+    static QRegion placeOf(ProgramCommonPanels::PanelEntry entry, const QRegion& visible) {
         const StSVirPRGCont* d = ProgramCommonPanels::controlOf(entry);
         if (d == nullptr || !d->Visible) return {};
-        return panel->visibleRegion().intersected(QRect(d->Left, d->Top, d->width, d->Height));
+        return visible.intersected(QRect(d->Left, d->Top, d->width, d->Height));
     }
     void painted(const QRegion& region) {
-        for (const ProgramCommonPanels::PanelEntry& entry : visibleEntries()) {
-            const QRegion place = placeOf(entry);
+        const QRegion visible = panel->visibleRegion();  // once a paint: it weighs every widget above
+        if (!visible.intersects(region)) return;
+        for (const ProgramCommonPanels::PanelEntry& entry : panel->model().entries()) {
+            const QRegion place = placeOf(entry, visible);
+            if (place.isEmpty()) continue;
             if (region.intersected(place) != place) continue;
             if (const auto drawn = panel->drawnValueOf(entry)) shown[{entry.table, entry.number}] = *drawn;
         }

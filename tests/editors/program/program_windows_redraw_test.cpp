@@ -23,6 +23,7 @@
 #include "editing/layer/layer_values_in_store.h"
 #include "editing/program/display/program_common_dispatch.h"
 #include "editing/program/display/program_common_in_store.h"
+#include "editing/program/display/program_display.h"
 #include "editing/program/pages/program_global_rows.h"
 #include "editors/program/common/common_sliders_panel.h"
 #include "editors/program/common/controller_slider_window.h"
@@ -37,6 +38,7 @@
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/parameter_store.h"
+#include "model/parameters/program_common_description.h"
 #include "params/control/parameter_domains.h"
 #include "params/dsp_function_fixture.h"
 #include "params/parameter_state.h"
@@ -207,6 +209,68 @@ TEST_F(ProgramWindowsRedrawTest, TheLayerPageRedrawsADspAndACommonValueOnce) {
     EXPECT_EQ(steps([&] { (void)parameterStore().set(New_ProgramModule::CommonKey(kChannel + 1, *shown), common); }),
               (test_support::EditSteps{1, 1, noRedraw()}))
         << "another channel";
+}
+
+// A common block that arrives on the channel the page shows (the instrument's answer after the
+// Globals switch was turned, say) is what the page's program-wide rows show: the ASR panel loads
+// the set the block's switch selects and draws the block's ASR 2 value, or the layer's own row.
+TEST_F(ProgramWindowsRedrawTest, TheLayerPageShowsTheProgramWideRowsOfACommonBlockThatArrives) {
+    namespace pc = program_common_parameters;
+    constexpr int kAsr2 = 61;  // the program's ASR 2, in place of layer row 91
+    LayerPageWin& page = openLayerPage();
+    CommonPanelCanvas& asr = *page.panel(Panel::Asr);
+    const StSVirPRGCont& row = parameterState().STSCOM[kAsr2];
+    struct Block {
+        bool globals;
+        int asr2;
+    };
+    for (const Block block : {Block{true, row.Min}, Block{true, row.Min + 1}, Block{false, row.Min + 1}, Block{true, row.Min}}) {
+        SCOPED_TRACE(testing::Message() << "globals " << block.globals << ", ASR 2 " << block.asr2);
+        ZR5ProgClass& program = *editState().ZR5EDIT[kChannel];
+        program.SetCommonElement(test_seam::key, pc::kGlobals, block.globals ? 1 : 0);
+        program.GlobalsON.write(test_seam::key) = block.globals;  // as the block's expansion sets it
+        program.SetCommonElement(test_seam::key, kAsr2, block.asr2);
+        ProgramDisplay::Display_Common(kChannel);
+        QApplication::processEvents();
+        (void)asr.buffer();
+        const auto drawn = asr.drawnValueOf(ProgramCommonPanels::commonEntry(kAsr2));
+        EXPECT_EQ(asr.model().lists(ProgramCommonPanels::commonEntry(kAsr2)), block.globals);
+        EXPECT_EQ(asr.model().lists(ProgramCommonPanels::layerEntry(91)), !block.globals);
+        if (block.globals) {
+            ASSERT_TRUE(drawn);
+            EXPECT_EQ(drawn->value, parameterState().PRG_COM[kChannel][kAsr2]);
+            EXPECT_EQ(drawn->value, pc::shownValue(kAsr2, block.asr2));
+        }
+    }
+}
+
+// The program-wide rows' controls serve every channel: a program that arrives on another channel,
+// its Globals switch on, leaves the layer page's own ASR 2 rows drawn and edited; once that channel
+// is current, the page shows its program-wide rows.
+TEST_F(ProgramWindowsRedrawTest, TheLayerPageShowsTheProgramWideRowsOfTheChannelItShows) {
+    namespace pc = program_common_parameters;
+    constexpr int kOther = kChannel + 1;
+    constexpr int kLayerAsr2 = 91;
+    LayerPageWin& page = openLayerPage();
+    CommonPanelCanvas& asr = *page.panel(Panel::Asr);
+    ProgramDisplay::Display_Common(kChannel);  // the page's program, its switch off
+    ZR5ProgClass& other = *editState().ZR5EDIT[kOther];
+    other.SetCommonElement(test_seam::key, pc::kGlobals, 1);
+    other.GlobalsON.write(test_seam::key) = true;
+    ProgramDisplay::Display_Common(kOther);
+
+    const StSVirPRGCont& row = *New_ProgramModule::layerControl(kLayerAsr2);
+    const int value = parameterState().PRG_LAY[kChannel][kLayer][kLayerAsr2] == row.Min ? row.Min + 1 : row.Min;
+    (void)parameterStore().set(Layer_Module::LayerKey(kChannel, kLayer, kLayerAsr2), value);
+    (void)asr.buffer();
+    const auto drawn = asr.drawnValueOf(ProgramCommonPanels::layerEntry(kLayerAsr2));
+    ASSERT_TRUE(drawn) << "the layer's ASR 2 row is drawn";
+    EXPECT_EQ(drawn->value, value);
+
+    editState().CUR_CHANNEL = kOther;
+    page.DisplayLayer();
+    (void)asr.buffer();
+    EXPECT_TRUE(asr.drawnValueOf(ProgramCommonPanels::commonEntry(61))) << "the program's ASR 2 row is drawn";
 }
 
 // A common value of the controller group is drawn once on the slider panel; it used to be drawn by

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+#include "params/tables/value_tables/program/program_value_arrays.h"
+
 namespace New_ProgramModule {
 
 // The panels whose parameter lists switch between the two sets.
@@ -50,6 +52,7 @@ bool CurrentGlobalsON();
 template <class Rows>
 void ShowGlobalRows(Rows& rows) {
     const bool global = CurrentGlobalsON();
+    FollowGlobals(global);  // another channel's program may have set the rows' controls last
     rows.SetAsr2AltCol(global);
     rows.SetGLASRVisible(global);
     rows.SetASRCap2Visible(!global);

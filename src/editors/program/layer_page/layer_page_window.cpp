@@ -10,6 +10,7 @@
 
 #include <cstddef>
 
+#include "editing/program/display/program_display.h"
 #include "editors/program/layer_page/layer_panels.h"
 #include "model/core/change_hub.h"
 #include "model/core/window_views.h"
@@ -233,6 +234,11 @@ void LayerPageWin::listen() {
     }));
     shown_.push_back(hub.subscribe({Subject::ProgramCommon}, [this](const Change& c) {
         if (c.channel == editState().CUR_CHANNEL) Par_SetValueC(c.parameter);
+    }));
+    // A common block that arrived (the program shown again) may change the Globals switch and the
+    // program-wide rows the page shows: they follow it, as an edit of the switch makes them.
+    shown_.push_back(hub.subscribe({Subject::ProgramShown}, [this](const Change& c) {
+        if (ProgramDisplay::CommonPageShows(c.channel)) New_ProgramModule::ShowGlobalRows(*this);
     }));
     shown_.push_back(hub.subscribe({Subject::EnvelopePointShown}, [this](const Change& c) {
         New_ProgramModule::ShowEnvelopePoint(*this, c.parameter, c.value);

@@ -53,14 +53,6 @@ void setVisible(std::initializer_list<int> elements, bool visible, bool common) 
     }
 }
 
-// The Globals switch: the program-global ASR 2, LFO 2 and function 2 and 4 rows take the place of
-// the layer's own. Any non-zero value is on, as the program's GlobalsON flag reads it, so that rows
-// labelled global always show their controls.
-void followGlobals(int value) {
-    const bool globals = value != 0;
-    setVisible({61, 62, 63, 64, 65, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79}, globals, true);
-    setVisible({91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !globals, false);
-}
 
 // The values the controls read where the store holds none for their key.
 
@@ -146,11 +138,20 @@ void PRG_LAY_SHOW(ProgramValueKey key, int channel, int layer, int parameter, in
     followLayerValue(key, channel, layer, parameter, shown);
 }
 
+void FollowGlobals(bool on) {
+    setVisible({61, 62, 63, 64, 65, 67, 68, 69, 71, 72, 73, 74, 75, 77, 78, 79}, on, true);
+    setVisible({91, 92, 93, 94, 95, 101, 102, 103, 104, 105, 113, 115, 117, 119, 121, 123}, !on, false);
+}
+
 void PRG_COM_SET(ProgramValueKey, int channel, int parameter, int value) {
     check(isIndex(channel, kChannels) && isIndex(parameter, kCommonParameters), "PRG_COM_SET");
     ProgramValueWrites::commonCell(channel, parameter) = value;
     switch (parameter) {
-        case program_common_parameters::kGlobals: followGlobals(value); break;
+        // Any non-zero value is on, as the program's GlobalsON flag reads it, so that rows labelled
+        // global always show their controls.
+        case program_common_parameters::kGlobals:
+            if (channel == editState().CUR_CHANNEL) FollowGlobals(value != 0);
+            break;
         case program_common_parameters::kAux1Type: setSendBound(programTablesState().PRG_COM_MAX_86[channel], value); break;
         case program_common_parameters::kAux2Type: setSendBound(programTablesState().PRG_COM_MAX_87[channel], value); break;
         default: break;

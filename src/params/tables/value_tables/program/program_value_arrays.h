@@ -101,9 +101,16 @@ inline constexpr int kOrganSteps = organ_parameters::kSteps;  // 0 drawbars 0..1
 // when 1 and 0..127 when 0. Throws std::out_of_range, storing nothing, when an index lies outside.
 void PRG_QH7_SET(ProgramValueKey, int channel, int parameter, int value);
 
-// Stores a program-common value and keeps its dependents: 100 (Globals, on when non-zero) shows
-// the program-global rows and hides the layer rows they replace, or the other way round; 176 and 177
-// set the send bounds. Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
+// Stores a program-common value and keeps its dependents: 100 (Globals, on when non-zero) of the
+// current channel, whose program the pages show, shows the program-global rows and hides the layer
+// rows they replace, or the other way round (FollowGlobals); 176 and 177 set the send bounds.
+// Throws std::out_of_range, storing nothing, when an index lies outside the arrays.
 void PRG_COM_SET(ProgramValueKey, int channel, int parameter, int value);
+
+// The rows the Globals switch of the program the pages show selects: with it on the program-global
+// ASR 2, LFO 2 and function 2 and 4 rows are visible and the layer's own hidden, with it off the
+// other way round. The rows' controls serve every channel, so they follow the program the pages
+// show and no other.
+void FollowGlobals(bool on);
 
 }  // namespace New_ProgramModule

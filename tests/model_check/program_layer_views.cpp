@@ -1,0 +1,161 @@
+// The layer page and the organ-mode editor as the user keeps them open, and the agreement that
+// reads what they show: every drawn panel of the window, as its screen was last painted
+// (model_check/shown_panel_values.h), shows the values the store holds for the current channel's
+// layer (the organ-mode editor: layer 0, its organ values and its common values; the percussion
+// window beside it: the percussion and key click values). A control the window does not paint
+// again after its value changed shows.
+//
+// The user keeps the layer page open while the current channel's program is a standard one, and the
+// organ-mode editor with its percussion window while it is an organ-mode one. The program display closes the window that does
+// not fit a program it shows; the user opens the one that fits again, which then shows the program
+// as its opening draws it. The agreement does so before it reads.
+
+#include <QCoreApplication>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editing/program/display/program_display.h"
+#include "editors/program/layer_page/layer_page_window.h"
+#include "editors/program/organ/organ_editor_window.h"
+#include "editors/program/organ/percussion_window.h"
+#include "model/objects/edit_state.h"
+#include "model_check/program_world.h"
+#include "model_check/shown_panel_values.h"
+#include "widgets/controls/drawn_panel_canvas.h"
+
+namespace model_check {
+
+namespace {
+
+using Panels = std::vector<std::unique_ptr<ShownPanelValues>>;
+
+// Follows every drawn panel of the window from now.
+Panels followPanelsOf(QWidget& window) {
+    Panels out;
+    for (ProgramCommonPanels::CommonPanelCanvas* canvas :
+         window.findChildren<ProgramCommonPanels::CommonPanelCanvas*>()) {
+        out.push_back(std::make_unique<ShownPanelValues>());
+        out.back()->follow(*canvas);
+    }
+    return out;
+}
+
+// Whether the panels follow a window that is open: a closed window is gone with its panels.
+bool open(const Panels& panels) {
+    if (panels.empty()) return false;
+    for (const auto& p : panels) {
+        if (p->panel == nullptr || !p->panel->window()->isVisible()) return false;
+    }
+    return true;
+}
+
+void forget(Panels& panels) {
+    for (auto& p : panels) p->forget();
+    panels.clear();
+}
+
+std::optional<std::string> firstOtherwise(const Panels& panels, const std::string& where) {
+    for (const auto& p : panels) {
+        if (auto shown = firstShownOtherwise(*p, where + ", panel " + p->panel->objectName().toStdString(), "layer"))
+            return shown;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+struct LayerWindowsShown {
+    Panels layerPage;
+    Panels organEditor;
+    Panels percussion;
+    bool layerPageStopped = false;  // a fault put in: the page's panels are not painted anew
+};
+
+std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown() { return std::make_shared<LayerWindowsShown>(); }
+
+namespace {
+
+void stopRedrawing(const Panels& panels) {
+    for (const auto& p : panels) p->panel->setUpdatesEnabled(false);
+}
+
+// The layer page opened on the current channel's layer, drawn as the program display draws it.
+void openLayerPage(LayerWindowsShown& shown) {
+    forget(shown.layerPage);
+    LayerPageWin& page = LAYR();
+    page.show();
+    page.DisplayLayer();
+    page.DisplayAlg();
+    shown.layerPage = followPanelsOf(page);
+    if (shown.layerPageStopped) stopRedrawing(shown.layerPage);
+}
+
+// The organ-mode editor opened on the current channel's program, drawn as the program display
+// draws it: its common values, then layer 0 and its organ values.
+void openOrganEditor(LayerWindowsShown& shown) {
+    forget(shown.organEditor);
+    QH7EditWin& editor = QH7Win();
+    editor.show();
+    editor.model().DisplayCOM();
+    editor.model().DisplayLayer();
+    editor.model().DisplayKB();
+    shown.organEditor = followPanelsOf(editor);
+}
+
+// The percussion window opened beside it, as its "Perc / KeyC" button opens it.
+void openPercussionWindow(LayerWindowsShown& shown) {
+    forget(shown.percussion);
+    ShowPercussionWindow();
+    shown.percussion = followPanelsOf(PercWinWindow());
+}
+
+// The window that fits the current channel's program is open, as the user keeps it.
+void keepOpen(LayerWindowsShown& shown) {
+    const int channel = editState().CUR_CHANNEL;
+    const bool organ = ProgramDisplay::OrganEditorShows(channel);
+    const bool standard = ProgramDisplay::CommonPageShows(channel);
+    if (standard && !open(shown.layerPage)) openLayerPage(shown);
+    if (organ && !open(shown.organEditor)) openOrganEditor(shown);
+    if (organ && !open(shown.percussion)) openPercussionWindow(shown);
+    QCoreApplication::processEvents();  // the windows paint what they were asked to
+}
+
+}  // namespace
+
+void openLayerWindows(LayerWindowsShown& shown) {
+    shown.layerPageStopped = false;
+    keepOpen(shown);
+}
+
+void closeLayerWindows(LayerWindowsShown& shown) {
+    forget(shown.layerPage);
+    forget(shown.organEditor);
+    forget(shown.percussion);
+    releaseLAYR();
+    releasePercWin();
+    releaseQH7Win();
+}
+
+void stopLayerPageRedrawing(LayerWindowsShown& shown) {
+    shown.layerPageStopped = true;
+    if (open(shown.layerPage)) stopRedrawing(shown.layerPage);
+}
+
+Agreement layerWindowsAgreement(const ProgramBench& bench) {
+    return {"the layer page and the organ-mode editor show the store's values",
+            [windows = bench.layerWindows]() -> std::optional<std::string> {
+                keepOpen(*windows);
+                const std::string channel = "channel " + std::to_string(editState().CUR_CHANNEL);
+                const int channelNow = editState().CUR_CHANNEL;
+                if (ProgramDisplay::CommonPageShows(channelNow))
+                    return firstOtherwise(windows->layerPage, "the layer page, " + channel);
+                if (!ProgramDisplay::OrganEditorShows(channelNow)) return std::nullopt;
+                if (auto shown = firstOtherwise(windows->organEditor, "the organ-mode editor, " + channel)) return shown;
+                return firstOtherwise(windows->percussion, "the percussion window, " + channel);
+            }};
+}
+
+}  // namespace model_check
