@@ -77,7 +77,8 @@ ByteBuffer ByteBuffer::fromString(std::string_view bytes) {
 
 void ByteBuffer::resize(std::size_t size) { bytes_.resize(size, 0); }
 
-void ByteBuffer::check(std::size_t offset, std::size_t width) const {
+// Inline: every read and write of a byte asks it, and it is used in this file alone.
+inline void ByteBuffer::check(std::size_t offset, std::size_t width) const {
     if (offset > bytes_.size() || width > bytes_.size() - offset) {
         throw ByteBufferRangeError(offset, width, bytes_.size());
     }
