@@ -193,7 +193,10 @@ TEST_F(SetupModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
         }});
         const Checker mutated(kinds, world::setupAgreements(bench()), [this] { again(); });
         const std::vector<std::string> failures = model_check::randomRunFailures(mutated);
-        ASSERT_FALSE(failures.empty()) << "the check passed over " << c.window << " keeping what it painted";
+        if (failures.empty()) {
+            ADD_FAILURE() << "the check passed over " << c.window << " keeping what it painted";
+            continue;
+        }
         EXPECT_NE(failures.front().find(c.named), std::string::npos) << failures.front();
         EXPECT_NE(failures.front().find("keeps what it painted"), std::string::npos) << failures.front();
     }
