@@ -100,10 +100,7 @@ protected:
                 [this] { return readWholeSetup(); }, folder.string()};
     }
     Checker checker() {
-        return Checker(world::setupSteps(bench()), world::setupAgreements(bench()), [this] {
-            again();
-            world::followSetupFromNow();
-        });
+        return Checker(world::setupSteps(bench()), world::setupAgreements(bench()), [this] { again(); });
     }
 
     std::filesystem::path folder;
@@ -162,10 +159,7 @@ TEST_F(SetupModelCheck, AZoneValueWrittenBesideTheStoreFailsTheCheck) {
         return "zone " + std::to_string(zone) + " parameter " + std::to_string(kParameter) +
                (written ? " written " + std::to_string(value) : " not written") + " beside the store\n";
     }});
-    const Checker mutated(kinds, world::setupAgreements(bench()), [this] {
-        again();
-        world::followSetupFromNow();
-    });
+    const Checker mutated(kinds, world::setupAgreements(bench()), [this] { again(); });
     const std::vector<std::string> failures = model_check::randomRunFailures(mutated);
     ASSERT_FALSE(failures.empty()) << "the check passed over a zone value written beside the store";
     EXPECT_NE(failures.front().find("the setup editor's pages show the store's values"), std::string::npos)
@@ -173,24 +167,39 @@ TEST_F(SetupModelCheck, AZoneValueWrittenBesideTheStoreFailsTheCheck) {
     EXPECT_NE(failures.front().find("beside the store"), std::string::npos) << failures.front();
 }
 
-// A mutation the check must catch on its default run: the zone page keeps what it painted (its
-// paints never reach the screen, as a page that keeps a picture of its values would show them), so
-// that a zone value edited or a zone chosen stays stale on it. The agreement reads the values the
-// page's screen shows, not the store's announcements, and names the page.
-TEST_F(SetupModelCheck, AZonePageThatKeepsWhatItPaintedFailsTheCheck) {
-    std::vector<model_check::StepKind> kinds = world::setupSteps(bench());
-    kinds.push_back({"zone page keeps what it painted", 12, [](const Action&) {
-        world::stopZonePagePainting();
-        return std::string("the zone page keeps what it painted");
-    }});
-    const Checker mutated(kinds, world::setupAgreements(bench()), [this] {
-        again();
-        world::followSetupFromNow();
-    });
-    const std::vector<std::string> failures = model_check::randomRunFailures(mutated);
-    ASSERT_FALSE(failures.empty()) << "the check passed over a zone page that keeps what it painted";
-    EXPECT_NE(failures.front().find("the setup editor's ZonePanel page"), std::string::npos) << failures.front();
-    EXPECT_NE(failures.front().find("keeps what it painted"), std::string::npos) << failures.front();
+// Mutations the check must catch on its default run: a window keeps what it painted (its paints
+// never reach the screen, or it stops redrawing, as a window that keeps a picture of its values
+// would show them), so that a value edited, a zone chosen or a stored setup changed stays stale on
+// it. Each agreement reads what its window's screen shows, not the store's announcements, and
+// names the window.
+TEST_F(SetupModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
+    struct Case {
+        const char* window;
+        void (*stop)();
+        const char* named;
+    };
+    const Case cases[] = {
+        {"the zone page", world::stopZonePagePainting, "the setup editor's ZonePanel page"},
+        {"the Setup FX window", world::stopSetupFxWindowRedrawing, "the Setup FX window"},
+        {"the EQ panel", world::stopSetupEqPanelRedrawing, "the Setup EQ and Compressor window's EQ panel"},
+        {"the setup bank panel", world::stopSetupBankRedrawing, "the setup bank panel's grid"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        std::vector<model_check::StepKind> kinds = world::setupSteps(bench());
+        kinds.push_back({"window keeps what it painted", 12, [c](const Action&) {
+            c.stop();
+            return std::string(c.window) + " keeps what it painted\n";
+        }});
+        const Checker mutated(kinds, world::setupAgreements(bench()), [this] { again(); });
+        const std::vector<std::string> failures = model_check::randomRunFailures(mutated);
+        if (failures.empty()) {
+            ADD_FAILURE() << "the check passed over " << c.window << " keeping what it painted";
+            continue;
+        }
+        EXPECT_NE(failures.front().find(c.named), std::string::npos) << failures.front();
+        EXPECT_NE(failures.front().find("keeps what it painted"), std::string::npos) << failures.front();
+    }
 }
 
 }  // namespace

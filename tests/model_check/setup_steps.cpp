@@ -219,13 +219,20 @@ std::string zoneCopyPaste(const SetupBench& bench, const Action& a) {
            (copied.ok() && pasted.ok() ? "" : " (" + copied.text() + pasted.text() + ")");
 }
 
+// The id a step stores a setup under, chosen by n: every other n one of the setups the setup bank
+// panel lists at its top, where it shows them, the others any of the 2048.
+int storedSetupId(int n) {
+    constexpr int kStoredSetups = 2048;
+    return 1 + (n % 2 == 0 ? (n / 2) % kSetupsListedAtTop : (n / 2) % kStoredSetups);
+}
+
 // A stored setup chosen for editing (a Multi change by the editor): the instrument and the editor's
 // store hold the same setup under the id, the instrument takes it into its setup in edit at the
 // command, and the editor brings its stored copy into edit.
 std::string storedSetupChosen(const SetupBench& bench, const Action& a) {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return "no store";
-    const int id = 1 + a.n[0] % 2048;
+    const int id = storedSetupId(a.n[0]);
     const int seed = a.n[1] % 32;
     const int zones = 1 + a.n[2] % 4;
     const sim::SetupMemory chosen(sim::sampleSetup(seed, zones));
@@ -249,7 +256,7 @@ std::string fileText(const std::string& path) {
 std::string saveAndLoad(const SetupBench& bench, const Action& a) {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return "no store";
-    const int id = 1 + a.n[0] % 2048;
+    const int id = storedSetupId(a.n[0]);
     ObjSetupClass stored;
     if (platform::Outcome converted = stored.Convert(setup()); !converted) return "not stored: " + converted.text();
     const StoreValues before = storeValues();

@@ -47,22 +47,33 @@ std::optional<std::string> firstDifference(const StoreValues& before, const Stor
 std::optional<StoreValues>& savedValues();
 
 // What the setup editor's windows show of the setup in edit (setup_views.cpp). The setup editor is
-// open through each run: openSetupWindowNow opens it afresh (a run's fresh start), closeSetupWindow
-// closes it before the run's state is brought back to its start. followSetupFromNow reads the
-// effects values and the stored setups afresh and follows the hub from now on, as the effects
-// windows and the setup bank's list redraw. shownSetupDiffers answers the first control of a page
-// the setup editor shows whose painted value is not the store's (or was drawn for another zone), or
-// the first effects value an effects window shows stale.
+// open through each run, with the setup's effects windows and the setup bank panel:
+// openSetupWindowNow opens them afresh (a run's fresh start), closeSetupWindow closes them before
+// the run's state is brought back to its start. shownSetupDiffers answers the first control of a
+// page the setup editor shows whose painted value is not the store's (or was drawn for another zone).
 void openSetupWindowNow();
 void closeSetupWindow();
-void followSetupFromNow();
 std::optional<std::string> shownSetupDiffers();
 // The setup editor shows an embedded page, as its page button does (setup_views.cpp).
 void showPage(int page);
 // A mutation for a test: the zone page keeps what it painted (its paints never reach the screen).
 void stopZonePagePainting();
-// The first stored setup that changed since the store last announced it, in words.
+
+// The setup's effects windows ("Setup FX", "Setup EQ and Compressor") and the setup bank panel
+// listing every setup, as they last painted (setup_window_views.cpp). shownSetupEffectsDiffer
+// answers the first control of an effects window whose painted value is not the store's;
+// shownStoredSetupDiffers the first row of the setup bank's grid whose painted id or name is not
+// what the store holds.
+void openSetupEffectWindowsNow();
+void closeSetupEffectWindows();
+std::optional<std::string> shownSetupEffectsDiffer();
 std::optional<std::string> shownStoredSetupDiffers();
+// The setups the setup bank panel's grid lists at its top, which the steps store most often.
+inline constexpr int kSetupsListedAtTop = 32;
+// Mutations for tests: a window stops redrawing (it keeps what it showed).
+void stopSetupFxWindowRedrawing();
+void stopSetupEqPanelRedrawing();
+void stopSetupBankRedrawing();
 
 // The steps on the setup in edit.
 std::vector<StepKind> setupSteps(const SetupBench& bench);
