@@ -71,7 +71,10 @@ struct LayerWindowsShown {
     Panels layerPage;
     Panels organEditor;
     Panels percussion;
-    bool layerPageStopped = false;  // a fault put in: the page's panels are not painted anew
+    // Faults put in: the window's panels are not painted anew.
+    bool layerPageStopped = false;
+    bool organEditorStopped = false;
+    bool percussionStopped = false;
 };
 
 std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown() { return std::make_shared<LayerWindowsShown>(); }
@@ -103,6 +106,7 @@ void openOrganEditor(LayerWindowsShown& shown) {
     editor.model().DisplayLayer();
     editor.model().DisplayKB();
     shown.organEditor = followPanelsOf(editor);
+    if (shown.organEditorStopped) stopRedrawing(shown.organEditor);
 }
 
 // The percussion window opened beside it, as its "Perc / KeyC" button opens it.
@@ -110,6 +114,7 @@ void openPercussionWindow(LayerWindowsShown& shown) {
     forget(shown.percussion);
     ShowPercussionWindow();
     shown.percussion = followPanelsOf(PercWinWindow());
+    if (shown.percussionStopped) stopRedrawing(shown.percussion);
 }
 
 // The window that fits the current channel's program is open, as the user keeps it.
@@ -127,6 +132,8 @@ void keepOpen(LayerWindowsShown& shown) {
 
 void openLayerWindows(LayerWindowsShown& shown) {
     shown.layerPageStopped = false;
+    shown.organEditorStopped = false;
+    shown.percussionStopped = false;
     keepOpen(shown);
 }
 
@@ -142,6 +149,16 @@ void closeLayerWindows(LayerWindowsShown& shown) {
 void stopLayerPageRedrawing(LayerWindowsShown& shown) {
     shown.layerPageStopped = true;
     if (open(shown.layerPage)) stopRedrawing(shown.layerPage);
+}
+
+void stopOrganEditorRedrawing(LayerWindowsShown& shown) {
+    shown.organEditorStopped = true;
+    if (open(shown.organEditor)) stopRedrawing(shown.organEditor);
+}
+
+void stopPercussionWindowRedrawing(LayerWindowsShown& shown) {
+    shown.percussionStopped = true;
+    if (open(shown.percussion)) stopRedrawing(shown.percussion);
 }
 
 Agreement layerWindowsAgreement(const ProgramBench& bench) {

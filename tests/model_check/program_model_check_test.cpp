@@ -78,7 +78,10 @@ protected:
     model_check::ProgramBench bench() {
         model_check::ProgramBench b{[this] { deliver(); }, [this]() -> sim::SimulatedInstrument& { return instrument(); },
                                     [this](int channel) { return readWholeProgram(channel); }, folder(),
-                                    [this]() -> platform::ScriptedDialogs& { return dialogs; }};
+                                    [this]() -> platform::ScriptedDialogs& { return dialogs; }, [this](int ms) {
+                                        clock.advance(ms);
+                                        deliver();
+                                    }};
         return b;
     }
     Checker checker() {
@@ -217,7 +220,7 @@ TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
 
 // The same of the windows that follow each key, of the stored programs and of the windows kept open
 // on the current channel's layer: the mixer's panel, the controls window's sliders, the program bank
-// panel's grid or the layer page's drawn panels are no longer painted anew, so that a value or a
+// panel's grid, the layer page's, the organ-mode editor's or the percussion window's drawn panels are no longer painted anew, so that a value or a
 // stored program changed after stays as it was on screen. Each agreement reads the window's painted
 // screen and names it.
 TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
@@ -239,6 +242,12 @@ TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
         {"layer page keeps what it drew",
          [](const model_check::ProgramBench& b) { model_check::stopLayerPageRedrawing(*b.layerWindows); }, layerWindows,
          "the layer page, channel"},
+        {"organ-mode editor keeps what it drew",
+         [](const model_check::ProgramBench& b) { model_check::stopOrganEditorRedrawing(*b.layerWindows); }, layerWindows,
+         "the organ-mode editor, channel"},
+        {"percussion window keeps what it drew",
+         [](const model_check::ProgramBench& b) { model_check::stopPercussionWindowRedrawing(*b.layerWindows); },
+         layerWindows, "the percussion window, channel"},
     };
     for (const Case& c : cases) {
         const std::vector<std::string> failures = failuresWith(c.fault, [&c](const auto& shared) {

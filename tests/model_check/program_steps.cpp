@@ -150,12 +150,13 @@ void askOrganSections(const ProgramBench& bench, int channel) {
 }
 
 // The instrument's edit buffer of the channel takes another program (a program change on the
-// instrument, or a program chosen on it), which the editor reads whole.
+// instrument, or a program chosen on it), which the editor reads whole. Every other one is an
+// organ-mode program, so that the organ-mode editor is current in a good part of each run.
 std::string programChange(const ProgramBench& bench, const Action& a) {
     const int channel = channelOf(a);
     const int seed = a.n[1] % 64;
     const int layers = 1 + a.n[2] % 4;
-    const bool organ = a.n[3] % 4 == 0;
+    const bool organ = a.n[3] % 2 == 0;
     bench.instrument().store.editPrograms[static_cast<std::size_t>(channel)] =
         sim::ProgramMemory(sim::sampleProgram(seed, layers, organ));
     const bool ended = bench.readWholeProgram(channel);

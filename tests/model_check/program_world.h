@@ -85,6 +85,9 @@ void closeLayerWindows(LayerWindowsShown& shown);
 // The layer page's panels stop painting themselves anew, and so do those of the page opened again
 // later (a fault the check must find).
 void stopLayerPageRedrawing(LayerWindowsShown& shown);
+// The same of the organ-mode editor's panels, and of the percussion window's.
+void stopOrganEditorRedrawing(LayerWindowsShown& shown);
+void stopPercussionWindowRedrawing(LayerWindowsShown& shown);
 
 // The mixer, which follows each common key alone, as a user keeps it open
 // (program_mixer_views.cpp): its channel strips, each as its screen was last painted.
@@ -128,6 +131,7 @@ struct ProgramBench {
     std::function<bool(int channel)> readWholeProgram;  // as a window reads it; true when it ended
     std::filesystem::path folder;                       // where the steps save their files
     std::function<platform::ScriptedDialogs&()> dialogs;  // answers the menus a step opens
+    std::function<void(int ms)> letTimePass;            // the clock moves on, its timers fire
     // What a step that saves found in the file read back, where it differs from the store; the
     // agreement "the saved file is the store's" tells it once.
     std::shared_ptr<std::optional<std::string>> savedDisagreement = std::make_shared<std::optional<std::string>>();

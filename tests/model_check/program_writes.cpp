@@ -17,6 +17,7 @@
 #include "editing/layer/modulation_sources.h"
 #include "editing/layer/object_file_loading.h"
 #include "editing/program/commands/info_window_sends.h"
+#include "editors/program/organ/organ_editor_model.h"
 #include "files/banks/bank_files.h"
 #include "files/data_folder/algorithm_files.h"
 #include "model/algorithm/modulation_destinations.h"
@@ -57,6 +58,8 @@ std::string controllerReceived(const ProgramBench& bench, const Action& a) {
     const std::uint8_t status = static_cast<std::uint8_t>(0xB0 | (channel & 0x0F));
     bench.instrument().sendUnasked(sim::Bytes{status, static_cast<std::uint8_t>(controller), static_cast<std::uint8_t>(value)});
     bench.deliver();
+    // A value the instrument moves is drawn once its burst has passed, which the user waits for.
+    bench.letTimePass(QH7Edit::kTimCCPeriod);
     return on(channel) + " controller " + std::to_string(controller) + " = " + std::to_string(value) + " from the instrument";
 }
 
