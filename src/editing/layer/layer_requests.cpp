@@ -27,7 +27,7 @@ platform::Timer& forgetTimer() {
 void AskLayerAndAlgorithm(int channel, int layer) {
     if (!editingState().layersAskedFor.insert({channel, layer}).second) return;
     forgetTimer().setMode(platform::Timer::Mode::Single);
-    (void)DumpReq_Module::ASK_PROGRAM_LAYER(kEditBuffer, channel, layer);  // sent at once; the frame is not kept
+    (void)DumpReq_Module::AskSection({DumpReq_Module::kLayerEdits, channel, layer});  // an edit sent since overtakes its answer
     (void)DumpReq_Module::ASK_ALG(kEditBuffer, channel, layer);
 }
 

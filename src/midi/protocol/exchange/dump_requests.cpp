@@ -4,6 +4,7 @@
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
+#include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/windows/transfer_windows.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
@@ -35,9 +36,9 @@ platform::ByteBuffer Dump_Request(int id, int domain, int mode, int segment, int
     return frame;
 }
 
-platform::ByteBuffer ASK_MASTER_MIDI() { return Dump_Request(0, kDomainMaster, 0, 0, 0); }
+platform::ByteBuffer ASK_MASTER_MIDI() { return AskSection({kMasterMidiEdits, 0, 0}); }
 
-platform::ByteBuffer ASK_MASTER_FX() { return Dump_Request(0, kDomainMaster, 0, 1, 0); }
+platform::ByteBuffer ASK_MASTER_FX() { return AskSection({kMasterEffectsEdits, 0, 0}); }
 
 platform::ByteBuffer ASK_MASTER_VOLP() { return Dump_Request(0, kDomainMaster, 0, 3, 0); }
 
@@ -122,6 +123,44 @@ platform::ByteBuffer WRITE_MASTER() {
     frame.append(0xF7);
     MIDI_Module::Send_sysex(true, frame);
     return frame;
+}
+
+namespace {
+
+// The request of a section, as it goes out.
+platform::ByteBuffer sendSectionRequest(const EditedSection& section) {
+    switch (section.object) {
+    case kLayerEdits: return ASK_PROGRAM_LAYER(0, section.channel, section.sub);
+    case kMasterMidiEdits: return Dump_Request(0, kDomainMaster, 0, 0, 0);
+    case kMasterEffectsEdits: return Dump_Request(0, kDomainMaster, 0, 1, 0);
+    default: return {};
+    }
+}
+
+}  // namespace
+
+platform::ByteBuffer AskSection(const EditedSection& section) {
+    platform::ByteBuffer sent = sendSectionRequest(section);
+    if (!sent.empty()) protocolState().sectionsAsked.try_emplace(section, false);
+    return sent;
+}
+
+void EditSent(int channel, int object, int sub) {
+    auto asked = protocolState().sectionsAsked.find({object, channel, sub});
+    if (asked != protocolState().sectionsAsked.end()) asked->second = true;
+}
+
+bool AnswerTaken(const EditedSection& section) {
+    auto& asked = protocolState().sectionsAsked;
+    auto found = asked.find(section);
+    if (found == asked.end()) return true;
+    if (!found->second) {
+        asked.erase(found);
+        return true;
+    }
+    found->second = false;  // the request sent again is answered after the edit
+    (void)sendSectionRequest(section);
+    return false;
 }
 
 }  // namespace DumpReq_Module

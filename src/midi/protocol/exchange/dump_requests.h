@@ -6,6 +6,8 @@
 // An id of 0 names an edit buffer (the program of a MIDI channel, the setup in edit); any other id
 // names a stored object (mode 32).
 
+#include <compare>
+
 #include "platform/data/byte_buffer.h"
 
 namespace DumpReq_Module {
@@ -56,6 +58,33 @@ void ASK_ROM_PROGRAM(int id);
 void ASK_ROM_SETUP(int id);
 // Reads one stored effect chain (ids from 1) into the write-effect-chain dialog.
 void ASK_ROM_FXCHAIN_WRITE(int id);
+
+// A section of an edit copy that a window asks for, named by the parameter changes that edit it:
+// their object code, channel and sub-object (a layer of a channel's program in edit: 2, the channel,
+// the layer; the master MIDI and common settings: 14, 0, 0; the master effects: 15, 0, 0).
+struct EditedSection {
+    int object = 0;
+    int channel = 0;
+    int sub = 0;
+    auto operator<=>(const EditedSection&) const = default;
+};
+inline constexpr int kLayerEdits = 2;
+inline constexpr int kMasterMidiEdits = 14;
+inline constexpr int kMasterEffectsEdits = 15;
+
+// The instrument answers requests and takes parameter changes in the order they went out, so the
+// answer to a request sent before an edit of its section holds the value before the edit. Such an
+// answer gives way to the edit: it is not taken and the section is asked again, and the answer to
+// that request, sent after the edit, holds it.
+//
+// Asks for the section and remembers the request until its answer is taken.
+platform::ByteBuffer AskSection(const EditedSection& section);
+// A parameter change of object `object`, sub-object `sub`, went out on `channel`: a request of its
+// section still unanswered is overtaken.
+void EditSent(int channel, int object, int sub);
+// Whether an answer of `section` that arrives now is taken: not when an edit of the section went
+// out after the request it answers, which is then sent again.
+bool AnswerTaken(const EditedSection& section);
 
 // The command that makes the instrument store its master settings (type 4, id 0, op 0x11).
 platform::ByteBuffer WRITE_MASTER();

@@ -5,6 +5,7 @@
 
 #include "codec/midi_codec.h"
 #include "midi/ports/midi_send.h"
+#include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/protocol_state.h"
 
 namespace NRPN_Module {
@@ -87,6 +88,7 @@ void Send_NRPN(int channel, int object, int sub, int a1, int a2, int a3, int hig
     last.NRPN_3 = a1;
     last.NRPN_4 = a2;
     last.NRPN_5 = a3;
+    DumpReq_Module::EditSent(channel, object, sub);
 }
 
 ValueParts SplitValue(int value) {

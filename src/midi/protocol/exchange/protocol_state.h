@@ -8,12 +8,14 @@
 // Members keep the names the modules gave them; the comments say which module reads them.
 
 #include <array>
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/arrival_reading.h"
+#include "midi/protocol/exchange/dump_requests.h"
 #include "midi/protocol/exchange/pending_delete.h"
 #include "midi/protocol/exchange/receive_dispatcher.h"
 #include "midi/protocol/exchange/spool_reply_entries.h"
@@ -109,6 +111,10 @@ struct ProtocolState {
     // PendingDelete: the delete sent and not yet answered, and the time-out that ends its wait.
     std::optional<PendingDelete::Awaited> pendingDelete;
     std::unique_ptr<platform::Timer> deleteTimer;
+
+    // DumpReq_Module: the sections of edit copies asked for by a window and not yet answered, each
+    // with whether an edit of it went out after the request (dump_requests.h).
+    std::map<DumpReq_Module::EditedSection, bool> sectionsAsked;
 
     // StoreAnswer: the store waits under way, the latest last; a frame of the instrument goes to
     // the latest (StoreAnswer::FrameAnswer).

@@ -2,7 +2,8 @@
 // instrument's edit buffers (the program in edit of a channel, the setup in edit, the master
 // settings) and then has the windows show it. A section the mirror refuses (too short for its
 // block) leaves the mirror unchanged and is not shown; the receiver answers the problem, and the
-// caller tells it.
+// caller tells it. A section a window asked for, edited since, is not taken: it is asked again
+// (midi/protocol/exchange/dump_requests.h).
 
 #include "codec/midi_codec.h"
 #include "codec/object_kinds.h"
@@ -71,6 +72,7 @@ Outcome FIFOReceivers::Receive_Edit_Layer(int channel, int layer, const ByteBuff
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
     if (layer < 0 || layer >= ObjectKinds::kLayers) return Outcome::failed(RequestTransaction::OutOfRangeText("layer", layer));
+    if (!DumpReq_Module::AnswerTaken({DumpReq_Module::kLayerEdits, channel, layer})) return {};  // asked again
     if (Outcome taken = program->Unpack_Layer(value_writers::ProgramSectionReceivers::key(), layer, text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_Layer(channel, layer);
     return {};
@@ -131,6 +133,7 @@ Outcome FIFOReceivers::Receive_Edit_Setup_FX(const ByteBuffer& text) {
 Outcome FIFOReceivers::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
+    if (!DumpReq_Module::AnswerTaken({DumpReq_Module::kMasterMidiEdits, 0, 0})) return {};  // asked again
     if (Outcome taken = settings->SetMM(text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Master_MIDI_Taken();
     return {};
@@ -139,6 +142,7 @@ Outcome FIFOReceivers::Receive_Edit_Master_MIDI(const ByteBuffer& text) {
 Outcome FIFOReceivers::Receive_Edit_Master_FX(const ByteBuffer& text) {
     MasterClass* settings = nullptr;
     if (Outcome found = master(settings); !found) return found;
+    if (!DumpReq_Module::AnswerTaken({DumpReq_Module::kMasterEffectsEdits, 0, 0})) return {};  // asked again
     if (Outcome taken = settings->SetFX(text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Master_FX_Taken();
     return {};
