@@ -40,43 +40,19 @@ std::optional<int> storeValue(int n) {
 
 // What the open windows showed: their drawn panels, and the rows and buttons of "Master FX", each
 // with the words that name it.
-struct ShownMasterWindows {
-    std::vector<std::pair<std::string, std::unique_ptr<ShownPanelValues>>> panels;
-    std::vector<std::pair<std::string, std::unique_ptr<ShownWidgetValues>>> widgets;
-
-    void follow(const std::string& where, ProgramCommonPanels::CommonPanelCanvas* panel) {
-        if (panel == nullptr) return;
-        panels.emplace_back(where, std::make_unique<ShownPanelValues>());
-        panels.back().second->follow(*panel);
-    }
-    void follow(const std::string& where, QWidget* widget, std::vector<ShownWidgetValues::Place> places) {
-        if (widget == nullptr) return;
-        widgets.emplace_back(where, std::make_unique<ShownWidgetValues>());
-        widgets.back().second->follow(*widget, std::move(places));
-    }
-};
+using ShownMasterWindows = ShownWindows;
 
 std::unique_ptr<ShownMasterWindows>& shownWindows() {
     static std::unique_ptr<ShownMasterWindows> shown;
     return shown;
 }
 
-// A send row's knobs: each the strip it is drawn in.
-std::vector<ShownWidgetValues::Place> rowPlaces(const ParamControls::ParControlRow& row, int base) {
-    std::vector<ShownWidgetValues::Place> places;
-    for (int i = 0; i <= row.lastIndex(); ++i) {
-        places.push_back({base + i, QRect(row.stripLeft(i), 0, row.Cwspace, row.height()),
-                          [&row, i] { return row.drawnValueOf(i); }});
-    }
-    return places;
-}
-
 void followFxWindow(ShownMasterWindows& shown, MasterFxWindow& fx) {
     const std::string where = "the Master FX window";
     shown.follow(where, &fx);  // its own fields
     shown.follow(where + "'s allocation panel", fx.CMN_MSTfxalloc());
-    shown.follow(where + "'s Aux 1 send row", fx.ParAux1(), rowPlaces(*fx.ParAux1(), AuxWindow::rowBase(AuxWindow::SendRow::Aux1)));
-    shown.follow(where + "'s Aux 2 send row", fx.ParAux2(), rowPlaces(*fx.ParAux2(), AuxWindow::rowBase(AuxWindow::SendRow::Aux2)));
+    shown.follow(where + "'s Aux 1 send row", fx.ParAux1(), sendRowPlaces(*fx.ParAux1(), AuxWindow::rowBase(AuxWindow::SendRow::Aux1)));
+    shown.follow(where + "'s Aux 2 send row", fx.ParAux2(), sendRowPlaces(*fx.ParAux2(), AuxWindow::rowBase(AuxWindow::SendRow::Aux2)));
     for (const Buttons family : {Buttons::Aux1Point, Buttons::Aux2Point, Buttons::OverrideOutput}) {
         for (const int index : AuxWindow::buttonIndexes(family)) {
             ButtonComClass* button = family == Buttons::Aux1Point   ? fx.ParPA1(index)
@@ -125,15 +101,7 @@ std::optional<std::string> shownMasterDiffers() {
     const std::unique_ptr<ShownMasterWindows>& shown = shownWindows();
     if (shown == nullptr) return std::nullopt;
     QCoreApplication::processEvents();  // the windows paint what they were asked to
-    for (const auto& [where, panel] : shown->panels) {
-        if (panel->panel == nullptr) return where + " was closed";
-        if (std::optional<std::string> wrong = firstShownOtherwise(*panel, where, "layer")) return wrong;
-    }
-    for (const auto& [where, widget] : shown->widgets) {
-        if (widget->widget == nullptr) return where + " was closed";
-        if (std::optional<std::string> wrong = firstShownOtherwise(*widget, where, storeValue)) return wrong;
-    }
-    return std::nullopt;
+    return shown->firstShownOtherwise(storeValue);
 }
 
 }  // namespace model_check::effects_world

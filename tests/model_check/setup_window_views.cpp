@@ -49,37 +49,14 @@ std::optional<int> effectInStore(int n) {
 
 // What the open windows showed: the effects windows' drawn panels, knobs and buttons, and the setup
 // bank panel's grid, each with the words that name it.
-struct ShownSetupWindows {
-    std::vector<std::pair<std::string, std::unique_ptr<ShownPanelValues>>> panels;
-    std::vector<std::pair<std::string, std::unique_ptr<ShownWidgetValues>>> widgets;
+struct ShownSetupWindows : ShownWindows {
     std::unique_ptr<SetupBankCon> bank;
     PaintedGrid bankRows{kSetupBankColumns};
-
-    void follow(const std::string& where, ProgramCommonPanels::CommonPanelCanvas* panel) {
-        if (panel == nullptr) return;
-        panels.emplace_back(where, std::make_unique<ShownPanelValues>());
-        panels.back().second->follow(*panel);
-    }
-    void follow(const std::string& where, QWidget* widget, std::vector<ShownWidgetValues::Place> places) {
-        if (widget == nullptr) return;
-        widgets.emplace_back(where, std::make_unique<ShownWidgetValues>());
-        widgets.back().second->follow(*widget, std::move(places));
-    }
 };
 
 std::unique_ptr<ShownSetupWindows>& shownWindows() {
     static std::unique_ptr<ShownSetupWindows> shown;
     return shown;
-}
-
-// A send row's knobs: each the strip it is drawn in.
-std::vector<ShownWidgetValues::Place> sendRowPlaces(const ParamControls::ParControlRow& row, int base) {
-    std::vector<ShownWidgetValues::Place> places;
-    for (int i = 0; i <= row.lastIndex(); ++i) {
-        places.push_back({base + i, QRect(row.stripLeft(i), 0, row.Cwspace, row.height()),
-                          [&row, i] { return row.drawnValueOf(i); }});
-    }
-    return places;
 }
 
 ButtonComClass* auxButton(SetupAuxWindow& fx, Buttons family, int index) {
@@ -162,15 +139,7 @@ std::optional<std::string> shownSetupEffectsDiffer() {
     const std::unique_ptr<ShownSetupWindows>& shown = shownWindows();
     if (shown == nullptr) return std::nullopt;
     QCoreApplication::processEvents();  // the windows paint what they were asked to
-    for (const auto& [where, panel] : shown->panels) {
-        if (panel->panel == nullptr) return where + " was closed";
-        if (std::optional<std::string> wrong = firstShownOtherwise(*panel, where, "layer")) return wrong;
-    }
-    for (const auto& [where, widget] : shown->widgets) {
-        if (widget->widget == nullptr) return where + " was closed";
-        if (std::optional<std::string> wrong = firstShownOtherwise(*widget, where, effectInStore)) return wrong;
-    }
-    return std::nullopt;
+    return shown->firstShownOtherwise(effectInStore);
 }
 
 std::optional<std::string> shownStoredSetupDiffers() {

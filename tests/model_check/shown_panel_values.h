@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -30,6 +31,7 @@
 #include "params/control/parameter_control.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 #include "widgets/panels/drawn_panel_model.h"
+#include "widgets/paramcontrols/par_control_row.h"
 
 namespace model_check {
 
@@ -195,5 +197,45 @@ inline std::optional<std::string> firstShownOtherwise(const ShownPanelValues& pa
     }
     return std::nullopt;
 }
+
+// A send row's knobs, for ShownWidgetValues: each the strip it is drawn in, numbered from `base`.
+inline std::vector<ShownWidgetValues::Place> sendRowPlaces(const ParamControls::ParControlRow& row, int base) {
+    std::vector<ShownWidgetValues::Place> places;
+    for (int i = 0; i <= row.lastIndex(); ++i) {
+        places.push_back({base + i, QRect(row.stripLeft(i), 0, row.Cwspace, row.height()),
+                          [&row, i] { return row.drawnValueOf(i); }});
+    }
+    return places;
+}
+
+// What a world's open windows showed: their drawn panels and their other widgets, each with the
+// words that name it; and the first of them whose screen is not the store's.
+struct ShownWindows {
+    std::vector<std::pair<std::string, std::unique_ptr<ShownPanelValues>>> panels;
+    std::vector<std::pair<std::string, std::unique_ptr<ShownWidgetValues>>> widgets;
+
+    void follow(const std::string& where, ProgramCommonPanels::CommonPanelCanvas* panel) {
+        if (panel == nullptr) return;
+        panels.emplace_back(where, std::make_unique<ShownPanelValues>());
+        panels.back().second->follow(*panel);
+    }
+    void follow(const std::string& where, QWidget* widget, std::vector<ShownWidgetValues::Place> places) {
+        if (widget == nullptr) return;
+        widgets.emplace_back(where, std::make_unique<ShownWidgetValues>());
+        widgets.back().second->follow(*widget, std::move(places));
+    }
+    // `held`: the store's value of a widget's place number.
+    std::optional<std::string> firstShownOtherwise(const std::function<std::optional<int>(int)>& held) const {
+        for (const auto& [where, panel] : panels) {
+            if (panel->panel == nullptr) return where + " was closed";
+            if (std::optional<std::string> wrong = model_check::firstShownOtherwise(*panel, where, "layer")) return wrong;
+        }
+        for (const auto& [where, widget] : widgets) {
+            if (widget->widget == nullptr) return where + " was closed";
+            if (std::optional<std::string> wrong = model_check::firstShownOtherwise(*widget, where, held)) return wrong;
+        }
+        return std::nullopt;
+    }
+};
 
 }  // namespace model_check
