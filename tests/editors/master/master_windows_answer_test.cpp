@@ -1,18 +1,23 @@
 // The master windows against the simulated instrument when it stops answering: each says in its
 // status place that the section its activation asked for did not come within the answer time-out,
-// and the section's late arrival takes the text back.
+// and the section's late arrival takes the text back; and a window edited before that section has
+// come (the user turns an EQ gain right after opening the window, faster than the instrument
+// answers) ends with the edit in the window, the editor's values and the instrument.
 
 #include <QApplication>
 
 #include <functional>
 
 #include "editing/program/display/program_display.h"
+#include "editing/setup/master/master_page_handlers.h"
 #include "editors/master/master_eq_window.h"
 #include "editors/master/master_fx_window.h"
 #include "editors/master/master_settings_windows.h"
 #include "master_effects_fixture.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/request_transaction.h"
+#include "params/control/parameter_control.h"
+#include "params/parameter_state.h"
 #include "protocol/protocol_fixture.h"
 #include "widgets/windows/answer_status_label.h"
 
@@ -26,6 +31,7 @@ protected:
         Widgets::installQtControlPictures();
         LabelDispatchers::installLabelDispatchers();
         New_MasterModule::Initialize_MSTPAR();
+        New_MasterModule::InstallMasterPageHandlers();
         master.Constructor();
         editState().ZR5MASTER = &master;
         MIDI_Module::Set_OnOffLine(true);
@@ -38,6 +44,7 @@ protected:
         releaseMasterFx();
         releaseMasterEqComp();
         takeReceiveDisplay(&receiveDisplay);
+        New_MasterModule::RemoveMasterPageHandlers();
         editState().ZR5MASTER = nullptr;
         ProtocolTest::TearDown();
     }
@@ -101,6 +108,28 @@ TEST_F(MasterWindowsAnswer, EachGetsItsSectionFromAnInstrumentJustSwitchedOn) {
         w.close();
         QApplication::processEvents();
     }
+}
+
+constexpr int kFirstEqGain = 191;  // the first EQ band's gain, in the effects block
+
+TEST_F(MasterWindowsAnswer, AnEqEditMadeBeforeTheWindowsSectionArrivesIsKept) {
+    MasterEqCompWindow& w = MasterEQCOMP();
+    w.show();
+    w.activateWindow();
+    QApplication::processEvents();
+    ASSERT_TRUE(w.isActiveWindow());  // the effects section is asked for, not yet answered
+
+    StSVirPRGCont* gain = New_MasterModule::masterControl(kFirstEqGain);
+    const int edited = gain->Min;
+    ASSERT_NE(edited, 0) << "the instrument's gain before the edit";
+    gain->PutValue(0, 0, edited);
+    deliver();
+    QApplication::processEvents();
+
+    EXPECT_EQ(parameterState().MST_PAR[kFirstEqGain], edited) << "the editor's value";
+    EXPECT_EQ(gain->mValue, edited) << "the window's knob";
+    EXPECT_TRUE(master.DAT_F == instrument().store.master[sim::kMasterEffects])
+        << "the editor's effects block is the instrument's";
 }
 
 }  // namespace
