@@ -130,6 +130,23 @@ TEST_F(DataFolderRoundTrip, EachKindLoadsIntoOneBlockOfItsArraysMemory) {
     EXPECT_EQ(store->Program.byteMemory().mapped(), 0u);
 }
 
+// The objects of a lent file keep their payloads where the file's mapping holds them, so their
+// kind's memory holds room for the objects alone: pages kept for copies that are never made would
+// be made and cleared at the start-up all the same, where they share a huge page with objects.
+TEST_F(DataFolderRoundTrip, TheObjectsOfALentFileKeepNoRoomForCopiesOfTheirPayloads) {
+    constexpr int kPrograms = 16;
+    constexpr std::size_t kLength = 64 * 1024;  // the payloads together far more than the objects' room
+    for (int id = 1; id <= kPrograms; ++id) {
+        (void)store->Program.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, kLength)));
+    }
+    saveEverything();
+    restart();
+    ASSERT_TRUE(Files::Load_ALL_ZR5(""));
+    if (!platform::LentFile::anyLent()) GTEST_SKIP() << "the system grants no lease here: files are read as copies";
+    EXPECT_EQ(store->Program[kPrograms].DATA, ByteBuffer::fromString(bytesFor(kPrograms, kLength)));
+    EXPECT_LT(store->Program.byteMemory().mapped(), kPrograms * kLength);
+}
+
 TEST_F(DataFolderRoundTrip, EachFileHoldsItsKindUpToTheLastIdItIsReadBackWith) {
     fillStore(*store);
     saveEverything();

@@ -183,20 +183,27 @@ Loader::IndexedLoad loadOf(const DataFile& file, ZR5Class& store) {
     return Loader::IndexedLoad(file.kind, store, 1, BankTextLastId(file.kind));
 }
 
-// The working memory of a file's record index, one huge page: far more than an index that tells its
-// records as they come needs; one of a damaged file that needs more takes the rest from the heap.
+// The working memory of a file's record index: far more than an index that tells its records as
+// they come needs; one of a damaged file that needs more takes the rest from the heap. It is made of
+// ordinary pages, so that only the few an index uses are made (a huge page would be cleared whole).
 constexpr std::size_t kIndexScratch = std::size_t{2} << 20;
 
 // The longest payload taken while a file is first read: far beyond any object, so that only a
 // damaged record leaves its records to the second reading.
 constexpr std::size_t kLongestEarlyPayload = std::size_t{1} << 20;
 
+// Where the objects of a file's records keep their payloads' bytes: where the file's mapping holds
+// them when the file is lent, in their kind's memory otherwise.
+Loader::IndexedLoad::Payloads payloadsOf(const platform::ChunkedFile& file) {
+    return file.lent() ? Loader::IndexedLoad::Payloads::InPlace : Loader::IndexedLoad::Payloads::Copied;
+}
+
 // `index` is the kind's bankIndex. When `load` may take records as they come, the file's records
 // are handed to it in this reading, once the kind's bank start tag has been read.
 std::optional<Scanned> scanFile(platform::ChunkedFile& file, RecordIndex& index, Loader::IndexedLoad& load) {
     Scanned scanned;
     if (load.takesEarly()) {
-        load.reserveEarly(file.size());
+        load.reserveEarly(file.size(), payloadsOf(file));
         index.tellEarly([&](const RecordIndex::Record& record,
                             std::string_view payload) { return scanned.holdsKind && load.take(record, payload); },
                         kLongestEarlyPayload);
@@ -312,13 +319,16 @@ std::vector<OpenedFile> openedLargestFirst() {
 }
 
 // The room of every kind whose objects are taken as its file is read, reserved at once before any
-// file is read, so that the small kinds share their pages.
-void reserveTogether(const std::vector<OpenedFile>& files, ZR5Class& store) {
+// file is read, so that the kinds share their pages. Each file is lent first: the objects of a lent
+// file need room only for themselves, so that the pages made for them are theirs, not ones kept for
+// copies of payloads that stay in the file's mapping.
+void reserveTogether(std::vector<OpenedFile>& files, ZR5Class& store) {
     std::vector<platform::BlockMemory::Request> requests;
-    for (const OpenedFile& opened : files) {
+    for (OpenedFile& opened : files) {
         if (!opened.chunks) continue;
+        opened.chunks->lend();
         Loader::IndexedLoad load = loadOf(*opened.file, store);
-        if (load.takesEarly()) requests.push_back(load.earlyRequest(opened.chunks->size()));
+        if (load.takesEarly()) requests.push_back(load.earlyRequest(opened.chunks->size(), payloadsOf(*opened.chunks)));
     }
     platform::BlockMemory::reserveTogether(requests);
 }
@@ -395,10 +405,9 @@ platform::Outcome Load_ALL_ZR5(const std::string& name) {
     std::vector<std::string> problems(std::size(kFiles));  // told in the order of the files' table
     std::vector<OpenedFile> files = openedLargestFirst();
     reserveTogether(files, *store);
-    // The indexes' working memory: one huge page, used again for each file.
-    platform::BlockMemory scratch;
-    scratch.reserve(kIndexScratch);
-    void* const scratchStart = scratch.allocate(kIndexScratch);
+    // The indexes' working memory, used again for each file.
+    const auto scratch = std::make_unique_for_overwrite<std::byte[]>(kIndexScratch);
+    void* const scratchStart = scratch.get();
     for (OpenedFile& opened : files) {
         std::pmr::monotonic_buffer_resource working(scratchStart, kIndexScratch);
         problems[static_cast<std::size_t>(opened.file - kFiles)] =

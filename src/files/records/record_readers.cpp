@@ -102,6 +102,11 @@ void repaintIf(bool repaint, ZR5Class& image) {
     if (repaint) image.Changes().settle();
 }
 
+// The bytes the payloads of a text of `bytes` bytes take in their kind's memory.
+std::size_t payloadRoom(std::size_t bytes, IndexedLoad::Payloads payloads) {
+    return payloads == IndexedLoad::Payloads::Copied ? bytes : 0;
+}
+
 }  // namespace
 
 std::string BytesBehindEndText(int id, std::size_t behind) {
@@ -169,17 +174,17 @@ std::size_t IndexedLoad::mostRecords(std::size_t bytes) const {
     return std::min(static_cast<std::size_t>(high_ - low_ + 1), bytes / shortest);
 }
 
-platform::BlockMemory::Request IndexedLoad::earlyRequest(std::size_t bytes) {
+platform::BlockMemory::Request IndexedLoad::earlyRequest(std::size_t bytes, Payloads payloads) {
     const std::size_t objects = mostRecords(bytes);
     return visitArray(image_, report_.kind, [&](auto& cells) {
-        return platform::BlockMemory::Request{&cells.byteMemory(), cells.roomFor(objects, bytes)};
+        return platform::BlockMemory::Request{&cells.byteMemory(), cells.roomFor(objects, payloadRoom(bytes, payloads))};
     });
 }
 
 // The array's list of the cells it made gets its room too, so that taking records never regrows it.
-void IndexedLoad::reserveEarly(std::size_t bytes) {
+void IndexedLoad::reserveEarly(std::size_t bytes, Payloads payloads) {
     const std::size_t objects = mostRecords(bytes);
-    visitArray(image_, report_.kind, [&](auto& cells) { cells.reserve(objects, bytes); });
+    visitArray(image_, report_.kind, [&](auto& cells) { cells.reserve(objects, payloadRoom(bytes, payloads)); });
 }
 
 bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view payload) {

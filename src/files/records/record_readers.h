@@ -97,10 +97,14 @@ public:
 
     // True when records may be taken as the text is read: no cell of the range holds an object.
     bool takesEarly() const;
-    // Room for the objects of the range and a text of `bytes` bytes, before records are taken early;
-    // the memory and room it asks for, for a load that reserves the room of several kinds at once.
-    void reserveEarly(std::size_t bytes);
-    platform::BlockMemory::Request earlyRequest(std::size_t bytes);
+    // Where the payloads of records taken early keep their bytes: copied into the kind's memory, or
+    // in place, where the text lies (a lent file, lent_file.h).
+    enum class Payloads { Copied, InPlace };
+    // Room for the objects of the range a text of `bytes` bytes holds, and for their payloads when
+    // they are copied, before records are taken early; the memory and room it asks for, for a load
+    // that reserves the room of several kinds at once.
+    void reserveEarly(std::size_t bytes, Payloads payloads);
+    platform::BlockMemory::Request earlyRequest(std::size_t bytes, Payloads payloads);
     // Takes a record told early, once takesEarly() said so (one outside the range, or empty, is
     // passed by, one outside noted); always true.
     bool take(const RecordIndex::Record& record, std::string_view payload);

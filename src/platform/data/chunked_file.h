@@ -56,6 +56,8 @@ public:
     // lent_file.h), the whole file in one chunk; false, and nothing changes, when it cannot be
     // mapped so.
     bool lend();
+    // True once lend() succeeded.
+    bool lent() const { return lent_ != nullptr; }
 
 private:
     ChunkedFile(int fd, std::size_t size) : fd_(fd), size_(size) {}
