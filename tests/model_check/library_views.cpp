@@ -18,8 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -31,13 +29,12 @@
 #include "library/program_librarian_model.h"
 #include "library/program_librarian_window.h"
 #include "model/core/change_hub.h"
-#include "model/core/shown_name.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
-#include "model/objects/store/stored_object_changes.h"
 #include "model/program/program_library.h"
 #include "model_check/library_world.h"
 #include "model_check/painted_grid.h"
+#include "model_check/stored_announcements.h"
 #include "widgets/grid/sts_grid_control.h"
 
 namespace model_check {
@@ -49,10 +46,6 @@ constexpr int kFirstId = kFirstLibrarianBank * ObjectKinds::kBankSize + 1;
 constexpr int kLastId = (kFirstLibrarianBank + kLibrarianBanks) * ObjectKinds::kBankSize;
 constexpr int kShownColumns = 3;  // the id or row, the name, the category
 
-std::uint64_t libraryFingerprint(const ObjProgramClass& program) {
-    return program.DATA.empty() ? 0 : StoredObjects::HashOf(program.DATA) ^ program.DATA.size();
-}
-
 }  // namespace
 }  // namespace library_views
 
@@ -60,15 +53,8 @@ struct LibraryShown {
     Librarian::Prg_LIB* window = nullptr;
     PaintedGrid bank{library_views::kShownColumns};
     PaintedGrid library{library_views::kShownColumns};
-    // By program id: its fingerprint and shown name as the store last announced it.
-    std::map<int, std::pair<std::uint64_t, std::string>> stored;
-    Subscription heard;
-
-    void readStored(int id) {
-        if (id < library_views::kFirstId || id > library_views::kLastId || editState().ZR5OBJ == nullptr) return;
-        const ObjProgramClass& program = std::as_const(editState().ZR5OBJ->Program)[id];
-        stored[id] = {library_views::libraryFingerprint(program), ShownName::of(program.Name())};
-    }
+    // The librarian's banks' programs as the store last announced them.
+    StoredAnnouncements stored{ObjectKinds::Kind::Program, library_views::kFirstId, library_views::kLastId};
 };
 
 std::shared_ptr<LibraryShown> makeLibraryShown() { return std::make_shared<LibraryShown>(); }
@@ -77,12 +63,7 @@ void followLibrarianFromNow(LibraryShown& shown, Librarian::Prg_LIB& window) {
     shown.window = &window;
     shown.bank.follow(*window.PRGGrid());
     shown.library.follow(*window.LIBGrid());
-    shown.stored.clear();
-    for (int id = library_views::kFirstId; id <= library_views::kLastId; ++id) shown.readStored(id);
-    LibraryShown* s = &shown;
-    shown.heard = changeHub().subscribe({Subject::StoredObject}, [s](const Change& c) {
-        if (c.parameter == ObjectKinds::kKindProgram) s->readStored(c.value);
-    });
+    shown.stored.followFromNow();
     QCoreApplication::processEvents();  // the grids paint
 }
 
@@ -120,15 +101,6 @@ Disagreement countsShown(const LibraryShown& shown) {
     return std::nullopt;
 }
 
-Disagreement storedAsAnnounced(const LibraryShown& shown) {
-    for (const auto& [id, was] : shown.stored) {
-        const ObjProgramClass& now = std::as_const(editState().ZR5OBJ->Program)[id];
-        if (was.first != libraryFingerprint(now))
-            return "stored program " + std::to_string(id) + " is \"" + ShownName::of(now.Name()) + "\" but was last announced as \"" +
-                   was.second + "\": the windows that follow the store (the bank lists, the choosers, the name line) show it as it was";
-    }
-    return std::nullopt;
-}
 
 // The instrument held every program of the banks as the store did at the start; each program the
 // librarian has written, renamed or deleted on line since is what the store holds, byte for byte
@@ -158,7 +130,7 @@ std::vector<Agreement> libraryAgreements(const LibraryBench& bench) {
     using namespace library_views;
     return {
         {"the librarian's bank grid shows the store's programs", [bench] { return bankGridShown(*bench.shown); }},
-        {"the stored programs are as the store announced them", [bench] { return storedAsAnnounced(*bench.shown); }},
+        {"the stored programs are as the store announced them", [bench] { return bench.shown->stored.firstUnannounced("program"); }},
         {"the librarian's library grid shows the category's programs", [bench] { return libraryGridShown(*bench.shown); }},
         {"the librarian's count labels show the categories' sizes", [bench] { return countsShown(*bench.shown); }},
         {"the files read back as what was saved", [bench] { return *bench.savedDisagreement; }},

@@ -2,7 +2,10 @@
 // grid lists a bank of stored programs, and each row as it last painted it (model_check/
 // painted_grid.h) shows the id, name and category the store holds. The panel paints a row again
 // when the store announces its program, so a stored program written beside the store's
-// announcement stays stale on it and shows.
+// announcement stays stale on it and shows. The panel lists one bank, and only the id, name and
+// category of each program: beside it, what the store announced of every stored program
+// (model_check/stored_announcements.h) shows a program written beside the announcement wherever
+// it lies.
 
 #include <QCoreApplication>
 
@@ -13,6 +16,7 @@
 #include "app/banks/program_bank_panel.h"
 #include "editing/files/object_lists.h"
 #include "model_check/painted_grid.h"
+#include "model_check/stored_announcements.h"
 #include "model_check/program_world.h"
 #include "widgets/grid/sts_grid_control.h"
 
@@ -25,6 +29,7 @@ constexpr int kBankColumns = 3;  // the id, the name, the main category
 struct StoredShown {
     std::unique_ptr<app::ProgBankCon> panel;
     PaintedGrid rows{kBankColumns};
+    StoredAnnouncements announced{ObjectKinds::Kind::Program};
 };
 
 std::shared_ptr<StoredShown> makeStoredShown() { return std::make_shared<StoredShown>(); }
@@ -36,9 +41,11 @@ void openStoredPrograms(StoredShown& shown) {
     CommandModule::FillList_Bank(kFirstCheckedBank, shown.panel->model().Grid());
     shown.rows.follow(shown.panel->PRGGrid());
     QCoreApplication::processEvents();  // the grid paints
+    shown.announced.followFromNow();
 }
 
 void closeStoredPrograms(StoredShown& shown) {
+    shown.announced.stop();
     shown.rows.grid = nullptr;
     shown.rows.rows.clear();
     shown.panel.reset();
@@ -56,6 +63,11 @@ Agreement storedProgramsAgreement(const ProgramBench& bench) {
                 return firstPaintedOtherwise(shown->rows, "the program bank panel's grid (bank " + std::to_string(kFirstCheckedBank) + ")",
                                              "the store (a stored program written without the store's announcement)");
             }};
+}
+
+Agreement storedProgramsAnnouncedAgreement(const ProgramBench& bench) {
+    return {"the store announced every write of a stored program",
+            [shown = bench.stored] { return shown->announced.firstUnannounced("program"); }};
 }
 
 }  // namespace model_check

@@ -359,6 +359,7 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         mixerAgreement(bench),
         slidersAgreement(bench),
         storedProgramsAgreement(bench),
+        storedProgramsAnnouncedAgreement(bench),
         {"the instrument holds what the edits sent it",
          [bench] { return overPrograms([&](int c, const ZR5ProgClass& p) { return instrumentCopy(bench, c, p); }); }},
     };

@@ -18,6 +18,7 @@
 #include "model/objects/store/object_store.h"
 #include "model_check/model_check.h"
 #include "model_check/program_world.h"
+#include "model_check/stored_announcements.h"
 #include "params/tables/value_tables/program/layer_parameter_table.h"
 #include "params/tables/value_tables/program/organ_mode_table.h"
 #include "params/tables/value_tables/program/program_common_table.h"
@@ -216,6 +217,19 @@ TEST_F(ProgramModelCheck, ACommonPageThatKeepsWhatItDrewFailsTheCheck) {
     ASSERT_FALSE(failures.empty()) << "the check passed over a common page that keeps what it drew";
     EXPECT_NE(failures.front().find("the program common page shows the store's common values"), std::string::npos)
         << failures.front();
+}
+
+// A stored program written beside the store in a byte no window shows (its last), wherever it lies:
+// the bank panel lists one bank, and of each program its id, name and category only, so it is what
+// the store announced of every stored program that must show the write, and the failure names it.
+TEST_F(ProgramModelCheck, AStoredProgramWrittenBesideTheStoreFailsTheCheck) {
+    const std::vector<std::string> failures = failuresWith("stored program written beside the store", [](const auto&) {
+        return model_check::writeLastByteBesideTheStore(ObjectKinds::Kind::Program, "program");
+    });
+    ASSERT_FALSE(failures.empty()) << "the check passed over a stored program written beside the store";
+    EXPECT_NE(failures.front().find("the store announced every write of a stored program"), std::string::npos)
+        << failures.front();
+    EXPECT_NE(failures.front().find("changed beside the store"), std::string::npos) << failures.front();
 }
 
 // The same of the windows that follow each key, of the stored programs and of the windows kept open

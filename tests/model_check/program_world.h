@@ -191,5 +191,7 @@ Agreement slidersAgreement(const ProgramBench& bench);
 // The program bank panel's grid, as it painted it, shows the stored programs of its bank as the
 // store holds them (program_bank_views.cpp).
 Agreement storedProgramsAgreement(const ProgramBench& bench);
+// Every stored program is as the store last announced it, at every id (program_bank_views.cpp).
+Agreement storedProgramsAnnouncedAgreement(const ProgramBench& bench);
 
 }  // namespace model_check

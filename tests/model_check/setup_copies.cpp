@@ -196,6 +196,7 @@ std::vector<Agreement> setupAgreements(const SetupBench& bench) {
         {"the setup editor's pages show the store's values (each change announced)", [] { return shownSetupDiffers(); }},
         {"the setup's effects windows show the store's effects values", [] { return shownSetupEffectsDiffer(); }},
         {"the setup bank panel shows the stored setups as the store holds them", [] { return shownStoredSetupDiffers(); }},
+        {"the store announced every write of a stored setup", [] { return storedSetupUnannounced(); }},
         {"a saved and loaded setup gives the store's values", [] { return savedAndLoaded(); }},
         {"the values kept in cells are the blocks' values", [] { return cellsAgreeWithBlocks(); }},
         {"the sections a send derives read back as the store's values", [] { return sentSectionsReadBack(); }},

@@ -20,6 +20,7 @@
 #include "model/objects/store/object_store.h"
 #include "model_check/model_check.h"
 #include "model_check/setup_world.h"
+#include "model_check/stored_announcements.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "protocol/protocol_fixture.h"
 #include "support/run_state.h"
@@ -165,6 +166,22 @@ TEST_F(SetupModelCheck, AZoneValueWrittenBesideTheStoreFailsTheCheck) {
     EXPECT_NE(failures.front().find("the setup editor's pages show the store's values"), std::string::npos)
         << failures.front();
     EXPECT_NE(failures.front().find("beside the store"), std::string::npos) << failures.front();
+}
+
+// A stored setup written beside the store in a byte no window shows (its last), wherever it lies: the
+// setup bank panel shows the id and name of the setups at its top only, so it is what the store
+// announced of every stored setup that must show the write, and the failure names it.
+TEST_F(SetupModelCheck, AStoredSetupWrittenBesideTheStoreFailsTheCheck) {
+    std::vector<model_check::StepKind> kinds = world::setupSteps(bench());
+    kinds.push_back({"stored setup written beside the store", 8, [](const Action&) {
+        return model_check::writeLastByteBesideTheStore(ObjectKinds::Kind::Setup, "setup");
+    }});
+    const Checker mutated(kinds, world::setupAgreements(bench()), [this] { again(); });
+    const std::vector<std::string> failures = model_check::randomRunFailures(mutated);
+    ASSERT_FALSE(failures.empty()) << "the check passed over a stored setup written beside the store";
+    EXPECT_NE(failures.front().find("the store announced every write of a stored setup"), std::string::npos)
+        << failures.front();
+    EXPECT_NE(failures.front().find("changed beside the store"), std::string::npos) << failures.front();
 }
 
 // Mutations the check must catch on its default run: a window keeps what it painted (its paints

@@ -23,6 +23,7 @@
 #include "editors/setup/effects/setup_eq_window.h"
 #include "model/parameters/parameter_store.h"
 #include "model_check/painted_grid.h"
+#include "model_check/stored_announcements.h"
 #include "model_check/setup_world.h"
 #include "model_check/shown_panel_values.h"
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
@@ -52,6 +53,9 @@ std::optional<int> effectInStore(int n) {
 struct ShownSetupWindows : ShownWindows {
     std::unique_ptr<SetupBankCon> bank;
     PaintedGrid bankRows{kSetupBankColumns};
+    // Beside the grid, which shows the id and name of the setups at its top: what the store
+    // announced of every stored setup (model_check/stored_announcements.h).
+    StoredAnnouncements announced{ObjectKinds::Kind::Setup};
 };
 
 std::unique_ptr<ShownSetupWindows>& shownWindows() {
@@ -101,6 +105,7 @@ void openSetupBank(ShownSetupWindows& shown) {
     shown.bank->show();
     shown.bank->BOrgClick(SetupBank::kAll);
     shown.bankRows.follow(*shown.bank->SpGrid());
+    shown.announced.followFromNow();
 }
 
 }  // namespace
@@ -148,6 +153,11 @@ std::optional<std::string> shownStoredSetupDiffers() {
     QCoreApplication::processEvents();  // the grid paints what it was asked to
     return firstPaintedOtherwise(shown->bankRows, "the setup bank panel's grid",
                                  "the store (a stored setup written without the store's announcement)");
+}
+
+std::optional<std::string> storedSetupUnannounced() {
+    const std::unique_ptr<ShownSetupWindows>& shown = shownWindows();
+    return shown == nullptr ? std::nullopt : shown->announced.firstUnannounced("setup");
 }
 
 }  // namespace model_check::setup_world

@@ -68,6 +68,8 @@ void openSetupEffectWindowsNow();
 void closeSetupEffectWindows();
 std::optional<std::string> shownSetupEffectsDiffer();
 std::optional<std::string> shownStoredSetupDiffers();
+// The first stored setup, at any id, that differs from what the store last announced of it.
+std::optional<std::string> storedSetupUnannounced();
 // The setups the setup bank panel's grid lists at its top, which the steps store most often.
 inline constexpr int kSetupsListedAtTop = 32;
 // Mutations for tests: a window stops redrawing (it keeps what it showed).
