@@ -88,13 +88,8 @@ class EffectRackCells;      // model/objects/chains_in_edit/effect_rack_cells.cp
 class EffectPanelCells;     // params/effects/effect_panel_cells.cpp: a panel value written in the chain in
                             // edit's base block
 class ChainReceive;         // midi/protocol/receivers/effect_chain_receive.cpp: a received chain or box taken
-class ChainValueDispatch;   // editing/effects/effect_value_dispatch.cpp: an edited chain or box value stored
 class EffectDomainValues;   // params/effects/effect_domain_values.cpp: a rack or chain value the store places
 class StoredChainInEdit;    // editing/effects/stored_chain_in_edit.cpp: a stored chain into its chain slot
-class ChainCopyBuffers;     // editing/core/state/copy_buffers.cpp: a copied chain pasted into its slot
-class BoxOperations;        // editing/effects/box_operations.cpp: a box inserted, deleted or moved
-class ChainModulationEditing;  // editing/effects/effect_modulation_editing.cpp: a modulation row edited
-class EffectBoxClipboard;   // midi/transfer/objects/effect_box_clipboard.cpp: a box pasted
 class ChainFileLoading;     // editing/layer/object_file_loading.cpp: a chain read from a file to send it
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
@@ -332,8 +327,8 @@ private:
 // The chains in edit (the edit state's chain slots, ZR5Chain): a slot reached for writing
 // (ObjectArray::write), the writes of a chain model's members (DAT_C, DAT_X, FXID, the box tables,
 // the modulation tables, Chain, ChainBox, ROM) and its writing methods (SetChain, StoreChainValue,
-// SetChainBox, U_Format_FXC), and a rack value written into a chain's box
-// (New_FXModule::StoreRackValue, StoreChainRackValue).
+// SetChainBox, U_Format_FXC), and a value stored into a given chain (New_FXModule::StoreRackValue,
+// StoreChainRackValue, StorePanelValue and StoreModulationValue with a chain, FXChainEditing::UpdChain).
 class ChainsInEdit {
     ChainsInEdit();
 
@@ -345,13 +340,8 @@ private:
     friend class value_writers::EffectRackCells;
     friend class value_writers::EffectPanelCells;
     friend class value_writers::ChainReceive;
-    friend class value_writers::ChainValueDispatch;
     friend class value_writers::EffectDomainValues;
     friend class value_writers::StoredChainInEdit;
-    friend class value_writers::ChainCopyBuffers;
-    friend class value_writers::BoxOperations;
-    friend class value_writers::ChainModulationEditing;
-    friend class value_writers::EffectBoxClipboard;
     friend class value_writers::EditBufferSends;
     friend class value_writers::ChainFileLoading;
     friend class value_writers::TestSeam;
