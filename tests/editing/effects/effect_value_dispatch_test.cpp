@@ -24,6 +24,7 @@
 #include "model/parameters/effect_parameter_description.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_domain_values.h"
+#include "params/effects/effect_value_store.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
@@ -295,6 +296,20 @@ TEST_F(ValueDispatchTest, APanelOrModulationKeyOfAnotherChainReadsAndWritesThatC
     EXPECT_EQ(chain().DAT_C, inEdit) << "the chain in edit keeps its bytes";
     EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(cell)], 11);
     EXPECT_EQ(parameterState().STS_FXM, grid) << "the grid shows the chain in edit";
+}
+
+// A chain that was never received reads as an empty chain, one shared by every such slot: a key of
+// one of them is still not the chain in edit's when the chain in edit is another such slot.
+TEST_F(ValueDispatchTest, AModulationKeyOfAnUnreceivedChainIsNotTheGridsWhileAnotherUnreceivedOneIsInEdit) {
+    constexpr int kUnreceived = 41, kInEdit = 40;
+    ASSERT_FALSE(editState().ZR5Chain.made(kUnreceived));
+    ASSERT_FALSE(editState().ZR5Chain.made(kInEdit));
+    editState().Cur_Chain = kInEdit;
+    New_FXModule::StoreModulationValue(3, 4, 9);  // the grid's depth of row 3
+
+    EXPECT_EQ(parameter_store::parameterStore().value(New_FXModule::ModulationKey(kInEdit, 3, 4)), 9);
+    EXPECT_EQ(parameter_store::parameterStore().value(New_FXModule::ModulationKey(kUnreceived, 3, 4)), 0)
+        << "the empty chain's row, not the grid's";
 }
 
 TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
