@@ -125,7 +125,7 @@ class VimFxRackTest : public ::testing::Test {
 protected:
     void SetUp() override {
         editState().Cur_Chain = 34;
-        for (int i = 0; i < 16; ++i) editState().ZR5Chain[34].FXID[static_cast<std::size_t>(i)] = 200 + i;
+        for (int i = 0; i < 16; ++i) editState().ZR5Chain.write(test_seam::key, 34).FXID.write(test_seam::key)[static_cast<std::size_t>(i)] = 200 + i;
     }
     VIMFXClass companion;
     RecordingRack rack;

@@ -26,7 +26,7 @@ TEST(EditorObjects, ARestartReplacesEveryObjectAndSelection) {
     state.ZR5EDIT[2]->Notes.write(test_seam::key) = "edited";
     state.ZR5SET.Rename(test_seam::key, "Old Setup");
     state.ZR5SET.SetZoneCount(test_seam::key, 6);
-    state.ZR5Chain[500].FXID[0] = 12;
+    state.ZR5Chain.write(test_seam::key, 500).FXID.write(test_seam::key)[0] = 12;
     state.CUR_Prg[7] = 900;
     state.CUR_SetNo = 44;
 

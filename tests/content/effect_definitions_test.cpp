@@ -19,6 +19,7 @@
 #include "params/effects/fx_definitions.h"
 #include "params/effects/fx_value_label_rows.h"
 #include "params/effects/fx_value_labels.h"
+#include "support/write_seam.h"
 
 namespace generated_content {
 namespace {
@@ -123,7 +124,7 @@ TEST_F(GeneratedContentTest, TheChainModelReadsEachFactoryBoxAtItsOffset) {
         SCOPED_TRACE("algorithm " + std::to_string(id));
         FXChainClass chain;
         const platform::ByteBuffer packed = MIDI_codec_Module::Data_Pack(box);
-        ASSERT_TRUE(chain.SetChainBox(packed, 3));
+        ASSERT_TRUE(chain.SetChainBox(test_seam::key, packed, 3));
         const auto entry = FX_Module::effectNameEntry(id);
         ASSERT_TRUE(entry);
         EXPECT_EQ(chain.FXAlg[3], id);

@@ -27,13 +27,13 @@ class SingleObjectFiles : public file_fixtures::FileFolderTest {};
 
 FXChainClass chainWith(int boxes, std::initializer_list<int> emptyBoxes, bool section = true) {
     FXChainClass chain;
-    chain.DAT_C.setU8(201, static_cast<std::uint8_t>(boxes));
+    chain.DAT_C.write(test_seam::key).setU8(201, static_cast<std::uint8_t>(boxes));
     if (section) {
-        chain.Chain = ByteBuffer::fromString("Chain section" + std::string(7, '\0'));
-        chain.Chain.append(MIDI_codec_Module::Data_Pack(chain.DAT_C));
+        chain.Chain.write(test_seam::key) = ByteBuffer::fromString("Chain section" + std::string(7, '\0'));
+        chain.Chain.write(test_seam::key).append(MIDI_codec_Module::Data_Pack(chain.DAT_C));
     }
-    for (int i = 0; i < FXChainClass::kBoxes; ++i) chain.ChainBox[static_cast<std::size_t>(i)] = chain_segments::boxSegment(42, {1});
-    for (int i : emptyBoxes) chain.ChainBox[static_cast<std::size_t>(i)] = ByteBuffer();
+    for (int i = 0; i < FXChainClass::kBoxes; ++i) chain.ChainBox.write(test_seam::key)[static_cast<std::size_t>(i)] = chain_segments::boxSegment(42, {1});
+    for (int i : emptyBoxes) chain.ChainBox.write(test_seam::key)[static_cast<std::size_t>(i)] = ByteBuffer();
     return chain;
 }
 
@@ -76,7 +76,7 @@ TEST_F(SingleObjectFiles, AChainThatWouldNotReadBackIsRefusedAndTheOldFileStays)
     const FXChainClass whole = chainWith(2, {});
     ASSERT_TRUE(Files::Save_Single_FXChain(&whole, 0, 0, false, path("c.5fx")).done);
     FXChainClass longBox = chainWith(2, {});
-    longBox.ChainBox[1].append(ByteBuffer::fromString("tail"));
+    longBox.ChainBox.write(test_seam::key)[1].append(ByteBuffer::fromString("tail"));
     const Files::FileResult saved = Files::Save_Single_FXChain(&longBox, 0, 0, false, path("c.5fx"));
     EXPECT_FALSE(saved.done);
     EXPECT_EQ(saved.outcome.text(), "The effect chain cannot be written to a file whole: receive it again.");

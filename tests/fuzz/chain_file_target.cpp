@@ -29,6 +29,7 @@
 #include "model/objects/edit_state.h"
 #include "platform/data/folders.h"
 #include "platform/dialogs/dialogs.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -83,16 +84,16 @@ std::optional<ByteBuffer> boxSegment(fuzz::Input& input) {
 
 // The chain in edit, made anew from the input's segments.
 FXChainClass& chainOf(fuzz::Input& input) {
-    FXChainClass& chain = editState().ZR5Chain[kSlot];
+    FXChainClass& chain = editState().ZR5Chain.write(test_seam::key, kSlot);
     chain = FXChainClass();
     int count = 0;
-    const Taken base = chain.SetChain(baseSegment(input, count), kSlot);
+    const Taken base = chain.SetChain(test_seam::key, baseSegment(input, count), kSlot);
     fuzz::check(base.taken, "a whole base segment was refused: " + base.problems.text());
     for (int box = 0; box < count; ++box) {
         const std::optional<ByteBuffer> segment = boxSegment(input);
         if (!segment) continue;
         fuzz::check(FXChainClass::BoxSegmentLength(*segment).whole(), "a box segment made whole is not whole");
-        const platform::Outcome taken = chain.SetChainBox(*segment, box);
+        const platform::Outcome taken = chain.SetChainBox(test_seam::key, *segment, box);
         fuzz::check(taken.ok(), "a whole box segment was refused: " + taken.text());
     }
     return chain;
@@ -101,7 +102,7 @@ FXChainClass& chainOf(fuzz::Input& input) {
 // The chain a record text reads back as the same chain.
 void checkReadsBack(const FXChainClass& chain, const std::string& record, const std::string& what) {
     FXChainClass again;
-    const Taken read = again.U_Format_FXC(record);
+    const Taken read = again.U_Format_FXC(test_seam::key, record);
     fuzz::check(read.taken, "the " + what + " was refused when read back: " + read.problems.text());
     fuzz::check(again.BaseSegment() == chain.BaseSegment(), "the " + what + " reads back another base segment");
     fuzz::check(again.NoOfBoxes() == chain.NoOfBoxes(), "the " + what + " reads back another number of boxes");
@@ -124,7 +125,7 @@ void checkChainFile(const FXChainClass& chain) {
     fuzz::check(text.has_value(), "a written chain file cannot be read");
     checkReadsBack(chain, *text, "chain file");
     FXChainClass loaded;
-    (void)loaded.U_Format_FXC(*text);
+    (void)loaded.U_Format_FXC(test_seam::key, *text);
     fuzz::check(Check_Obj_Module::Check_FXChain(&loaded).empty(), "a written chain file is refused by the load");
 }
 
@@ -155,7 +156,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const FXChainClass& chain = chainOf(input);
     checkChainFile(chain);
     checkCopyBuffer(chain);
-    editState().ZR5Chain[kSlot] = FXChainClass();
+    editState().ZR5Chain.write(test_seam::key, kSlot) = FXChainClass();
     editingState().Copy_FXChain.clear();
     s.dialogs.messages.clear();
     return 0;

@@ -185,11 +185,11 @@ std::string chainFile() {
     segment.resize(20);
     segment.append(MIDI_codec_Module::Data_Pack(block));
     FXChainClass chain;
-    if (!chain.SetChain(segment, 0)) return {};
+    if (!chain.SetChain(test_seam::key, segment, 0)) return {};
     ByteBuffer box(40);
     box.setU16(2, 42);
     box.setU16(4, 3);
-    if (!chain.SetChainBox(MIDI_codec_Module::Data_Pack(box), 0).ok()) return {};
+    if (!chain.SetChainBox(test_seam::key, MIDI_codec_Module::Data_Pack(box), 0).ok()) return {};
     return chain.Format_FXC(0);
 }
 

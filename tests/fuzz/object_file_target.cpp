@@ -97,15 +97,15 @@ void readLayer(Session& s, const std::string& text) {
 
 void readChain(const std::string& text) {
     FXChainClass chain;
-    if (!chain.U_Format_FXC(text).taken) return;
-    const std::string base = chain.Chain.toString();
+    if (!chain.U_Format_FXC(test_seam::key, text).taken) return;
+    const std::string base = chain.Chain.get().toString();
     bool sevenBit = fuzz::packedBytesSevenBit(base.substr(std::min<std::size_t>(base.size(), 20)));
     for (const ByteBuffer& box : chain.ChainBox) sevenBit = sevenBit && fuzz::packedBytesSevenBit(box.toString());
     fuzz::check(sevenBit, "a chain file was taken with a packed byte that has bit 7 set");
     if (!Check_Obj_Module::Check_FXChain(&chain).empty()) return;
     const std::string written = chain.Format_FXC(0);
     FXChainClass again;
-    const Taken read = again.U_Format_FXC(written);
+    const Taken read = again.U_Format_FXC(test_seam::key, written);
     fuzz::check(read.taken, "a written chain file was refused: " + read.problems.text());
     fuzz::check(Check_Obj_Module::Check_FXChain(&again).empty(), "a written chain file reads back incomplete");
     fuzz::check(again.Format_FXC(0) == written, "a written chain file reads back another chain");

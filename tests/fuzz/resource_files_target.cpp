@@ -131,7 +131,7 @@ void readEffectNames(const std::string& text) {
         ByteBuffer block(200);
         block.setU16(2, static_cast<std::uint16_t>(id & 0xFFFF));
         block.setU16(4, 97);
-        fuzz::check(chain.SetChainBox(MIDI_codec_Module::Data_Pack(block), 0).ok(), "a box of a named algorithm was refused");
+        fuzz::check(chain.SetChainBox(test_seam::key, MIDI_codec_Module::Data_Pack(block), 0).ok(), "a box of a named algorithm was refused");
     }
 }
 

@@ -32,6 +32,7 @@
 #include "params/control/parameter_control.h"
 #include "params/parameter_state.h"
 #include "platform/dialogs/dialogs.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/widget_events.h"
 
@@ -76,7 +77,7 @@ public:
 
 ChoosingDialogs dialogs;
 
-FXChainClass& chainModel() { return editState().ZR5Chain(kChain); }
+FXChainClass& chainModel() { return editState().ZR5Chain.write(test_seam::key, kChain); }
 
 // The preset ids of the boxes as the editor's rack shows them.
 std::vector<int> shownPresets() {

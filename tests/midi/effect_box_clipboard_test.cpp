@@ -12,6 +12,7 @@
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/views/transfer_window_views.h"
 #include "receive_fixture.h"
+#include "support/write_seam.h"
 
 namespace receive_test {
 namespace {
@@ -56,7 +57,7 @@ protected:
         editState().Cur_Chain = kChain;
     }
     void chainHolds(const ByteBuffer& block) {
-        ASSERT_TRUE(editState().ZR5Chain(kChain).SetChain(join({nameField("Chain"), packed(block)}), kChain));
+        ASSERT_TRUE(editState().ZR5Chain.write(test_seam::key, kChain).SetChain(test_seam::key, join({nameField("Chain"), packed(block)}), kChain));
     }
     const FXChainClass& model() { return editState().ZR5Chain(kChain); }
     FXBoxObjClass clip;

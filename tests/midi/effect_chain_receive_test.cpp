@@ -8,6 +8,7 @@
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/store/object_store.h"
 #include "receive_fixture.h"
+#include "support/write_seam.h"
 
 namespace receive_test {
 namespace {
@@ -94,7 +95,7 @@ protected:
     // The chain in edit (chain 4) holds a base of `boxes` boxes.
     void chainInEdit(int boxes) {
         editState().Cur_Chain = 4;
-        ASSERT_TRUE(editState().ZR5Chain(4).SetChain(baseSection("Chain", boxes), 4));
+        ASSERT_TRUE(editState().ZR5Chain.write(test_seam::key, 4).SetChain(test_seam::key, baseSection("Chain", boxes), 4));
     }
     // The request of box `box` of chain 4 in edit on the channel.
     static ByteBuffer askBox(int box) { return bytes({0xF0, 0x07, 0x18, 0x00, 13, 0, 0, kChannel, 16 + box, 4, 0x00, 0xF7}); }

@@ -9,6 +9,7 @@
 #include "model/objects/chains_in_edit/effect_rack_store.h"
 #include "model/objects/store/stored_effect_chain.h"
 #include "send_spool_fixture.h"
+#include "support/write_seam.h"
 
 namespace spool_test {
 namespace {
@@ -20,8 +21,8 @@ FXChainClass chainOf(int boxes) {
     ByteBuffer name = bytes("Hall");
     name.resize(20);
     FXChainClass chain;
-    EXPECT_TRUE(chain.SetChain(join({name, MIDI_codec_Module::Data_Pack(block)}), 32));
-    for (int i = 0; i < boxes; ++i) chain.ChainBox[static_cast<std::size_t>(i)] = bytes({0x40 + i, 0xF7});
+    EXPECT_TRUE(chain.SetChain(test_seam::key, join({name, MIDI_codec_Module::Data_Pack(block)}), 32));
+    for (int i = 0; i < boxes; ++i) chain.ChainBox.write(test_seam::key)[static_cast<std::size_t>(i)] = bytes({0x40 + i, 0xF7});
     return chain;
 }
 
@@ -55,7 +56,7 @@ protected:
 
 TEST_F(EffectChainSendingTest, BoxesInOrderThenTheBaseByteExact) {
     FXChainClass chain = chainOf(3);
-    chain.ChainBox[1].clear();
+    chain.ChainBox.write(test_seam::key)[1].clear();
     ASSERT_EQ(FXChainSending::Spool(chain, 300, 99).text(), "");
 
     ASSERT_EQ(spool().Count(), 3);
@@ -79,13 +80,13 @@ TEST_F(EffectChainSendingTest, EditedBoxAndBaseAreWrittenAsEdited) {
     block.setU8(201, 2);
     ByteBuffer name = bytes("Hall");
     name.resize(20);
-    ASSERT_TRUE(chain.SetChain(join({name, MIDI_codec_Module::Data_Pack(block)}), 32));
+    ASSERT_TRUE(chain.SetChain(test_seam::key, join({name, MIDI_codec_Module::Data_Pack(block)}), 32));
     const ByteBuffer box1 = MIDI_codec_Module::Data_Pack(boxBlockOf(301, {8}));
-    ASSERT_TRUE(chain.SetChainBox(MIDI_codec_Module::Data_Pack(boxBlockOf(300, {1, 2, 3})), 0));
-    ASSERT_TRUE(chain.SetChainBox(box1, 1));
+    ASSERT_TRUE(chain.SetChainBox(test_seam::key, MIDI_codec_Module::Data_Pack(boxBlockOf(300, {1, 2, 3})), 0));
+    ASSERT_TRUE(chain.SetChainBox(test_seam::key, box1, 1));
 
-    New_FXModule::StoreRackValue(&chain, 0, 1, 77);  // no offset known: the rack's second value is the second word
-    ASSERT_TRUE(chain.StoreChainValue(5, 64));
+    New_FXModule::StoreRackValue(test_seam::key, &chain, 0, 1, 77);  // no offset known: the rack's second value is the second word
+    ASSERT_TRUE(chain.StoreChainValue(test_seam::key, 5, 64));
     ASSERT_EQ(FXChainSending::Spool(chain, 300, 0).text(), "");
 
     ASSERT_EQ(spool().Count(), 3);
@@ -126,17 +127,17 @@ TEST_F(EffectChainSendingTest, IdsAtTheBankEdgesAndBeyondTheStore) {
 TEST_F(EffectChainSendingTest, ChainsThatAreNotValidMidiAreRefusedWhole) {
     EXPECT_FALSE(FXChainSending::Spool(FXChainClass(), 5, 0));
     FXChainClass badBox = chainOf(2);
-    badBox.ChainBox[1] = bytes({0x40, 0x80, 0xF7});
+    badBox.ChainBox.write(test_seam::key)[1] = bytes({0x40, 0x80, 0xF7});
     EXPECT_EQ(FXChainSending::Spool(badBox, 5, 0).text(), kDamagedChainText);
     FXChainClass noEnd = chainOf(1);
-    noEnd.ChainBox[0] = bytes({0x40, 0x41});
+    noEnd.ChainBox.write(test_seam::key)[0] = bytes({0x40, 0x41});
     EXPECT_EQ(FXChainSending::Spool(noEnd, 5, 0).text(), kDamagedChainText);
     EXPECT_EQ(spool().Count(), 0);
 
     // The name travels as printable ASCII; NUL padding stays.
     FXChainClass oddName = chainOf(0);
-    oddName.Chain.setU8(1, 0xE9);
-    oddName.Chain.setU8(2, 0x07);
+    oddName.Chain.write(test_seam::key).setU8(1, 0xE9);
+    oddName.Chain.write(test_seam::key).setU8(2, 0x07);
     ASSERT_EQ(FXChainSending::Spool(oddName, 5, 0).text(), "");
     EXPECT_EQ(spool().Item(0).mid(11, 20), join({bytes("H??l"), ByteBuffer(16)}));
 }

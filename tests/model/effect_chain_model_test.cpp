@@ -92,7 +92,7 @@ protected:
     std::optional<ChainChange> edit(FXChainClass& model, int position, int value) {
         resetTransport();
         sent.messages.clear();
-        (void)FXChainEditing::UpdChain(model, position, value);  // what was sent is the answer here
+        (void)FXChainEditing::UpdChain(test_seam::key, model, position, value);  // what was sent is the answer here
         if (sent.messages.empty()) return std::nullopt;
         std::map<int, int> controllers;
         int channel = -1;
@@ -156,7 +156,7 @@ TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
     const ByteBuffer segment = baseSegment("Big Room", block);
 
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(segment, 33));
+    ASSERT_TRUE(model.SetChain(test_seam::key, segment, 33));
     EXPECT_EQ(editState().Cur_Chain, 33);
     EXPECT_EQ(model.Chain, segment);
     EXPECT_EQ(model.DAT_C, block);
@@ -185,20 +185,20 @@ TEST_F(EffectChainModelTest, BaseSegmentIsDecoded) {
 // damaged-chain problem for the caller to tell, and the model stays as it was.
 TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({7})), 2));
+    ASSERT_TRUE(model.SetChain(test_seam::key, baseSegment("Kept", chainBlock({7})), 2));
     ByteBuffer tooMany = chainBlock({});
     tooMany.setU8(201, 17);
     const std::vector<ByteBuffer> damaged{ByteBuffer(), nameField("x"), baseSegment("Short", ByteBuffer(150)),
                                            baseSegment("Many", tooMany)};
     for (const ByteBuffer& segment : damaged) {
-        const Taken taken = model.SetChain(segment, 9);
+        const Taken taken = model.SetChain(test_seam::key, segment, 9);
         EXPECT_FALSE(taken);
         EXPECT_EQ(taken.problems.text(), kDamagedChainText);
         EXPECT_EQ(model.ChainName(), "Kept");
         EXPECT_EQ(editState().Cur_Chain, 2);
     }
-    EXPECT_EQ(model.SetChainBox(boxSegment(42, {1}), 16).text(), kDamagedChainText);
-    EXPECT_EQ(model.SetChainBox(Data_Pack(ByteBuffer(3)), 0).text(), kDamagedChainText);
+    EXPECT_EQ(model.SetChainBox(test_seam::key, boxSegment(42, {1}), 16).text(), kDamagedChainText);
+    EXPECT_EQ(model.SetChainBox(test_seam::key, Data_Pack(ByteBuffer(3)), 0).text(), kDamagedChainText);
     EXPECT_TRUE(model.ChainBox[0].empty());
     EXPECT_TRUE(dialogs.messages.empty()) << "the caller tells it";
 }
@@ -207,7 +207,7 @@ TEST_F(EffectChainModelTest, DamagedSegmentsAreRefused) {
 TEST_F(EffectChainModelTest, ProblemsOfTheViewsComeBackWithTheTakenBase) {
     FXChainClass model;
     view.problem = platform::Outcome::failed("rows 2 name no box");
-    const Taken taken = model.SetChain(baseSegment("Shown", chainBlock({7})), 4);
+    const Taken taken = model.SetChain(test_seam::key, baseSegment("Shown", chainBlock({7})), 4);
     EXPECT_TRUE(taken);
     EXPECT_EQ(taken.problems.text(), "rows 2 name no box");
     EXPECT_EQ(model.ChainName(), "Shown");
@@ -220,7 +220,7 @@ TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
     // Offset 1: the rack starts at byte 8. A word above 32000 is negative; the block's last word is
     // never read.
     const ByteBuffer segment = boxSegment(42, {111, 32001, 32000, 5});
-    ASSERT_TRUE(model.SetChainBox(segment, 3));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, segment, 3));
     EXPECT_EQ(model.ChainBox[3], segment);
     EXPECT_EQ(model.FXAlg[3], 42);
     EXPECT_EQ(model.NoOfBoxParam[3], 3);
@@ -234,7 +234,7 @@ TEST_F(EffectChainModelTest, BoxSegmentFillsTheBoxTablesAndTheRack) {
     EXPECT_EQ(view.selected, std::vector<std::string>{"3:42:3:dely"});
 
     // A category that reads as the number 5 is none.
-    ASSERT_TRUE(model.SetChainBox(boxSegment(43, {1, 2}), 0));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, boxSegment(43, {1, 2}), 0));
     EXPECT_EQ(model.AlgCat[0], "");
     EXPECT_EQ(editState().ChainMapCaption[0], "");
 }
@@ -268,7 +268,7 @@ TEST_F(EffectChainModelTest, ChainBlockAddresses) {
 
 TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Edit", chainBlock({1, 2})), 32));
+    ASSERT_TRUE(model.SetChain(test_seam::key, baseSegment("Edit", chainBlock({1, 2})), 32));
     editState().CUR_CHANNEL = 3;
 
     struct Case {
@@ -313,12 +313,12 @@ TEST_F(EffectChainModelTest, EditsAreStoredAndSentToTheChainInEdit) {
 
     // The stored bytes read back through a new base.
     FXChainClass again;
-    ASSERT_TRUE(again.SetChain(test_support::join({nameField("Edit"), Data_Pack(model.DAT_C)}), 32));
+    ASSERT_TRUE(again.SetChain(test_seam::key, test_support::join({nameField("Edit"), Data_Pack(model.DAT_C)}), 32));
     EXPECT_EQ(again.ModAdj[0], -5);
     EXPECT_EQ(again.ModExists[1], 4);
 
-    EXPECT_FALSE(model.StoreChainValue(234, 1));
-    EXPECT_FALSE(model.StoreChainValue(-1, 1));
+    EXPECT_FALSE(model.StoreChainValue(test_seam::key, 234, 1));
+    EXPECT_FALSE(model.StoreChainValue(test_seam::key, -1, 1));
 }
 
 TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
@@ -346,37 +346,37 @@ TEST_F(EffectChainModelTest, ChainSlotChoosesTheMessageObject) {
 
 TEST_F(EffectChainModelTest, NameOfTheBaseSegment) {
     FXChainClass model;
-    model.Chain = test_support::repeated(19, 'a');
+    model.Chain.write(test_seam::key) = test_support::repeated(19, 'a');
     EXPECT_EQ(model.ChainName(), "");
-    model.Chain = test_support::bytes(std::string(20, 'b') + "packed");
+    model.Chain.write(test_seam::key) = test_support::bytes(std::string(20, 'b') + "packed");
     EXPECT_EQ(model.ChainName(), std::string(20, 'b'));
-    model.Chain = test_support::join({nameField("Cut"), test_support::bytes("rest")});
+    model.Chain.write(test_seam::key) = test_support::join({nameField("Cut"), test_support::bytes("rest")});
     EXPECT_EQ(model.ChainName(), "Cut");
 }
 
 TEST_F(EffectChainModelTest, RecordHoldsTheSegmentsOfTheCountedBoxes) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Three", chainBlock({10, 11, 12})), 1));
+    ASSERT_TRUE(model.SetChain(test_seam::key, baseSegment("Three", chainBlock({10, 11, 12})), 1));
     const ByteBuffer box0 = boxSegment(42, {1, 2, 3});
     const ByteBuffer box2 = boxSegment(43, {4});
-    ASSERT_TRUE(model.SetChainBox(box0, 0));
-    ASSERT_TRUE(model.SetChainBox(box2, 2));
-    ASSERT_TRUE(model.SetChainBox(boxSegment(42, {9}), 3));  // beyond the count: not written
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, box0, 0));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, box2, 2));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, boxSegment(42, {9}), 3));  // beyond the count: not written
 
     const std::string record = model.Format_FXC(7);
     // The record is text holding each segment's bytes one character per byte.
-    EXPECT_EQ(record, "FX***Data>0007FXCh*Data>" + model.Chain.toString() + "<FXCh*Data" + "FXBX*Data>00" +
+    EXPECT_EQ(record, "FX***Data>0007FXCh*Data>" + model.Chain.get().toString() + "<FXCh*Data" + "FXBX*Data>00" +
                           box0.toString() + "<FXBX*Data00" + "FXBX*Data>02" + box2.toString() + "<FXBX*Data02" +
                           "<FX***Data0007");
 
     // Read into a model that held another chain: the segments come back byte for byte, the box
     // tables follow the loaded boxes, and box 1, saved without a segment, has none.
     FXChainClass loaded;
-    ASSERT_TRUE(loaded.SetChain(baseSegment("Other", chainBlock({1, 2})), 1));
-    ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 0));
-    ASSERT_TRUE(loaded.SetChainBox(boxSegment(43, {7}), 1));
+    ASSERT_TRUE(loaded.SetChain(test_seam::key, baseSegment("Other", chainBlock({1, 2})), 1));
+    ASSERT_TRUE(loaded.SetChainBox(test_seam::key, boxSegment(43, {7}), 0));
+    ASSERT_TRUE(loaded.SetChainBox(test_seam::key, boxSegment(43, {7}), 1));
     editState().Cur_Chain = 6;
-    ASSERT_TRUE(loaded.U_Format_FXC(record));
+    ASSERT_TRUE(loaded.U_Format_FXC(test_seam::key, record));
     EXPECT_EQ(editState().Cur_Chain, 6);
     EXPECT_EQ(loaded.Chain, model.Chain);
     EXPECT_EQ(loaded.ChainBox[0], box0);
@@ -395,18 +395,18 @@ TEST_F(EffectChainModelTest, EditsAreInTheSavedRecordAndWhatIsLeftAloneStaysAsIt
     const ByteBuffer base = baseSegment("Edit", chainBlock({10, 11}));
     const ByteBuffer box0 = boxSegment(42, {111, 5, 6, 7});
     const ByteBuffer box1 = boxSegment(43, {4, 9});
-    ASSERT_TRUE(model.SetChain(base, 1));
-    ASSERT_TRUE(model.SetChainBox(box0, 0));
-    ASSERT_TRUE(model.SetChainBox(box1, 1));
+    ASSERT_TRUE(model.SetChain(test_seam::key, base, 1));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, box0, 0));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, box1, 1));
     const std::string asItCame = "FX***Data>0007FXCh*Data>" + base.toString() + "<FXCh*Data" + "FXBX*Data>00" +
                                  box0.toString() + "<FXBX*Data00" + "FXBX*Data>01" + box1.toString() +
                                  "<FXBX*Data01" + "<FX***Data0007";
     EXPECT_EQ(model.Format_FXC(7), asItCame);
 
-    New_FXModule::StoreRackValue(&model, 0, 1, -3);  // offset 1: the rack's second value is the word at 10
-    ASSERT_TRUE(model.StoreChainValue(60, 4));       // modulation row 1 aims at box 4
+    New_FXModule::StoreRackValue(test_seam::key, &model, 0, 1, -3);  // offset 1: the rack's second value is the word at 10
+    ASSERT_TRUE(model.StoreChainValue(test_seam::key, 60, 4));       // modulation row 1 aims at box 4
     FXChainClass loaded;
-    ASSERT_TRUE(loaded.U_Format_FXC(model.Format_FXC(7)));
+    ASSERT_TRUE(loaded.U_Format_FXC(test_seam::key, model.Format_FXC(7)));
     EXPECT_EQ(effect_parameters::boxParameterValue(loaded.DAT_X[0].u16(10)), -3);
     EXPECT_EQ(loaded.DAT_X[0], model.DAT_X[0]);
     EXPECT_EQ(loaded.ModExists[1], 4);
@@ -414,8 +414,8 @@ TEST_F(EffectChainModelTest, EditsAreInTheSavedRecordAndWhatIsLeftAloneStaysAsIt
     EXPECT_EQ(loaded.ChainName(), "Edit");
     EXPECT_EQ(loaded.ChainBox[1], box1);
 
-    New_FXModule::StoreRackValue(&model, 0, 1, 6);
-    ASSERT_TRUE(model.StoreChainValue(60, -1));
+    New_FXModule::StoreRackValue(test_seam::key, &model, 0, 1, 6);
+    ASSERT_TRUE(model.StoreChainValue(test_seam::key, 60, -1));
     EXPECT_EQ(model.Format_FXC(7), asItCame);
 }
 
@@ -429,14 +429,14 @@ TEST_F(EffectChainModelTest, SegmentsThatSpellTagsReadBackWhole) {
     const ByteBuffer box0 = spelling(boxSegment(42, std::vector<int>(18, 0)), 32, "<FXBX*Data00");
     const ByteBuffer box1 = spelling(boxSegment(43, std::vector<int>(16, 0)), 8, "<FXBX*Data01FXBX*Data>02");
     ASSERT_EQ(box0.size(), 49u);
-    ASSERT_TRUE(model.SetChain(base, 1));
-    ASSERT_TRUE(model.SetChainBox(box0, 0));
-    ASSERT_TRUE(model.SetChainBox(box1, 1));
+    ASSERT_TRUE(model.SetChain(test_seam::key, base, 1));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, box0, 0));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, box1, 1));
     const std::string record = model.Format_FXC(3);
     EXPECT_TRUE(model.RecordReadsBack());
 
     FXChainClass loaded;
-    const Taken taken = loaded.U_Format_FXC(record);
+    const Taken taken = loaded.U_Format_FXC(test_seam::key, record);
     ASSERT_TRUE(taken) << taken.problems.text();
     EXPECT_EQ(loaded.Chain, base);
     EXPECT_EQ(loaded.ChainBox[0], box0);
@@ -449,22 +449,22 @@ TEST_F(EffectChainModelTest, SegmentsThatSpellTagsReadBackWhole) {
 // writes a record its reader takes otherwise: the writers refuse it.
 TEST_F(EffectChainModelTest, ARecordThatWouldReadBackOtherwiseIsKnown) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Long", chainBlock({10})), 1));
+    ASSERT_TRUE(model.SetChain(test_seam::key, baseSegment("Long", chainBlock({10})), 1));
     ByteBuffer box0 = boxSegment(42, {1, 2});
     box0.append(ByteBuffer::fromString("tail"));
-    ASSERT_TRUE(model.SetChainBox(box0, 0));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, box0, 0));
     EXPECT_FALSE(model.RecordReadsBack());
-    ASSERT_TRUE(model.SetChainBox(boxSegment(42, {1, 2}), 0));
+    ASSERT_TRUE(model.SetChainBox(test_seam::key, boxSegment(42, {1, 2}), 0));
     EXPECT_TRUE(model.RecordReadsBack());
     EXPECT_TRUE(FXChainClass().RecordReadsBack()) << "a model without a base writes nothing";
 }
 
 TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
     FXChainClass model;
-    ASSERT_TRUE(model.SetChain(baseSegment("Kept", chainBlock({})), 1));
-    EXPECT_TRUE(model.U_Format_FXC(""));
-    EXPECT_TRUE(model.U_Format_FXC("FX***Data>0001FX*-*Data>bytes<FX*-*Data<FX***Data0001"));
-    const Taken lost = model.U_Format_FXC("FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({})).toString());
+    ASSERT_TRUE(model.SetChain(test_seam::key, baseSegment("Kept", chainBlock({})), 1));
+    EXPECT_TRUE(model.U_Format_FXC(test_seam::key, ""));
+    EXPECT_TRUE(model.U_Format_FXC(test_seam::key, "FX***Data>0001FX*-*Data>bytes<FX*-*Data<FX***Data0001"));
+    const Taken lost = model.U_Format_FXC(test_seam::key, "FX***Data>0001FXCh*Data>" + baseSegment("Lost", chainBlock({})).toString());
     EXPECT_FALSE(lost);
     EXPECT_EQ(lost.problems.text(), kDamagedChainText);
     EXPECT_EQ(model.ChainName(), "Kept");
@@ -489,15 +489,15 @@ TEST_F(EffectChainModelTest, RecordsThatAreNotChainsOrDamagedLeaveTheModel) {
         std::string record = "FXCh*Data>" + baseSegment("Cut", chainBlock({1, 2})).toString() + "<FXCh*Data" +
                              "FXBX*Data>00" + box.toString() + "<FXBX*Data00" + "FXBX*Data>01" + c.box1.toString();
         if (!c.box1.empty()) record += "<FXBX*Data01";
-        const Taken cut = model.U_Format_FXC(record);
+        const Taken cut = model.U_Format_FXC(test_seam::key, record);
         EXPECT_FALSE(cut) << c.what;
         EXPECT_EQ(cut.problems.text(), "The effect chain data is damaged and was not taken: " + c.told + ".") << c.what;
         EXPECT_EQ(model.ChainName(), "Kept") << c.what;
     }
     // The base's packed bytes likewise; its name field may hold any byte.
     const ByteBuffer base = baseSegment("Se\xC4" "d", chainBlock({1, 2}));
-    EXPECT_TRUE(FXChainClass().U_Format_FXC("FXCh*Data>" + base.toString() + "<FXCh*Data"));
-    const Taken eightBit = model.U_Format_FXC("FXCh*Data>" + spelling(base, 27, "\x80").toString() + "<FXCh*Data");
+    EXPECT_TRUE(FXChainClass().U_Format_FXC(test_seam::key, "FXCh*Data>" + base.toString() + "<FXCh*Data"));
+    const Taken eightBit = model.U_Format_FXC(test_seam::key, "FXCh*Data>" + spelling(base, 27, "\x80").toString() + "<FXCh*Data");
     EXPECT_FALSE(eightBit);
     EXPECT_EQ(eightBit.problems.text(),
               "The effect chain data is damaged and was not taken: the base holds bytes that are not MIDI data.");

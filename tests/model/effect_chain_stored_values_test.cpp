@@ -13,6 +13,7 @@
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/effect_names/effect_names.h"
 #include "support/store_fixtures.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -187,7 +188,7 @@ TEST(StoredChainValues, ValuesAreStoredInTheEncodingOfTheirField) {
     FXChainClass model;
     ByteBuffer segment(20);
     segment.append(MIDI_codec_Module::Data_Pack(chain.GET_BASE()));
-    ASSERT_TRUE(model.SetChain(segment, 40));
+    ASSERT_TRUE(model.SetChain(test_seam::key, segment, 40));
     EXPECT_EQ(model.ModAdj[0], -5);
 }
 

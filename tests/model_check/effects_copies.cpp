@@ -26,6 +26,7 @@
 #include "params/effects/effects_state.h"
 #include "params/parameter_state.h"
 #include "params/tables/value_tables/setup_values/effect_block_values.h"
+#include "support/write_seam.h"
 
 namespace model_check::effects_world {
 
@@ -152,7 +153,7 @@ struct ScratchBase {
         EffectChainViews::installBaseApplier(nullptr);
         FXWinWindow* editor = openFXWin();
         if (editor != nullptr) editor->model().open = false;
-        taken = static_cast<bool>(model.SetChain(chain.BaseSegment(), editState().Cur_Chain));
+        taken = static_cast<bool>(model.SetChain(test_seam::key, chain.BaseSegment(), editState().Cur_Chain));
         if (editor != nullptr) editor->model().open = true;
         EffectChainViews::installBaseApplier(applier);
     }

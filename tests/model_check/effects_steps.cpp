@@ -26,6 +26,7 @@
 #include "params/fx_definition_fixture.h"
 #include "params/tables/value_tables/master/master_parameter_table.h"
 #include "support/instrument_samples.h"
+#include "support/write_seam.h"
 
 namespace model_check::effects_world {
 
@@ -118,7 +119,7 @@ std::string masterReceived(const EffectsBench& bench, const Action& a) {
 
 // ---- the chain in edit
 
-FXChainClass& chainInEdit() { return editState().ZR5Chain(editState().Cur_Chain); }
+FXChainClass& chainInEdit() { return editState().ZR5Chain.write(test_seam::key, editState().Cur_Chain); }
 
 std::string rackEdit(const EffectsBench& bench, const Action& a) {
     const FXChainClass& chain = chainInEdit();

@@ -12,6 +12,7 @@
 #include "model/objects/edit_state.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
+#include "support/write_seam.h"
 
 namespace effect_editing_test {
 namespace {
@@ -128,8 +129,8 @@ TEST_F(BaseApplicationTest, BoxCountSetsTheBoxRange) {
 
 TEST_F(BaseApplicationTest, ReceivedBaseOfTheChainInEditFillsTheModulationRows) {
     define(12, 5, definition("Cutoff", {-50, 50, 7, 3}, {-100, 100, 9, 4}));
-    chain().FXAlg[1] = 12;
-    chain().NoOfBoxParam[1] = 6;
+    chain().FXAlg.write(test_seam::key)[1] = 12;
+    chain().NoOfBoxParam.write(test_seam::key)[1] = 6;
     ByteBuffer block = baseBlock(2);
     setRow(block, 0, {1, 5, -3, 17, 40});
     editState().Cur_Chain = kAux2;

@@ -16,6 +16,7 @@
 #include "params/text/value_lists.h"
 #include "platform/dialogs/dialogs.h"
 #include "support/label_cases.h"
+#include "support/write_seam.h"
 
 using namespace FX_Fun_Module;
 
@@ -40,9 +41,9 @@ class FxModulationRowTest : public ::testing::Test {};
 
 TEST_F(FxModulationRowTest, TargetBoxNamesTheBoxOfTheChainInEdit) {
     editState().Cur_Chain = 3;
-    editState().ZR5Chain(3).FXBOXNAME[0] = "Hall";
-    editState().ZR5Chain(3).FXBOXNAME[15] = "Last";
-    editState().ZR5Chain(0).FXBOXNAME[0] = "Other chain";
+    editState().ZR5Chain.write(test_seam::key, 3).FXBOXNAME.write(test_seam::key)[0] = "Hall";
+    editState().ZR5Chain.write(test_seam::key, 3).FXBOXNAME.write(test_seam::key)[15] = "Last";
+    editState().ZR5Chain.write(test_seam::key, 0).FXBOXNAME.write(test_seam::key)[0] = "Other chain";
 
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kTargetBoxColumn, 0, 0, -1), "NONE");
     EXPECT_EQ(Let_FXMOD_VALUELAB(0, kTargetBoxColumn, 0, 0, 0), "Box 1:   Hall");

@@ -33,6 +33,7 @@
 #include "support/parameter_control_globals.h"
 #include "support/sent_midi.h"
 #include "support/sent_nrpn.h"
+#include "support/write_seam.h"
 
 namespace effect_editing_test {
 
@@ -182,7 +183,7 @@ protected:
         FX_Module::installDefinitions("", parameterTable(records));
     }
 
-    FXChainClass& chain() { return editState().ZR5Chain(kAux2); }
+    FXChainClass& chain() { return editState().ZR5Chain.write(test_seam::key, kAux2); }
     platform::Outcome loadProblems;  // what the last loadChain answered besides taking the chain
 
     // Makes the chain in edit from `block`, its boxes running algorithms 10 + box with the given
@@ -190,13 +191,13 @@ protected:
     // loadProblems.
     void loadChain(const ByteBuffer& block, const std::vector<int>& parameterCounts) {
         for (std::size_t b = 0; b < parameterCounts.size(); ++b) {
-            chain().FXAlg[b] = 10 + static_cast<int>(b);
-            chain().NoOfBoxParam[b] = parameterCounts[b];
+            chain().FXAlg.write(test_seam::key)[b] = 10 + static_cast<int>(b);
+            chain().NoOfBoxParam.write(test_seam::key)[b] = parameterCounts[b];
         }
-        Taken taken = chain().SetChain(baseSegment(block), kAux2);
+        Taken taken = chain().SetChain(test_seam::key, baseSegment(block), kAux2);
         loadProblems = taken.problems;
         ASSERT_TRUE(taken);
-        for (std::size_t b = 0; b < parameterCounts.size(); ++b) chain().FXBOXNAME[b] = "Name" + std::to_string(b);
+        for (std::size_t b = 0; b < parameterCounts.size(); ++b) chain().FXBOXNAME.write(test_seam::key)[b] = "Name" + std::to_string(b);
     }
 
     static StSVirPRGCont& cell(int index) { return *New_FXModule::modulationControl(index); }

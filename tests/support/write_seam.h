@@ -25,6 +25,7 @@ public:
     operator value_write_keys::ProgramBlocks() const { return {}; }
     operator value_write_keys::ModulationChoice() const { return {}; }
     operator value_write_keys::StoredObjects() const { return {}; }
+    operator value_write_keys::ChainsInEdit() const { return {}; }
 
     // A fresh table in place of a whole one (PRG_LAY, PRG_COM, PRG_QH7, STP_PAR, MST_PAR), as a fresh
     // state makes it.

@@ -16,8 +16,8 @@ void SendChainValue(int chainCode, const parameter_facts::Address& address, int 
                                value);
 }
 
-bool UpdChain(FXChainClass& chain, int position, int value) {
-    if (!chain.StoreChainValue(position, value)) return false;
+bool UpdChain(value_write_keys::ChainsInEdit key, FXChainClass& chain, int position, int value) {
+    if (!chain.StoreChainValue(key, position, value)) return false;
     if (const auto address = EffectChainAddresses::ChainAddress(position)) {
         SendChainValue(editState().Cur_Chain, {address->a1, address->a2, address->a3}, value);
     }

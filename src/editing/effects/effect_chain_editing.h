@@ -1,6 +1,7 @@
 #pragma once
 // Applying one edited value of the effect chain in edit: the chain model first, then the instrument.
 
+#include "model/core/value_write_keys.h"
 #include "model/parameters/parameter_facts.h"
 
 class FXChainClass;
@@ -14,7 +15,8 @@ void SendChainValue(int chainCode, const parameter_facts::Address& address, int 
 
 // Stores one edited value at a chain block position and sends it as a parameter change to the
 // chain in edit (by editState().Cur_Chain); a position without an address is stored only.
-// False, with nothing stored or sent, for a position outside the block.
-[[nodiscard]] bool UpdChain(FXChainClass& chain, int position, int value);
+// False, with nothing stored or sent, for a position outside the block. With the key of the chains
+// in edit, as the chain's StoreChainValue.
+[[nodiscard]] bool UpdChain(value_write_keys::ChainsInEdit key, FXChainClass& chain, int position, int value);
 
 }  // namespace FXChainEditing

@@ -34,7 +34,7 @@ using platform::at;
 
 bool validRow(int row) { return row >= 0 && row < kModulationRows; }
 
-FXChainClass* chainInEdit() {
+const FXChainClass* chainInEdit() {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
     return &editState().ZR5Chain(editState().Cur_Chain);
 }
@@ -60,7 +60,7 @@ void resetModulationAmount(int row, int column) {
 }  // namespace
 
 void MOD_ChangeBox(int row, int box) {
-    FXChainClass* chain = chainInEdit();
+    const FXChainClass* chain = chainInEdit();
     if (!validRow(row) || !chain || box < -1 || box >= FXChainClass::kBoxes) return;
     const auto r = at(row);
     parameterState().MOD_BoxNum[r] = box;

@@ -8,6 +8,7 @@
 #include "codec/object_kinds.h"
 #include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "model/core/change_hub.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
@@ -16,6 +17,11 @@
 #include "platform/data/array_index.h"
 
 using platform::ByteBuffer;
+
+class value_writers::StoredChainInEdit {
+public:
+    static value_write_keys::ChainsInEdit key() { return {}; }
+};
 
 namespace StoredChainInEdit {
 
@@ -54,9 +60,10 @@ platform::Outcome takeSections(const ObjFXChainClass& stored, FXChainClass& mode
     base.append(MIDI_codec_Module::Data_Pack(block));
     // What the chain views meet showing the base (rows naming boxes the chain lacks) they tell
     // again when they open on the chain; the chain is taken all the same.
-    if (Taken taken = model.SetChain(base, slot); !taken) return taken.problems;
+    const value_write_keys::ChainsInEdit key = value_writers::StoredChainInEdit::key();
+    if (Taken taken = model.SetChain(key, base, slot); !taken) return taken.problems;
     for (int box = 0; box < chain.Box_Count && box < model.NoOfBoxes(); ++box) {
-        const platform::Outcome taken = model.SetChainBox(MIDI_codec_Module::Data_Pack(chain.GET_BOX(box)), box);
+        const platform::Outcome taken = model.SetChainBox(key, MIDI_codec_Module::Data_Pack(chain.GET_BOX(box)), box);
         if (!taken) return taken;
     }
     return {};
@@ -80,7 +87,8 @@ platform::Outcome LoadSlotChain(int slot) {
     editState().ZR5Chain.clear(slot);
     const ObjFXChainClass* stored = storedChain(*id);
     if (stored == nullptr) return {};
-    platform::Outcome taken = takeSections(*stored, editState().ZR5Chain[slot], slot);
+    platform::Outcome taken =
+        takeSections(*stored, editState().ZR5Chain.write(value_writers::StoredChainInEdit::key(), slot), slot);
     if (!taken) editState().ZR5Chain.clear(slot);  // a chain half read is no chain
     return taken;
 }

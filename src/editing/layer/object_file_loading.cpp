@@ -12,10 +12,17 @@
 #include "midi/transfer/objects/effect_chain_sending.h"
 #include "midi/transfer/spool/edit_buffer_sends.h"
 #include "model/core/change_hub.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/programs_in_edit/dsp_modulation_tables.h"
 #include "model/parameters/layer_parameter_description.h"
 #include "model/parameters/parameter_store.h"
+
+// A chain read from a file, before it is sent (model/core/value_write_keys.h).
+class value_writers::ChainFileLoading {
+public:
+    static value_write_keys::ChainsInEdit key() { return {}; }
+};
 
 namespace ZR5_File_Module {
 
@@ -72,7 +79,7 @@ FileResult LoadTo_Single_FXChain_Edit(int number, bool withDialog, const std::st
     OpenedText opened = openFile(kChainFile, withDialog, name);
     if (!opened.text) return {false, std::move(opened.outcome)};
     FXChainClass chain;
-    Taken read = chain.U_Format_FXC(*opened.text);
+    Taken read = chain.U_Format_FXC(value_writers::ChainFileLoading::key(), *opened.text);
     if (!read) return {false, std::move(read.problems)};
     const std::string missing = Check_Obj_Module::Check_FXChain(&chain);
     if (!missing.empty()) return refused(missing);

@@ -13,4 +13,5 @@ LayerValues::LayerValues() = default;
 ProgramBlocks::ProgramBlocks() = default;
 ModulationChoice::ModulationChoice() = default;
 StoredObjects::StoredObjects() = default;
+ChainsInEdit::ChainsInEdit() = default;
 }  // namespace value_write_keys

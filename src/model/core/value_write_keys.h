@@ -83,6 +83,14 @@ class ObjectPopupMenus;     // editing/banks/object_popup_menus.cpp: a copied ob
 class SmallObjectSending;   // editing/files/small_object_sending.cpp: a sent small object mirrored once acknowledged
 class StoreStart;           // model/objects/store/object_store.cpp: a new store's key map 0 named
 class WriteObjectModel;     // ui/write/write_object_model.cpp: an object written off line from its write dialog
+class EffectRackCells;      // model/objects/chains_in_edit/effect_rack_cells.cpp: a rack value written in the
+                            // chain in edit's box
+class EffectPanelCells;     // params/effects/effect_panel_cells.cpp: a panel value written in the chain in
+                            // edit's base block
+class ChainReceive;         // midi/protocol/receivers/effect_chain_receive.cpp: a received chain or box taken
+class EffectDomainValues;   // params/effects/effect_domain_values.cpp: a rack or chain value the store places
+class StoredChainInEdit;    // editing/effects/stored_chain_in_edit.cpp: a stored chain into its chain slot
+class ChainFileLoading;     // editing/layer/object_file_loading.cpp: a chain read from a file to send it
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -313,6 +321,29 @@ private:
     friend class value_writers::ObjectWrites;
     friend class value_writers::WriteObjectModel;
     friend class value_writers::StoreStart;
+    friend class value_writers::TestSeam;
+};
+
+// The chains in edit (the edit state's chain slots, ZR5Chain): a slot reached for writing
+// (ObjectArray::write), the writes of a chain model's members (DAT_C, DAT_X, FXID, the box tables,
+// the modulation tables, Chain, ChainBox, ROM) and its writing methods (SetChain, StoreChainValue,
+// SetChainBox, U_Format_FXC), and a value stored into a given chain (New_FXModule::StoreRackValue,
+// StoreChainRackValue, StorePanelValue and StoreModulationValue with a chain, FXChainEditing::UpdChain).
+class ChainsInEdit {
+    ChainsInEdit();
+
+public:
+    ChainsInEdit(const ChainsInEdit&) noexcept {}
+    ChainsInEdit& operator=(const ChainsInEdit&) = delete;
+
+private:
+    friend class value_writers::EffectRackCells;
+    friend class value_writers::EffectPanelCells;
+    friend class value_writers::ChainReceive;
+    friend class value_writers::EffectDomainValues;
+    friend class value_writers::StoredChainInEdit;
+    friend class value_writers::EditBufferSends;
+    friend class value_writers::ChainFileLoading;
     friend class value_writers::TestSeam;
 };
 

@@ -32,7 +32,7 @@ using platform::at;
 platform::Outcome applyPanel(const ByteBuffer& block, ep::Panel panel) {
     if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
     for (const ep::ChainParameter& p : ep::kChainParameters) {
-        if (p.panel == panel) StorePanelValue(p, block.u8(at(p.number)), nullptr);
+        if (p.panel == panel) StorePanelValue(p, block.u8(at(p.number)));
     }
     return {};
 }
@@ -64,7 +64,7 @@ void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& u
         effectsState().MOD_BoxFXID[r] = chain.FXAlg[at(target)];
     }
     // The chain already holds its rows: the values go into the editor's values only.
-    const auto store = [row](int column, int value) { StoreModulationValue(row, column, value, nullptr); };
+    const auto store = [row](int column, int value) { StoreModulationValue(row, column, value); };
     store(ep::kBoxColumn, effectsState().MOD_BoxNum[r]);
     if (target >= 0) setRange(modulationCell(row, ep::kParameterColumn), 0, chain.NoOfBoxParam[at(target)] - 1);
     // A row without a target keeps the parameter it has.

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/core/change_hub.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/objects/chains_in_edit/effect_rack_cells.h"
 #include "model/objects/chains_in_edit/effect_rack_store.h"
@@ -18,6 +19,11 @@
 #include "params/effects/fx_definitions.h"
 #include "platform/data/array_index.h"
 
+class value_writers::EffectDomainValues {
+public:
+    static value_write_keys::ChainsInEdit key() { return {}; }
+};
+
 namespace New_FXModule {
 
 namespace {
@@ -28,9 +34,17 @@ using parameter_store::Key;
 
 using platform::at;
 
-FXChainClass* chainOf(int chainCode) {
+value_write_keys::ChainsInEdit chainKey() { return value_writers::EffectDomainValues::key(); }
+
+const FXChainClass* chainOf(int chainCode) {
     if (!editState().ZR5Chain.contains(chainCode)) return nullptr;
     return &editState().ZR5Chain(chainCode);
+}
+
+// The chain model a code names, reached to write a value the store places in it.
+FXChainClass* chainToWriteOf(int chainCode) {
+    if (!editState().ZR5Chain.contains(chainCode)) return nullptr;
+    return &editState().ZR5Chain.write(chainKey(), chainCode);
 }
 
 bool inRack(const Key& key) {
@@ -47,15 +61,18 @@ bool inEdit(const Key& key) { return key.unit == editState().Cur_Chain; }
 
 // The chain model a code names when it is not the chain in edit; nothing for the chain in edit or a
 // code naming no chain.
-FXChainClass* chainNotInEdit(int chainCode) {
-    FXChainClass* chain = chainOf(chainCode);
-    return chain != editedChain() ? chain : nullptr;
+const FXChainClass* chainNotInEdit(int chainCode) {
+    return chainCode != editState().Cur_Chain ? chainOf(chainCode) : nullptr;
+}
+FXChainClass* chainToWriteNotInEdit(int chainCode) {
+    return chainNotInEdit(chainCode) != nullptr ? chainToWriteOf(chainCode) : nullptr;
 }
 
 // A field of a chain's modulation row as the chain's row tables hold it (its base block decoded).
 int rowField(const FXChainClass& chain, int row, int column) {
-    const std::array<int, FXChainClass::kModTable>* const columns[] = {&chain.ModExists, &chain.ModNo, &chain.ModAdj,
-                                                                        &chain.ModSrc, &chain.ModDph};
+    const std::array<int, FXChainClass::kModTable>* const columns[] = {&chain.ModExists.get(), &chain.ModNo.get(),
+                                                                        &chain.ModAdj.get(), &chain.ModSrc.get(),
+                                                                        &chain.ModDph.get()};
     return (*columns[at(column)])[at(row)];
 }
 
@@ -76,10 +93,10 @@ parameter_store::Description<Key> rackCells() {
         },
         .write = [](const Key& key, int value) {
             if (!inEdit(key)) {
-                FXChainClass* chain = chainOf(key.unit);
-                return chain != nullptr && StoreChainRackValue(*chain, key.layer, key.parameter, value);
+                FXChainClass* chain = chainToWriteOf(key.unit);
+                return chain != nullptr && StoreChainRackValue(chainKey(), *chain, key.layer, key.parameter, value);
             }
-            StoreRackValue(chainOf(key.unit), key.layer, key.parameter, value);
+            StoreRackValue(chainKey(), chainToWriteOf(key.unit), key.layer, key.parameter, value);
             return true;
         },
         .announces = {Subject::EffectRack, Names::Unit, Names::Layer, Names::Parameter},
@@ -113,8 +130,9 @@ parameter_store::Description<PanelPlace> panelCells() {
             return effectsState().STS_FXF[at(cell.cell)];
         },
         .write = [](const PanelPlace& cell, int value) {
-            if (FXChainClass* chain = chainNotInEdit(cell.chainCode)) return chain->StoreChainValue(cell.parameter->number, value);
-            StorePanelValue(*cell.parameter, value, chainOf(cell.chainCode));
+            if (FXChainClass* chain = chainToWriteNotInEdit(cell.chainCode))
+                return chain->StoreChainValue(chainKey(), cell.parameter->number, value);
+            StorePanelValue(chainKey(), *cell.parameter, value, chainToWriteOf(cell.chainCode));
             return true;
         },
         .announces = {Subject::EffectPanel, Names::Shown, Names::Nothing, Names::Parameter},
@@ -136,14 +154,14 @@ parameter_store::Description<Key> modulationCells() {
             return effectsState().STS_FXM[at(modulationCell(key.layer, key.parameter))];
         },
         .write = [](const Key& key, int value) {
-            FXChainClass* chain = chainOf(key.unit);
+            FXChainClass* chain = chainToWriteOf(key.unit);
             if (chain == nullptr) return false;
-            if (chain != editedChain()) {
+            if (!inEdit(key)) {
                 if (key.parameter != ep::kBoxColumn && chain->ModExists[at(key.layer)] < 0) return false;
-                return chain->StoreChainValue(ep::modulationByte(key.layer, key.parameter), value);
+                return chain->StoreChainValue(chainKey(), ep::modulationByte(key.layer, key.parameter), value);
             }
             if (key.parameter != ep::kBoxColumn && effectsState().MOD_BoxNum[at(key.layer)] < 0) return false;
-            StoreModulationValue(key.layer, key.parameter, value, chain);
+            StoreModulationValue(chainKey(), key.layer, key.parameter, value, chain);
             return true;
         },
         .announces = {Subject::EffectModulation, Names::Shown, Names::Layer, Names::Number},

@@ -1,8 +1,15 @@
 #include "params/effects/effect_panel_cells.h"
 
+#include "model/core/value_write_keys.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/chains_in_edit/effect_rack_cells.h"
+#include "model/objects/edit_state.h"
 #include "model/parameters/effect_parameter_description.h"
+
+class value_writers::EffectPanelCells {
+public:
+    static value_write_keys::ChainsInEdit key() { return {}; }
+};
 
 namespace New_FXModule {
 
@@ -13,16 +20,21 @@ namespace ep = effect_parameters;
 // The base block byte that holds the cell's value: the cell's chain parameter's in the chain in
 // edit; nothing without a chain in edit, for a cell without a chain parameter, or past the block.
 struct HeldByte {
-    FXChainClass* chain = nullptr;
+    const FXChainClass* chain = nullptr;
     int position = 0;
 };
 
 HeldByte heldByte(std::size_t cell) {
     if (cell >= static_cast<std::size_t>(kPanelCells)) return {};
     const ep::ChainParameter* p = ep::findByCell(static_cast<int>(cell));
-    FXChainClass* chain = editedChain();
+    const FXChainClass* chain = editedChain();
     if (p == nullptr || chain == nullptr || static_cast<std::size_t>(p->number) >= chain->DAT_C.size()) return {};
     return {chain, p->number};
+}
+
+// The chain in edit, reached to write a panel value into its base block.
+FXChainClass& panelChainToWrite() {
+    return editState().ZR5Chain.write(value_writers::EffectPanelCells::key(), editState().Cur_Chain);
 }
 
 }  // namespace
@@ -48,7 +60,7 @@ int PanelCells::get(std::size_t cell) const {
 void PanelCells::set(std::size_t cell, int value) {
     if (!snapshot_) {
         if (const HeldByte held = heldByte(cell); held.chain != nullptr) {
-            (void)held.chain->StoreChainValue(held.position, value);
+            (void)panelChainToWrite().StoreChainValue(value_writers::EffectPanelCells::key(), held.position, value);
             return;
         }
     }

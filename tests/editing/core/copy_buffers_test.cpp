@@ -95,8 +95,8 @@ TEST_F(CopyBuffersTest, EachRecordHoldsTheNameFieldThenTheObjectsRecord) {
                                                 stage.bytes().toString() + "<Set*-Dat*<Set**Dat*0007")
         << "no category byte: the setup's record starts at byte 21";
 
-    FXChainClass& chain = editState().ZR5Chain(kChain);
-    chain.Chain = ByteBuffer::fromString("Warm Hall" + nuls(11) + std::string(190, '\x01'));
+    FXChainClass& chain = editState().ZR5Chain.write(test_seam::key, kChain);
+    chain.Chain.write(test_seam::key) = ByteBuffer::fromString("Warm Hall" + nuls(11) + std::string(190, '\x01'));
     ASSERT_TRUE(Copy_Module::Copy_FXChain_Fun(kChain, 0, true).ok());
     ASSERT_EQ(editingState().Copy_FXChain.size(), 1u);
     EXPECT_EQ(editingState().Copy_FXChain[0], "Warm Hall" + blanks(11) + chain.Format_FXC(0));
@@ -210,28 +210,28 @@ TEST_F(CopyBuffersTest, ACopyOfNothingLeavesTheBufferAsItWas) {
 // The chain in edit is copied only when its record reads back as it was written; a box whose bytes
 // spell its own end tag is copied whole, one longer than its data gives is refused with words.
 TEST_F(CopyBuffersTest, AChainIsCopiedOnlyAsItReadsBack) {
-    FXChainClass& chain = editState().ZR5Chain(kChain);
+    FXChainClass& chain = editState().ZR5Chain.write(test_seam::key, kChain);
     ByteBuffer base = ByteBuffer::fromString("Tagged" + nuls(14));
     ByteBuffer block(234);
     block.setU8(201, 1);
     base.append(MIDI_codec_Module::Data_Pack(block));
-    ASSERT_TRUE(chain.SetChain(base, kChain));
+    ASSERT_TRUE(chain.SetChain(test_seam::key, base, kChain));
     const ByteBuffer box = chain_segments::spelling(chain_segments::boxSegment(42, std::vector<int>(18, 0)), 32,
                                                     "<FXBX*Data00");
-    ASSERT_TRUE(chain.SetChainBox(box, 0));
+    ASSERT_TRUE(chain.SetChainBox(test_seam::key, box, 0));
     ASSERT_TRUE(Copy_Module::Copy_FXChain_Fun(kChain, 0, true).ok());
     ASSERT_EQ(editingState().Copy_FXChain.size(), 1u);
     FXChainClass pasted;
-    ASSERT_TRUE(pasted.U_Format_FXC(editingState().Copy_FXChain[0].substr(20)));
+    ASSERT_TRUE(pasted.U_Format_FXC(test_seam::key, editingState().Copy_FXChain[0].substr(20)));
     EXPECT_EQ(pasted.ChainBox[0], box);
 
     ByteBuffer longer = box;
     longer.append(ByteBuffer::fromString("x"));
-    ASSERT_TRUE(chain.SetChainBox(longer, 0));
+    ASSERT_TRUE(chain.SetChainBox(test_seam::key, longer, 0));
     const platform::Outcome refused = Copy_Module::Copy_FXChain_Fun(kChain, 0, true);
     EXPECT_EQ(refused.text(), "The effect chain cannot be copied whole: receive it again.");
     ASSERT_EQ(editingState().Copy_FXChain.size(), 1u);
-    EXPECT_TRUE(pasted.U_Format_FXC(editingState().Copy_FXChain[0].substr(20))) << "the copy before stays";
+    EXPECT_TRUE(pasted.U_Format_FXC(test_seam::key, editingState().Copy_FXChain[0].substr(20))) << "the copy before stays";
 }
 
 TEST_F(CopyBuffersTest, AStoredObjectPastedBackIsTheSameByteForByte) {

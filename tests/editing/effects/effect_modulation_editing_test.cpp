@@ -21,6 +21,7 @@
 #include "platform/notices/notices.h"
 #include "support/byte_literals.h"
 #include "support/effect_editing_fixture.h"
+#include "support/write_seam.h"
 
 namespace effect_editing_test {
 namespace {
@@ -99,10 +100,10 @@ TEST_F(ModulationEditingTest, NoneKeepsTheRowEmptyThroughARoundTrip) {
 
     // The base block read back (as a save or the instrument's echo would) still has no box in row 0,
     // and a box chosen later reads back as that box.
-    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
+    ASSERT_TRUE(chain().SetChain(test_seam::key, baseSegment(chain().DAT_C), kAux2));
     EXPECT_EQ(parameterState().MOD_BoxNum[0], -1);
     cell(0).PutValue(0, 0, 0);
-    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
+    ASSERT_TRUE(chain().SetChain(test_seam::key, baseSegment(chain().DAT_C), kAux2));
     EXPECT_EQ((std::array{parameterState().MOD_BoxNum[0], parameterState().MOD_BoxFXID[0]}), (std::array{0, 10}));
 }
 
@@ -208,7 +209,7 @@ TEST_F(ModulationEditingTest, ChainBaseIsAskedForAgainAndTheWaitEnds) {
     notices.log.clear();
     cell(0).PutValue(0, 0, 2);
     clock.advance(RequestTransaction::kAnswerTimeoutMs / 2);
-    ASSERT_TRUE(chain().SetChain(baseSegment(chain().DAT_C), kAux2));
+    ASSERT_TRUE(chain().SetChain(test_seam::key, baseSegment(chain().DAT_C), kAux2));
     clock.advance(RequestTransaction::kAnswerTimeoutMs * 2);
     EXPECT_TRUE(notices.log.notices().empty());
     EXPECT_TRUE(dialogs.messages.empty());

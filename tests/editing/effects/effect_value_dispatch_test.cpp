@@ -24,10 +24,12 @@
 #include "model/parameters/effect_parameter_description.h"
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_domain_values.h"
+#include "params/effects/effect_value_store.h"
 #include "params/effects/fx_modulation_menu.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
 #include "support/installed.h"
+#include "support/write_seam.h"
 
 namespace effect_editing_test {
 namespace {
@@ -120,7 +122,7 @@ TEST_F(ValueDispatchTest, ARackControlFollowsTheRangeOfItsBoxsAlgorithm) {
     } kCases[] = {{20, 0, 10}, {21, -50, 50}, {20, 0, 10}};
     for (const auto& c : kCases) {
         SCOPED_TRACE(c.algorithm);
-        chain().FXAlg[1] = c.algorithm;
+        chain().FXAlg.write(test_seam::key)[1] = c.algorithm;
         control.PutValue(0, 0, c.max);
         ASSERT_EQ(editState().STS_FXR[1][0], c.max);
         const std::uint64_t before = checks();
@@ -180,7 +182,7 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     ByteBuffer box(6 + 2 * 10 + 1);
     box.setU16(2, 9999);
     box.setU16(6 + 2 * 4, 30);
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box), 1));
+    ASSERT_TRUE(chain().SetChainBox(test_seam::key, MIDI_codec_Module::Data_Pack(box), 1));
 
     rack(1, 4).PutValue(0, 0, -5);
     rack(2, 4).PutValue(0, 0, 6);  // box 2 was never received: its bytes stay as made
@@ -190,7 +192,7 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     // The box bytes read back give the edited value.
     const ByteBuffer edited = chain().DAT_X[1];
     editState().STS_FXR[1][4] = 0;
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(edited), 1));
+    ASSERT_TRUE(chain().SetChainBox(test_seam::key, MIDI_codec_Module::Data_Pack(edited), 1));
     EXPECT_EQ(editState().STS_FXR[1][4], -5);
 }
 
@@ -207,10 +209,10 @@ TEST_F(ValueDispatchTest, ARackKeyOfAnotherChainReadsWritesAndNamesThatChain) {
         box.setU16(6 + 2 * 12, static_cast<std::uint16_t>(word));
         return MIDI_codec_Module::Data_Pack(box);
     };
-    FXChainClass& other = editState().ZR5Chain(kOther);
-    ASSERT_TRUE(other.SetChainBox(received(30), 2));
-    ASSERT_TRUE(other.SetChainBox(received(30), 3));
-    ASSERT_TRUE(chain().SetChainBox(received(11), 3));  // box 2 of the chain in edit is not received
+    FXChainClass& other = editState().ZR5Chain.write(test_seam::key, kOther);
+    ASSERT_TRUE(other.SetChainBox(test_seam::key, received(30), 2));
+    ASSERT_TRUE(other.SetChainBox(test_seam::key, received(30), 3));
+    ASSERT_TRUE(chain().SetChainBox(test_seam::key, received(11), 3));  // box 2 of the chain in edit is not received
     ASSERT_TRUE(parameter_store::parameterStore().set(New_FXModule::RackKey(kAux2, 2, 12), 5) ==
                 parameter_store::Stored::Taken);
     const ByteBuffer inEditBox3 = chain().DAT_X[3];
@@ -266,8 +268,8 @@ TEST_F(ValueDispatchTest, APanelOrModulationKeyOfAnotherChainReadsAndWritesThatC
     ByteBuffer theirs = baseBlock(2);
     theirs.setU8(kMinRate, 40);
     setRow(theirs, 3, Row{1, 0, 7, 2, -9});
-    FXChainClass& other = editState().ZR5Chain(kOther);
-    ASSERT_TRUE(other.SetChain(baseSegment(theirs), kOther));
+    FXChainClass& other = editState().ZR5Chain.write(test_seam::key, kOther);
+    ASSERT_TRUE(other.SetChain(test_seam::key, baseSegment(theirs), kOther));
     ByteBuffer mine = baseBlock(2);
     mine.setU8(kMinRate, 11);
     setRow(mine, 3, Row{0, 1, 3, 4, 5});
@@ -294,6 +296,20 @@ TEST_F(ValueDispatchTest, APanelOrModulationKeyOfAnotherChainReadsAndWritesThatC
     EXPECT_EQ(chain().DAT_C, inEdit) << "the chain in edit keeps its bytes";
     EXPECT_EQ(parameterState().STS_FXF[static_cast<std::size_t>(cell)], 11);
     EXPECT_EQ(parameterState().STS_FXM, grid) << "the grid shows the chain in edit";
+}
+
+// A chain that was never received reads as an empty chain, one shared by every such slot: a key of
+// one of them is still not the chain in edit's when the chain in edit is another such slot.
+TEST_F(ValueDispatchTest, AModulationKeyOfAnUnreceivedChainIsNotTheGridsWhileAnotherUnreceivedOneIsInEdit) {
+    constexpr int kUnreceived = 41, kInEdit = 40;
+    ASSERT_FALSE(editState().ZR5Chain.made(kUnreceived));
+    ASSERT_FALSE(editState().ZR5Chain.made(kInEdit));
+    editState().Cur_Chain = kInEdit;
+    New_FXModule::StoreModulationValue(3, 4, 9);  // the grid's depth of row 3
+
+    EXPECT_EQ(parameter_store::parameterStore().value(New_FXModule::ModulationKey(kInEdit, 3, 4)), 9);
+    EXPECT_EQ(parameter_store::parameterStore().value(New_FXModule::ModulationKey(kUnreceived, 3, 4)), 0)
+        << "the empty chain's row, not the grid's";
 }
 
 TEST_F(ValueDispatchTest, PanelEditWritesItsBaseBlockByteAndSendsIt) {
@@ -489,7 +505,7 @@ TEST_F(ValueDispatchTest, AnEffectEditOffLineChangesTheLocalCopyAndSendsNothing)
     const std::vector<Case> cases{
         {"rack value", [this](int v) { rack(3, 12).PutValue(0, 0, v); }, [] { return editState().STS_FXR[3][12]; }},
         {"panel value", [](int v) { panel(15).PutValue(0, 0, v); }, [this] { return int(chain().DAT_C.u8(15)); }},
-        {"chain block value", [this](int v) { EXPECT_TRUE(FXChainEditing::UpdChain(chain(), 5, v)); },
+        {"chain block value", [this](int v) { EXPECT_TRUE(FXChainEditing::UpdChain(test_seam::key, chain(), 5, v)); },
          [this] { return int(chain().DAT_C.u8(5)); }},
     };
     for (const Case& c : cases) {
@@ -524,7 +540,7 @@ TEST_F(ValueDispatchTest, EachEditIsHeldEverywhereWhenHeardAndThenSentThroughIts
     FX_Module::installDefinitions("", "");
     ByteBuffer box(6 + 2 * 20 + 1);
     box.setU16(2, 9999);
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box), 3));
+    ASSERT_TRUE(chain().SetChainBox(test_seam::key, MIDI_codec_Module::Data_Pack(box), 3));
     const std::vector<Case> cases{
         {"rack", [] { return New_FXModule::ApplyRackValue(kAux2, 3, 12, -50); },
          {Subject::EffectRack, kAux2, 3, 12},
@@ -623,7 +639,7 @@ TEST_F(ValueDispatchTest, AReceivedBoxOrBaseIsShownWithoutRewritingItsBytes) {
     box.setU16(8, 0xFFFF);
     box.setU16(10, 32000);
     const ByteBuffer packedBox = MIDI_codec_Module::Data_Pack(box);
-    ASSERT_TRUE(chain().SetChainBox(packedBox, 2));
+    ASSERT_TRUE(chain().SetChainBox(test_seam::key, packedBox, 2));
     EXPECT_EQ((std::array<int, 3>{editState().STS_FXR[2][0], editState().STS_FXR[2][1], editState().STS_FXR[2][2]}),
               (std::array{ep::kBoxParameterRange.min, -1, ep::kBoxParameterRange.max}));
     EXPECT_EQ(chain().DAT_X[2], MIDI_codec_Module::Data_Unpack(packedBox));

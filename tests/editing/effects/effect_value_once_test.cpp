@@ -19,6 +19,7 @@
 #include "params/effects/fx_definitions.h"
 #include "params/parameter_state.h"
 #include "support/effect_editing_fixture.h"
+#include "support/write_seam.h"
 
 namespace effect_editing_test {
 namespace {
@@ -168,7 +169,7 @@ TEST_F(EffectValueOnce, AValueTheChainHoldsIsHeldInItsBytesOnly) {
     FX_Module::installDefinitions("", "");
     ByteBuffer box(6 + 2 * 20 + 1);
     box.setU16(2, 9999);
-    ASSERT_TRUE(chain().SetChainBox(MIDI_codec_Module::Data_Pack(box), 3));
+    ASSERT_TRUE(chain().SetChainBox(test_seam::key, MIDI_codec_Module::Data_Pack(box), 3));
     const auto rackWord = [this] { return int(std::int16_t(chain().DAT_X[3].u16(6 + 2 * 12))); };
     const struct {
         const char* what;
@@ -179,13 +180,13 @@ TEST_F(EffectValueOnce, AValueTheChainHoldsIsHeldInItsBytesOnly) {
         int first, second;
     } kCases[] = {
         {"rack", [](int v) { editState().STS_FXR[3][12] = v; }, [] { return int(editState().STS_FXR[3][12]); },
-         [this](int v) { chain().DAT_X[3].setU16(6 + 2 * 12, static_cast<std::uint16_t>(v & 0xFFFF)); }, rackWord,
+         [this](int v) { chain().DAT_X.write(test_seam::key)[3].setU16(6 + 2 * 12, static_cast<std::uint16_t>(v & 0xFFFF)); }, rackWord,
          -50, ep::kBoxParameterRange.min},
         {"function", [](int v) { parameterState().STS_FXF[122] = v; }, [] { return int(parameterState().STS_FXF[122]); },
-         [this](int v) { chain().DAT_C.setU8(43, static_cast<std::uint8_t>(v)); }, [this] { return int(chain().DAT_C.u8(43)); },
+         [this](int v) { chain().DAT_C.write(test_seam::key).setU8(43, static_cast<std::uint8_t>(v)); }, [this] { return int(chain().DAT_C.u8(43)); },
          2, 1},
         {"LFO", [](int v) { parameterState().STS_FXF[15] = v; }, [] { return int(parameterState().STS_FXF[15]); },
-         [this](int v) { chain().DAT_C.setU8(15, static_cast<std::uint8_t>(v)); }, [this] { return int(chain().DAT_C.u8(15)); },
+         [this](int v) { chain().DAT_C.write(test_seam::key).setU8(15, static_cast<std::uint8_t>(v)); }, [this] { return int(chain().DAT_C.u8(15)); },
          3, 200},
     };
     for (const auto& c : kCases) {

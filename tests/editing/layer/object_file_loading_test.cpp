@@ -148,9 +148,9 @@ TEST_F(ObjectFileLoading, AnAlgorithmSectionThatIsNotValidMidiChangesAndSendsNot
 
 TEST_F(ObjectFileLoading, AnIncompleteChainFileIsRefusedWithTheCheckText) {
     FXChainClass chain;
-    chain.Chain = ByteBuffer::fromString(std::string(20, 'n'));
-    chain.DAT_C.setU8(201, 2);
-    chain.ChainBox[0] = ByteBuffer::fromString("x");
+    chain.Chain.write(test_seam::key) = ByteBuffer::fromString(std::string(20, 'n'));
+    chain.DAT_C.write(test_seam::key).setU8(201, 2);
+    chain.ChainBox.write(test_seam::key)[0] = ByteBuffer::fromString("x");
     std::string text = chain.Format_FXC(0);
     // The model writes only boxes with a section; a chain file naming two boxes but holding one is
     // incomplete whatever the model makes of it.

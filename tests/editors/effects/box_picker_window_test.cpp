@@ -47,7 +47,7 @@ protected:
         store->FXpreset.write(test_seam::key, 22).DATA = test_support::presetBytes("Slap", 301);
         store->FXXChain.write(test_seam::key, 2).CopyFrom(storedChain("Plate", {{21, 300}, {22, 301}, {21, 300}, {22, 301}, {21, 300}}));
         editState().Cur_Chain = kEditedChain;
-        editState().ZR5Chain(kEditedChain).DAT_X[3] = platform::ByteBuffer(6);
+        editState().ZR5Chain.write(test_seam::key, kEditedChain).DAT_X.write(test_seam::key)[3] = platform::ByteBuffer(6);
         editState().offline = false;  // off line: a chosen box stays in the local chain
         app::attachBoxPicker();
     }

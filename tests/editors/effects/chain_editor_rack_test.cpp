@@ -15,6 +15,7 @@
 #include "model/core/change_hub.h"
 #include "model/objects/edit_state.h"
 #include "support/effect_editing_fixture.h"
+#include "support/write_seam.h"
 #include "widgets/controls/qt_control_picture.h"
 
 namespace chain_editor_rack_test {
@@ -47,8 +48,8 @@ protected:
         releaseFXWin();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    static void loadChain(int boxes) { ASSERT_TRUE(chainInEdit().SetChain(baseSegment(baseBlock(boxes)), kRackChain)); }
-    static FXChainClass& chainInEdit() { return editState().ZR5Chain(kRackChain); }
+    static void loadChain(int boxes) { ASSERT_TRUE(chainInEdit().SetChain(test_seam::key, baseSegment(baseBlock(boxes)), kRackChain)); }
+    static FXChainClass& chainInEdit() { return editState().ZR5Chain.write(test_seam::key, kRackChain); }
     RecordingFollower follower;
 };
 

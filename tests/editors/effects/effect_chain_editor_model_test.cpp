@@ -372,7 +372,7 @@ TEST_F(EditorTest, TheButtonsReachTheirWindowsOrSayTheyAreNotThereYet) {
     Windows windows;
     changeHub().attach<EffectChainEditor::ChainWindows>(&windows);
     changeHub().attach<EffectChainEditor::WriteDialog>(&windows);
-    chain().DAT_C.setU8(4, 77);
+    chain().DAT_C.write(test_seam::key).setU8(4, 77);
     editState().Cur_FXChain = 812;
     for (int index : {3, 4, 6, 7, 8}) editor->ButC_Click(index, "Hall");
     EXPECT_EQ(windows.calls, (std::vector<std::string>{"functions", "lfo 77", "modulation", "write 812 13 2 Hall"}));
@@ -449,7 +449,7 @@ TEST_F(EditorModelTest, ALayersChainIsAddressedToThatLayerNotTheCurrentOne) {
     // The chain of layer 9 is in edit while layer 6 is current (opened from the layer table).
     editState().Cur_Chain = 9;
     ASSERT_NE(editState().CUR_LAYER, 9);
-    ASSERT_TRUE(FXChainEditing::UpdChain(editState().ZR5Chain(9), 5, 30));  // LFO 1's number 0
+    ASSERT_TRUE(FXChainEditing::UpdChain(test_seam::key, editState().ZR5Chain.write(test_seam::key, 9), 5, 30));  // LFO 1's number 0
     ASSERT_TRUE(New_FXModule::ApplyRackValue(9, 1, 2, 12));
     const auto nrpn = sentNrpn();
     ASSERT_EQ(nrpn.size(), 2U);

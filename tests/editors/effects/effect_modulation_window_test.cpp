@@ -29,6 +29,7 @@
 #include "support/edit_steps.h"
 #include "support/effect_editing_fixture.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/widget_events.h"
@@ -80,8 +81,8 @@ TEST_F(ModulationWindowTest, RowsAreFilledFromTheChainByTheirBox) {
     block.setU8(50 + 10 * 2, 0);
     block.setU8(50 + 10 * 2 + 1, 9);  // row 2 names box 10 of a three-box chain
     block.setU8(50 + 10 * 4, 200);    // row 4: a first byte of 128 or more is an empty row
-    ASSERT_TRUE(chain().SetChain(baseSegment(block), kAux2));
-    chain().FXBOXNAME[1] = "Name1";  // a box's name comes with its own reply
+    ASSERT_TRUE(chain().SetChain(test_seam::key, baseSegment(block), kAux2));
+    chain().FXBOXNAME.write(test_seam::key)[1] = "Name1";  // a box's name comes with its own reply
 
     const std::vector<Step> steps = FXMODModel::FillRows();
     const std::vector<Step> row0(steps.begin(), steps.begin() + 8);
@@ -123,7 +124,7 @@ TEST_F(ModulationWindowTest, BoxFieldRoundTripsThroughTheBaseBlock) {
         ASSERT_FALSE(sentNrpn().empty());
         EXPECT_EQ(sentNrpn().front(), aux2(3, c.row, 0, c.sent)) << c.row;
 
-        ASSERT_TRUE(editState().ZR5Chain(kAux2).SetChain(baseSegment(chain().DAT_C), kAux2));
+        ASSERT_TRUE(editState().ZR5Chain.write(test_seam::key, kAux2).SetChain(test_seam::key, baseSegment(chain().DAT_C), kAux2));
         FXMODWin().UpdateMeFM();
         EXPECT_EQ(parameterState().MOD_BoxNum[static_cast<std::size_t>(c.row)], c.box) << c.row;
         EXPECT_EQ(cell(c.row + 20).Visible, c.box >= 0) << c.row;

@@ -270,8 +270,8 @@ TEST_F(PresetChooserTest, DialogOpensWithItsPlacesAndAClickChooses) {
 // preset chosen last: a box holding preset 300 opens on "---" until 300 is chosen, and the next
 // opening reads "---" again.
 TEST_F(PresetChooserTest, TheLabelStartsAsDashesAndNamesTheLastChosenPreset) {
-    FXChainClass& chain = editState().ZR5Chain(33);
-    chain.FXID[4] = 300;
+    FXChainClass& chain = editState().ZR5Chain.write(test_seam::key, 33);
+    chain.FXID.write(test_seam::key)[4] = 300;
     for (int opening = 0; opening < 2; ++opening) {
         SCOPED_TRACE(opening);
         FXSelectPstIDWindow& dialog = FXSelectPstID();

@@ -206,8 +206,8 @@ TEST_F(OfflineChainEditor, ASlotNamingNoStoredChainOpensOnAnEmptyChain) {
 TEST_F(OfflineChainEditor, AskingAgainShowsTheEditedLocalCopy) {
     nameChain(kAux1Parameter, kHall);
     CommandModule::Edit_FXChain(CommandModule::kKindAux1, 0, true);
-    FXChainClass& chain = editState().ZR5Chain(kAux1Slot);
-    ASSERT_TRUE(chain.StoreChainValue(4, 77));
+    FXChainClass& chain = editState().ZR5Chain.write(test_seam::key, kAux1Slot);
+    ASSERT_TRUE(chain.StoreChainValue(test_seam::key, 4, 77));
     editor.model.OrganizeChain(0, nullptr);
     editor.caption.clear();
     sent.messages.clear();

@@ -24,6 +24,7 @@
 #include "params/consistency/source_file.h"
 #include "params/control/control_looks.h"
 #include "params/effects/effect_model_tables.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -103,7 +104,7 @@ TEST(EffectParameterDescription, BothChainsEncodeEachModulationFieldAlike) {
         const int values[] = {empty ? -1 : row, empty ? -1 : 300 + row, -1 - row, 10 * row, row % 2 ? -100 : 100};
         for (int column = 0; column < ep::kModulationColumns; ++column) {
             SCOPED_TRACE(std::to_string(row) + "/" + std::to_string(column));
-            ASSERT_TRUE(edited.StoreChainValue(ep::modulationByte(row, column), values[column]));
+            ASSERT_TRUE(edited.StoreChainValue(test_seam::key, ep::modulationByte(row, column), values[column]));
             ASSERT_TRUE(stored.PAR_SET_Chain(ep::modulationByte(row, column), values[column]));
         }
     }
@@ -114,7 +115,7 @@ TEST(EffectParameterDescription, BothChainsEncodeEachModulationFieldAlike) {
     platform::ByteBuffer segment(20);
     segment.append(MIDI_codec_Module::Data_Pack(block));
     FXChainClass read;
-    ASSERT_TRUE(read.SetChain(segment, 0));
+    ASSERT_TRUE(read.SetChain(test_seam::key, segment, 0));
     EXPECT_EQ(read.ModExists, edited.ModExists);
     EXPECT_EQ(read.ModNo, edited.ModNo);
     EXPECT_EQ(read.ModAdj, edited.ModAdj);

@@ -21,7 +21,7 @@ constexpr int kModulationButton = 6;
 constexpr int kWriteButton = 7;
 constexpr int kReceiveButton = 8;
 
-FXChainClass* chainInEdit() {
+const FXChainClass* chainInEdit() {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
     return &editState().ZR5Chain(editState().Cur_Chain);
 }

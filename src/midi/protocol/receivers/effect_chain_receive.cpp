@@ -9,6 +9,7 @@
 #include "midi/protocol/exchange/windows/effect_transfer_dialog.h"
 #include "midi/protocol/receivers/fifo_receivers.h"
 #include "model/core/change_hub.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/effect_preset_names.h"
@@ -16,6 +17,11 @@
 using platform::ByteBuffer;
 using platform::Outcome;
 using namespace EffectTransfer;
+
+class value_writers::ChainReceive {
+public:
+    static value_write_keys::ChainsInEdit key() { return {}; }
+};
 
 namespace EffectTransfer {
 
@@ -88,8 +94,8 @@ void askBox(int box) {
 // The base goes into the model of the chain the reply names, which becomes the chain in edit.
 Outcome FIFOReceivers::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) {
     if (!editState().ZR5Chain.contains(chain)) return {};  // no model holds it
-    FXChainClass& model = editState().ZR5Chain(chain);
-    Taken taken = model.SetChain(data, chain);
+    FXChainClass& model = editState().ZR5Chain.write(value_writers::ChainReceive::key(), chain);
+    Taken taken = model.SetChain(value_writers::ChainReceive::key(), data, chain);
     if (!taken) return taken.problems;
     const std::string name = model.ChainName();
     if (ModulationWindowListens()) {
@@ -119,13 +125,13 @@ Outcome FIFOReceivers::Receive_Edit_FX_Chain(const ByteBuffer& data, int chain) 
 // shifted or cut in the box, and a save or write would pass them on.
 Outcome FIFOReceivers::Receive_Edit_FX_ChainBox(const ByteBuffer& data, int box) {
     if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return {};
-    FXChainClass& model = editState().ZR5Chain(editState().Cur_Chain);
     if (const FXChainClass::SegmentLength length = FXChainClass::BoxSegmentLength(data); !length.whole()) {
         const std::string why = boxLengthText(box, length.got, length.expected);
         if (RecFX* dialog = shownDialog(); dialog && waitsFor(*dialog, box)) dialog->Refused(why);
         return Outcome::failed(why);
     }
-    if (Outcome taken = model.SetChainBox(data, box); !taken) return taken;
+    FXChainClass& model = editState().ZR5Chain.write(value_writers::ChainReceive::key(), editState().Cur_Chain);
+    if (Outcome taken = model.SetChainBox(value_writers::ChainReceive::key(), data, box); !taken) return taken;
     RecFX* dialog = shownDialog();
     if (!dialog) return {};
     dialog->SetStat("Receiving FX Box: " + std::to_string(box + 1));

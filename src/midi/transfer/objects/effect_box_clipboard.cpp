@@ -35,7 +35,7 @@ bool validBox(int box) { return box >= 0 && box < ObjectKinds::kEffectBoxes; }
 std::size_t rowAt(int row) { return kRowStart + kRowLength * static_cast<std::size_t>(row); }
 std::size_t fxIdAt(int box) { return kFxIdStart + 2 * static_cast<std::size_t>(box); }
 
-FXChainClass* chainInEdit() {
+const FXChainClass* chainInEdit() {
     const int chain = editState().Cur_Chain;
     return editState().ZR5Chain.contains(chain) ? &editState().ZR5Chain(chain) : nullptr;
 }

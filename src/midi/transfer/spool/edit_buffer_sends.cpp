@@ -19,13 +19,14 @@
 #include "model/setup/setup_in_edit.h"
 #include "model/setup_fields/master_object.h"
 
-// Holds the keys to the program in edit's blocks, the setup in edit's and the layers' values
-// (model/core/value_write_keys.h).
+// Holds the keys to the program in edit's blocks, the setup in edit's, the layers' values and the
+// chains in edit (model/core/value_write_keys.h).
 class value_writers::EditBufferSends {
 public:
     static value_write_keys::ProgramBlocks key() { return {}; }
     static value_write_keys::SetupBlocks setupKey() { return {}; }
     static value_write_keys::LayerValues layerKey() { return {}; }
+    static value_write_keys::ChainsInEdit chainKey() { return {}; }
 };
 
 namespace Sent_Module {
@@ -163,8 +164,8 @@ platform::Outcome Send_Edit_MasterFX(const platform::ByteBuffer& data, int op, b
 platform::Outcome Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, int op, bool echo) {
     if (!isSectionPayload(data) || !validChain(chain)) return {};
     // The chain model takes the base and becomes the chain in edit; a damaged base changes nothing.
-    FXChainClass& model = editState().ZR5Chain[chain];
-    Taken taken = model.SetChain(data, chain);
+    FXChainClass& model = editState().ZR5Chain.write(value_writers::EditBufferSends::chainKey(), chain);
+    Taken taken = model.SetChain(value_writers::EditBufferSends::chainKey(), data, chain);
     if (!taken) return taken.problems;
     editState().Cur_Chain = chain;
     if (!sendSection(kDomainEffectChain, 0, kSectionChainBase, chain, model.Chain, op)) return taken.problems;
@@ -174,8 +175,9 @@ platform::Outcome Send_Edit_FXBase(int chain, const platform::ByteBuffer& data, 
 
 platform::Outcome Send_Edit_FXChainBox(int chain, int box, const platform::ByteBuffer& data, int op, bool echo) {
     if (!isSectionPayload(data) || !validChain(chain) || box < 0 || box >= ObjectKinds::kEffectBoxes) return {};
-    FXChainClass& model = editState().ZR5Chain[chain];
-    if (platform::Outcome taken = model.SetChainBox(data, box); !taken) return taken;
+    FXChainClass& model = editState().ZR5Chain.write(value_writers::EditBufferSends::chainKey(), chain);
+    if (platform::Outcome taken = model.SetChainBox(value_writers::EditBufferSends::chainKey(), data, box); !taken)
+        return taken;
     editState().Cur_Chain = chain;
     const platform::ByteBuffer& payload = model.ChainBox[static_cast<std::size_t>(box)];
     if (!sendSection(kDomainEffectChain, 0, DumpFrame::kSegmentFirstBox + box, chain, payload, op)) return {};

@@ -102,26 +102,26 @@ bool wholeChainBlock(const ByteBuffer& block) {
 
 }  // namespace
 
-FXChainClass::FXChainClass() : DAT_C(kBlockLength), takenBase_(kBlockLength) {
-    for (ByteBuffer& box : DAT_X) box = ByteBuffer(kBlockLength);
+FXChainClass::FXChainClass() : takenBase_(kBlockLength) {
+    for (ByteBuffer& box : DAT_X.value_) box = ByteBuffer(kBlockLength);
     takenBoxes_ = DAT_X;
-    ModExists.fill(-1);
+    ModExists.value_.fill(-1);
 }
 
-Taken FXChainClass::SetChain(const ByteBuffer& segment, int chainSlot) {
+Taken FXChainClass::SetChain(value_write_keys::ChainsInEdit, const ByteBuffer& segment, int chainSlot) {
     const ByteBuffer block = segment.size() > ObjectKinds::kNameLength
                                  ? MIDI_codec_Module::Data_Unpack(segment.mid(ObjectKinds::kNameLength, segment.size() - ObjectKinds::kNameLength))
                                  : ByteBuffer();
     if (!wholeChainBlock(block)) return Taken::refused(damaged());
     chainsInEditState().Cur_Chain = chainSlot;
-    Chain = segment;
-    DAT_C = block;
+    Chain.value_ = segment;
+    DAT_C.value_ = block;
     takenBase_ = block;
     for (int row = 0; row < kModRows; ++row) decodeModulationRow(row);
     for (int i = 0; i < NoOfBoxes(); ++i) {
         const auto box = static_cast<std::size_t>(i);
-        FXID[box] = DAT_C.u16(kPresetIds + 2 * box);
-        FXBOXNAME[box] = FXPresetNamesModule::FXPresetName(FXID[box]);
+        FXID.value_[box] = DAT_C.u16(kPresetIds + 2 * box);
+        FXBOXNAME.value_[box] = FXPresetNamesModule::FXPresetName(FXID[box]);
     }
     const int boxes = NoOfBoxes();
     platform::Outcome shown;
@@ -136,11 +136,11 @@ void FXChainClass::decodeModulationRow(int row) {
     const auto r = static_cast<std::size_t>(row);
     const std::size_t box = byteOf(row, ep::kBoxColumn);
     if (DAT_C.u8(box) < ep::kInUseBelow) {
-        ModExists[r] = DAT_C.u8(box + 1);
-        ModNo[r] = DAT_C.u16(byteOf(row, ep::kParameterColumn));
+        ModExists.value_[r] = DAT_C.u8(box + 1);
+        ModNo.value_[r] = DAT_C.u16(byteOf(row, ep::kParameterColumn));
     } else {
-        ModExists[r] = -1;
-        ModNo[r] = -1;
+        ModExists.value_[r] = -1;
+        ModNo.value_[r] = -1;
     }
     for (int column = 0; column < ep::kModulationColumns; ++column) {
         if (ep::kModulationFields[column].encoding != ep::FieldEncoding::SignedPair) continue;
@@ -149,12 +149,13 @@ void FXChainClass::decodeModulationRow(int row) {
 }
 
 std::array<int, FXChainClass::kModTable>& FXChainClass::modulationColumn(int column) {
-    std::array<int, kModTable>* const columns[] = {&ModExists, &ModNo, &ModAdj, &ModSrc, &ModDph};
+    std::array<int, kModTable>* const columns[] = {&ModExists.value_, &ModNo.value_, &ModAdj.value_, &ModSrc.value_,
+                                                   &ModDph.value_};
     static_assert(static_cast<int>(std::size(columns)) == ep::kModulationColumns);
     return *columns[column];
 }
 
-bool FXChainClass::StoreChainValue(int position, int value) {
+bool FXChainClass::StoreChainValue(value_write_keys::ChainsInEdit, int position, int value) {
     // The block always reaches past the modulation rows, so the two-byte fields fit.
     if (position < 0 || static_cast<std::size_t>(position) >= DAT_C.size()) return false;
     storeModulationValue(position, value);
@@ -163,32 +164,33 @@ bool FXChainClass::StoreChainValue(int position, int value) {
 
 void FXChainClass::storeModulationValue(int position, int value) {
     const auto at = static_cast<std::size_t>(position);
+    ByteBuffer& block = DAT_C.value_;
     const ep::ModulationField* field = ep::modulationFieldAt(position);
     if (field == nullptr) {
-        DAT_C.setU8(at, static_cast<std::uint8_t>(value & 0xFF));
+        block.setU8(at, static_cast<std::uint8_t>(value & 0xFF));
         return;
     }
     switch (field->encoding) {
         case ep::FieldEncoding::TargetBox:
             if (value == -1) {
-                setPair(DAT_C, at, ep::kEmptyByte, ep::kEmptyByte);
+                setPair(block, at, ep::kEmptyByte, ep::kEmptyByte);
             } else {
-                setPair(DAT_C, at, 0, value);
+                setPair(block, at, 0, value);
             }
             break;
         case ep::FieldEncoding::Parameter:
             if (value == -1) {
-                setPair(DAT_C, at, ep::kEmptyByte, ep::kEmptyByte);
+                setPair(block, at, ep::kEmptyByte, ep::kEmptyByte);
             } else {
                 const int high = (value / 256) & 0xFF;
-                setPair(DAT_C, at, high, value - 256 * high);
+                setPair(block, at, high, value - 256 * high);
             }
             break;
         case ep::FieldEncoding::SignedPair:
             if (value < 0) {
-                setPair(DAT_C, at, ep::kEmptyByte, value + 256);
+                setPair(block, at, ep::kEmptyByte, value + 256);
             } else {
-                setPair(DAT_C, at, 0, value);
+                setPair(block, at, 0, value);
             }
             break;
     }
@@ -196,25 +198,25 @@ void FXChainClass::storeModulationValue(int position, int value) {
     modulationColumn(static_cast<int>(field - ep::kModulationFields))[row] = value;
 }
 
-platform::Outcome FXChainClass::SetChainBox(const ByteBuffer& segment, int box) {
+platform::Outcome FXChainClass::SetChainBox(value_write_keys::ChainsInEdit key, const ByteBuffer& segment, int box) {
     if (box < 0 || box >= kBoxes) return damaged();
     const ByteBuffer block = MIDI_codec_Module::Data_Unpack(segment);
     if (block.size() < kAlgorithmId + 2) return damaged();
     const auto b = static_cast<std::size_t>(box);
-    ChainBox[b] = segment;
-    DAT_X[b] = block;
-    FXAlg[b] = block.u16(kAlgorithmId);
+    ChainBox.value_[b] = segment;
+    DAT_X.value_[b] = block;
+    FXAlg.value_[b] = block.u16(kAlgorithmId);
     const std::optional<FX_Module::EffectNameEntry> entry = FX_Module::effectNameEntry(FXAlg[b]);
-    NoOfBoxParam[b] = entry ? entry->parameterCount : 0;
-    POffset[b] = entry ? entry->parameterOffset : 0;
-    AlgCat[b] = entry ? FX_Module::boxCategory(entry->category) : std::string();
+    NoOfBoxParam.value_[b] = entry ? entry->parameterCount : 0;
+    POffset.value_[b] = entry ? entry->parameterOffset : 0;
+    AlgCat.value_[b] = entry ? FX_Module::boxCategory(entry->category) : std::string();
     chainsInEditState().ChainMapCaption[b] = FX_Module::categoryCaption(AlgCat[b]);
 
     // Each parameter word goes into the rack through the one store of a rack value; it writes back
     // into the box the word it was read from.
     std::size_t j = static_cast<std::size_t>(std::max(0, ep::boxParameterByte(POffset[b])));
     for (int k = 0; k < New_FXModule::kRackParameters && j + 3 <= block.size(); ++k, j += 2) {
-        New_FXModule::StoreRackValue(this, box, k, ep::boxParameterValue(block.u16(j)));
+        New_FXModule::StoreRackValue(key, this, box, k, ep::boxParameterValue(block.u16(j)));
     }
     takenBoxes_[b] = DAT_X[b];
     EffectChainViews::TellCaption(box);
@@ -289,18 +291,18 @@ bool FXChainClass::RecordReadsBack() const {
     return read.sections && *read.sections == RecordSections();
 }
 
-Taken FXChainClass::U_Format_FXC(const std::string& text) {
+Taken FXChainClass::U_Format_FXC(value_write_keys::ChainsInEdit key, const std::string& text) {
     const EffectChainRecord::Read read = EffectChainRecord::read(text);
     if (!read.sections) return Taken::refused(read.why);
     const EffectChainRecord::Sections& sections = *read.sections;
     if (sections.base.empty()) return Taken::accepted();
-    Taken taken = SetChain(ByteBuffer::fromString(sections.base), chainsInEditState().Cur_Chain);
+    Taken taken = SetChain(key, ByteBuffer::fromString(sections.base), chainsInEditState().Cur_Chain);
     if (!taken) return taken;
     for (int i = 0; i < NoOfBoxes(); ++i) {
         const std::string& segment = sections.boxes[static_cast<std::size_t>(i)];
-        ByteBuffer& box = ChainBox[static_cast<std::size_t>(i)];
+        ByteBuffer& box = ChainBox.value_[static_cast<std::size_t>(i)];
         box.clear();  // saved without a segment: the box is left out as the record has it
-        if (!segment.empty()) taken.problems += SetChainBox(ByteBuffer::fromString(segment), i);
+        if (!segment.empty()) taken.problems += SetChainBox(key, ByteBuffer::fromString(segment), i);
     }
     return taken;
 }

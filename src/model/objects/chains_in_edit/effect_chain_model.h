@@ -30,7 +30,9 @@
 #include "codec/object_kinds.h"
 #include "model/objects/chains_in_edit/effect_chain_record.h"
 #include "model/core/change_hub.h"
+#include "model/core/keyed_value.h"
 #include "model/core/taken.h"
+#include "model/core/value_write_keys.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
@@ -42,39 +44,45 @@ public:
     static constexpr int kModTable = 33;        // the row tables hold 0 to 32
     static constexpr std::size_t kBlockLength = 500;  // DAT_C and DAT_X after construction
 
-    std::array<int, kBoxes> FXID{};
-    platform::ByteBuffer DAT_C;
-    std::array<platform::ByteBuffer, kBoxes> DAT_X;
-    std::array<int, kBoxes> NoOfBoxParam{};
-    std::array<int, kBoxes> FXAlg{};
-    std::array<int, kBoxes> POffset{};
-    std::array<std::string, kBoxes> AlgCat;
-    std::array<platform::ByteBuffer, kBoxes> ChainBox;
-    std::array<std::string, kBoxes> FXBOXNAME;
-    std::array<int, kModTable> ModExists{};
-    std::array<int, kModTable> ModNo{};
-    std::array<int, kModTable> ModAdj{};
-    std::array<int, kModTable> ModSrc{};
-    std::array<int, kModTable> ModDph{};
-    platform::ByteBuffer Chain;
-    bool ROM = false;
+    // The model's values: read by anyone; written by the model's own methods and, with the key of
+    // the chains in edit (model/core/value_write_keys.h), by the chain editors, the chain receive
+    // and the other holders of the key (write(key)).
+    template <class Value>
+    using Keyed = KeyedValue<Value, value_write_keys::ChainsInEdit, FXChainClass>;
+    Keyed<std::array<int, kBoxes>> FXID;
+    Keyed<platform::ByteBuffer> DAT_C{std::in_place, kBlockLength};
+    Keyed<std::array<platform::ByteBuffer, kBoxes>> DAT_X;
+    Keyed<std::array<int, kBoxes>> NoOfBoxParam;
+    Keyed<std::array<int, kBoxes>> FXAlg;
+    Keyed<std::array<int, kBoxes>> POffset;
+    Keyed<std::array<std::string, kBoxes>> AlgCat;
+    Keyed<std::array<platform::ByteBuffer, kBoxes>> ChainBox;
+    Keyed<std::array<std::string, kBoxes>> FXBOXNAME;
+    Keyed<std::array<int, kModTable>> ModExists;
+    Keyed<std::array<int, kModTable>> ModNo;
+    Keyed<std::array<int, kModTable>> ModAdj;
+    Keyed<std::array<int, kModTable>> ModSrc;
+    Keyed<std::array<int, kModTable>> ModDph;
+    Keyed<platform::ByteBuffer> Chain;
+    Keyed<bool> ROM;
 
     // A 500-byte zero chain block and box blocks, every modulation row empty.
     FXChainClass();
 
+    // The writers below take the key of the chains in edit, as the members' writes do.
     // Takes a base segment for the chain slot (which becomes editState().Cur_Chain): unpacks the
     // chain block, decodes the modulation rows, the preset ids and names of the boxes, and
     // refreshes the chain views. Refused, with the damaged-chain problem, for a damaged segment;
     // once taken, its problems are those the views met showing it (ChainView::APL_FXMOD).
-    Taken SetChain(const platform::ByteBuffer& segment, int chainSlot);
+    Taken SetChain(value_write_keys::ChainsInEdit, const platform::ByteBuffer& segment, int chainSlot);
     // Stores one edited value at a chain block position (FXChainEditing::UpdChain also sends it).
     // False, with nothing stored, for a position outside the block.
-    [[nodiscard]] bool StoreChainValue(int position, int value);
+    [[nodiscard]] bool StoreChainValue(value_write_keys::ChainsInEdit, int position, int value);
     // Takes the segment of box 0 to 15: unpacks it, reads its algorithm and the algorithm's
     // parameter count, offset and category, fills the rack values (through StoreRackValue, the one
     // place a rack value is written) and refreshes the chain views.
     // The damaged-chain problem, with nothing changed, for a damaged segment or a box outside 0..15.
-    [[nodiscard]] platform::Outcome SetChainBox(const platform::ByteBuffer& segment, int box);
+    [[nodiscard]] platform::Outcome SetChainBox(value_write_keys::ChainsInEdit, const platform::ByteBuffer& segment, int box);
     // The length of a box segment without its closing F7, and the length its block gives it: the
     // block packed 7 in 8 (MIDI_codec_Module::PackedLength) of effect_parameters::boxBlockLength
     // of the word count at block bytes 4 and 5. A block too short to hold its count counts none.
@@ -104,7 +112,7 @@ public:
     // each counted box through SetChainBox; a counted box without a section gets an empty segment.
     // A text without "FXCh*Data>" changes nothing. A damaged record (a base or a box that is not
     // whole) is refused whole and changes nothing, with the damaged-chain problem saying what.
-    Taken U_Format_FXC(const std::string& text);
+    Taken U_Format_FXC(value_write_keys::ChainsInEdit, const std::string& text);
 
     // Chain block byte 201, at most 16.
     int NoOfBoxes() const;

@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "model/core/value_write_keys.h"
 #include "model/objects/chains_in_edit/chains_in_edit_state.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "platform/data/array_index.h"
+
+class value_writers::EffectRackCells {
+public:
+    static value_write_keys::ChainsInEdit key() { return {}; }
+};
 
 namespace New_FXModule {
 
@@ -16,11 +22,19 @@ namespace ep = effect_parameters;
 
 using platform::at;
 
+// The chain in edit reached to write a rack value into its box.
+FXChainClass* rackChainToWrite() {
+    ChainsInEditState& state = chainsInEditState();
+    if (!state.ZR5Chain.contains(state.Cur_Chain)) return nullptr;
+    return &state.ZR5Chain.write(value_writers::EffectRackCells::key(), state.Cur_Chain);
+}
+
 }  // namespace
 
-FXChainClass* editedChain() {
-    if (!chainsInEditState().ZR5Chain.contains(chainsInEditState().Cur_Chain)) return nullptr;
-    return &chainsInEditState().ZR5Chain(chainsInEditState().Cur_Chain);
+const FXChainClass* editedChain() {
+    const ChainsInEditState& state = chainsInEditState();
+    if (!state.ZR5Chain.contains(state.Cur_Chain)) return nullptr;
+    return &state.ZR5Chain(state.Cur_Chain);
 }
 
 std::optional<std::size_t> rackWord(const FXChainClass& chain, int box, int index) {
@@ -44,7 +58,7 @@ bool RackCells::operator==(const RackCells& other) const {
 }
 
 int RackCells::get(std::size_t box, std::size_t index) const {
-    if (FXChainClass* chain = snapshot_ ? nullptr : editedChain()) {
+    if (const FXChainClass* chain = snapshot_ ? nullptr : editedChain()) {
         if (const auto word = rackWord(*chain, static_cast<int>(box), static_cast<int>(index)))
             return ep::boxParameterValue(chain->DAT_X[box].u16(*word));
     }
@@ -52,9 +66,9 @@ int RackCells::get(std::size_t box, std::size_t index) const {
 }
 
 void RackCells::set(std::size_t box, std::size_t index, int value) {
-    if (FXChainClass* chain = snapshot_ ? nullptr : editedChain()) {
+    if (FXChainClass* chain = snapshot_ ? nullptr : rackChainToWrite()) {
         if (const auto word = rackWord(*chain, static_cast<int>(box), static_cast<int>(index))) {
-            chain->DAT_X[box].setU16(*word, static_cast<std::uint16_t>(value & 0xFFFF));
+            chain->DAT_X.write(value_writers::EffectRackCells::key())[box].setU16(*word, static_cast<std::uint16_t>(value & 0xFFFF));
             return;
         }
     }

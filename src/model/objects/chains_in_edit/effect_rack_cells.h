@@ -19,7 +19,7 @@ class FXChainClass;
 namespace New_FXModule {
 
 // The chain in edit: the chain model editState().Cur_Chain names; nothing when it names none.
-FXChainClass* editedChain();
+const FXChainClass* editedChain();
 
 // The byte of the word of parameter `index` of box `box` in `chain`: where the chain has received
 // the box and its bytes reach the word with a byte after it (the words a received box is read from).

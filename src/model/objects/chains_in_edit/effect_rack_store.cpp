@@ -24,16 +24,16 @@ std::optional<int> ChainRackValue(const FXChainClass& chain, int box, int index)
     return ep::boxParameterValue(chain.DAT_X[at(box)].u16(*word));
 }
 
-bool StoreChainRackValue(FXChainClass& chain, int box, int index, int value) {
+bool StoreChainRackValue(value_write_keys::ChainsInEdit key, FXChainClass& chain, int box, int index, int value) {
     const std::optional<std::size_t> word = rackWord(chain, box, index);
     if (!word) return false;
-    chain.DAT_X[at(box)].setU16(*word, static_cast<std::uint16_t>(value & 0xFFFF));
+    chain.DAT_X.write(key)[at(box)].setU16(*word, static_cast<std::uint16_t>(value & 0xFFFF));
     return true;
 }
 
-void StoreRackValue(FXChainClass* chain, int box, int index, int value) {
+void StoreRackValue(value_write_keys::ChainsInEdit key, FXChainClass* chain, int box, int index, int value) {
     if (box < 0 || box >= kRackBoxes || index < 0 || index >= kRackParameters) return;
-    const bool inWord = chain != nullptr && StoreChainRackValue(*chain, box, index, value);
+    const bool inWord = chain != nullptr && StoreChainRackValue(key, *chain, box, index, value);
     // The rack reads the value from the chain in edit's word where it holds it; elsewhere its own cell
     // keeps it.
     if (!inWord || chain != editedChain()) chainsInEditState().STS_FXR.keep(at(box), at(index), value);

@@ -5,6 +5,8 @@
 
 #include <optional>
 
+#include "model/core/value_write_keys.h"
+
 class FXChainClass;
 
 namespace New_FXModule {
@@ -13,8 +15,9 @@ namespace New_FXModule {
 // box holds it; nothing where the chain has not received the box or its bytes do not reach the word.
 std::optional<int> ChainRackValue(const FXChainClass& chain, int box, int index);
 // Writes that value into the chain's box bytes alone (the rack values are left as they are); false,
-// nothing written, where ChainRackValue answers nothing.
-bool StoreChainRackValue(FXChainClass& chain, int box, int index, int value);
+// nothing written, where ChainRackValue answers nothing. With the key of the chains in edit, as
+// StoreRackValue.
+bool StoreChainRackValue(value_write_keys::ChainsInEdit, FXChainClass& chain, int box, int index, int value);
 
 // Writes parameter `index` (0..70) of box `box` (0..16) = `value`: where `chain` is given and has
 // received that box (ChainBox), into the box's bytes (DAT_X), the word its algorithm's offset places
@@ -23,6 +26,6 @@ bool StoreChainRackValue(FXChainClass& chain, int box, int index, int value);
 // read it there. Elsewhere (no chain, a box not received, a word past the box's bytes, another chain
 // than the one in edit) the rack values keep it in their own cell (effect_rack_cells.h). A box or
 // index outside the rack: nothing is written.
-void StoreRackValue(FXChainClass* chain, int box, int index, int value);
+void StoreRackValue(value_write_keys::ChainsInEdit, FXChainClass* chain, int box, int index, int value);
 
 }  // namespace New_FXModule

@@ -53,9 +53,10 @@ class ObjectArray {
         void operator()(Object* object) const { object->~Object(); }
     };
     using Cell = std::unique_ptr<Object, Unmake>;
-    // A stored object's cell is reached for writing only with the key (write); the chain slots of the
-    // edit state (chains_in_edit_state.h) hold the chains in edit, which their editors write.
-    static constexpr bool kKeyedCells = !std::is_same_v<Object, FXChainClass>;
+    // A cell is reached for writing only with a key (write): the store's writes' for a stored object,
+    // the chains in edit's for a chain slot of the edit state (chains_in_edit_state.h).
+    using WriteKey = std::conditional_t<std::is_same_v<Object, FXChainClass>, value_write_keys::ChainsInEdit,
+                                        value_write_keys::StoredObjects>;
 
 public:
     explicit ObjectArray(int lastId)
@@ -75,26 +76,16 @@ public:
         return *this;
     }
 
-    // A cell reached for writing: its object, made if it was not. A stored program's cell is reached
-    // so only with the key of the store's writes (write): a reference to a stored program kept past
-    // its round and written later would announce nothing, so the rest of the code reads them.
-    Object& operator[](int id)
-        requires(!kKeyedCells)
-    {
-        return reach(id);
-    }
+    // A cell read: its object, or the shared empty one when it was never written. Every reach of a
+    // cell but write reads it: a reference to a stored object kept past its round and written later
+    // would announce nothing.
     const Object& operator[](int id) const {
         const Cell& cell = cells_.at(index(id));
         return cell ? *cell : empty();
     }
-    Object& operator()(int id)
-        requires(!kKeyedCells)
-    {
-        return reach(id);
-    }
     const Object& operator()(int id) const { return (*this)[id]; }
-    // A cell reached for writing with the key of the store's writes, for every kind of object.
-    Object& write(value_write_keys::StoredObjects, int id) { return reach(id); }
+    // A cell reached for writing, its object made if it was not, with the key of its writers.
+    Object& write(WriteKey, int id) { return reach(id); }
 
     int lastId() const { return static_cast<int>(cells_.size()) - 1; }
     bool contains(int id) const { return id >= 0 && id <= lastId(); }
@@ -185,10 +176,16 @@ private:
     }
     // What a cell that was never written holds: one empty object of the kind for every store, in
     // sealed pages, so that no write can give the unwritten cells of every store its content (a write
-    // through a cast of a read's constness stops the program there).
+    // through a cast of a read's constness stops the program there). An empty chain model owns its
+    // zero blocks, which sealed pages, never given back, would lose: it is an ordinary constant.
     static const Object& empty() {
-        static const Object& none = platform::makeSealed<Object>();
-        return none;
+        if constexpr (std::is_same_v<Object, FXChainClass>) {
+            static const Object none{};
+            return none;
+        } else {
+            static const Object& none = platform::makeSealed<Object>();
+            return none;
+        }
     }
     std::unique_ptr<platform::BlockMemory> bytes_;  // made before the cells and gone after them
     std::vector<Cell> cells_;
