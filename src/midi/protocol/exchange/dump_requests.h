@@ -60,15 +60,22 @@ void ASK_ROM_SETUP(int id);
 void ASK_ROM_FXCHAIN_WRITE(int id);
 
 // A section of an edit copy that a window asks for, named by the parameter changes that edit it:
-// their object code, channel and sub-object (a layer of a channel's program in edit: 2, the channel,
-// the layer; the master MIDI and common settings: 14, 0, 0; the master effects: 15, 0, 0).
+// their object code, channel and sub-object. A channel's program in edit: its common block (1, the
+// channel, 0), a layer (2, the channel, the layer), its organ-mode section (3, the channel, 0); the
+// setup in edit: its base (4, 0, 0), a zone (5, 0, the zone), its effects (6, 0, 0); the master MIDI
+// and common settings (14, 0, 0) and the master effects (15, 0, 0).
 struct EditedSection {
     int object = 0;
     int channel = 0;
     int sub = 0;
     auto operator<=>(const EditedSection&) const = default;
 };
+inline constexpr int kProgramCommonEdits = 1;
 inline constexpr int kLayerEdits = 2;
+inline constexpr int kOrganEdits = 3;
+inline constexpr int kSetupBaseEdits = 4;
+inline constexpr int kSetupZoneEdits = 5;
+inline constexpr int kSetupEffectsEdits = 6;
 inline constexpr int kMasterMidiEdits = 14;
 inline constexpr int kMasterEffectsEdits = 15;
 
