@@ -26,7 +26,8 @@ platform::ByteBuffer ASK_MASTER_FX();
 platform::ByteBuffer ASK_MASTER_VOLP();
 
 // Program sections: common block (0), layer (1), organ-mode section (2), layer summary (3),
-// info pages (4), virtual parameter table (5).
+// info pages (4), virtual parameter table (5). The common block and the organ-mode section of a
+// program in edit are asked through AskSection.
 platform::ByteBuffer ASK_PROGRAM_COMM(int id, int channel);
 platform::ByteBuffer ASK_PROGRAM_LAYER(int id, int channel, int layer);
 platform::ByteBuffer ASK_PROGRAM_QH7(int id, int channel);
@@ -34,7 +35,8 @@ platform::ByteBuffer ASK_SUMMARY_PROGRAM(int id, int channel);
 platform::ByteBuffer ASK_PROGRAM_INFO(int id, int channel);
 platform::ByteBuffer ASK_PROGRAM_VPT(int id, int channel);
 
-// Setup sections: base (0), effects (1), zone (2), zone summary (3).
+// Setup sections: base (0), effects (1), zone (2), zone summary (3). The base, effects and zones
+// of the setup in edit are asked through AskSection.
 platform::ByteBuffer ASK_SETUP_BASE(int id);
 platform::ByteBuffer ASK_SETUP_FX(int id);
 platform::ByteBuffer ASK_SETUP_ZONE(int id, int zone);
