@@ -3,8 +3,9 @@
 // MIDI Stop, then checks that the layer and its algorithm were asked for, that the controller
 // messages it received are exactly the on-line edits' parameter changes (the level twice, the
 // attack level twice, the LFO rate once) and read as those changes, and that of its layers only
-// layer 2 changed, by its level byte alone (the one of those parameters it keeps). Exits 0 when so; 1 otherwise or when no
-// Stop came in time.
+// layer 2 changed, by its level and attack level bytes alone (the LFO rate's byte codes its value
+// otherwise, and the simulated instrument keeps no such value). Exits 0 when so; 1 otherwise or when
+// no Stop came in time.
 
 #include <chrono>
 #include <cstdint>
@@ -32,7 +33,9 @@ bool layersAsExpected(const sim::ProgramMemory& held, const sim::ProgramMemory& 
     bool passed = check(held.layerCount() == 3, "the program in edit still has three layers");
     sim::Bytes edited = before.layer(kLayer);
     edited.setU8(kLevelByte, static_cast<std::uint8_t>(kLevelSecond));
-    passed = check(held.layer(kLayer) == edited, "layer 2 holds the last on-line level and nothing else changed") &&
+    edited.setU8(kAttackLevelByte, static_cast<std::uint8_t>(kAttackSecond));
+    passed = check(held.layer(kLayer) == edited,
+                   "layer 2 holds the last on-line level and attack level and nothing else changed") &&
              passed;
     return check(held.layer(0) == before.layer(0) && held.layer(2) == before.layer(2),
                  "layers 1 and 3 are unchanged") &&

@@ -2,10 +2,10 @@
 // the program in edit, its layer summary and the layer's algorithm until the editor sends MIDI
 // Stop, then checks that the only controller messages it received are the pan's parameter change,
 // byte for byte, that they read as that change of layer 2, and that the program in edit holds its
-// layers as before (the simulated instrument keeps no pan). Exits 0 when so; 1 otherwise or when no
-// Stop came in time.
+// layers as before but for that pan. Exits 0 when so; 1 otherwise or when no Stop came in time.
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <vector>
 
@@ -42,7 +42,12 @@ int main() {
         for (const sim::Bytes& m : controllers) std::printf("instrument: got %02X %02X %02X\n", m.u8(0), m.u8(1), m.u8(2));
     }
     const sim::ProgramMemory& held = instrument.store.editPrograms[kChannel];
-    passed = check(held.bytes() == before.bytes(), "the program in edit is otherwise as it was") && passed;
+    sim::ProgramMemory panned = before;
+    sim::Bytes layer = before.layer(kLayer);
+    layer.setU8(kPanByte, static_cast<std::uint8_t>(kPanAfter));
+    (void)panned.setLayer(kLayer, layer);
+    passed = check(held.bytes() == panned.bytes(), "the program in edit holds the new pan and is otherwise as it was") &&
+             passed;
     std::printf("instrument: %s\n", passed ? "passed" : "FAILED");
     return passed ? 0 : 1;
 }

@@ -1,10 +1,13 @@
 // The simulated instrument's reading of parameter changes: the controller messages that carry the
-// address and the value, and the program-common and layer parameters whose changes it keeps, and
-// the organ drawbars its parameter-table entries play.
+// address and the value, the program-common, organ-mode, setup base and setup effects parameters
+// whose changes it keeps, the layer parameters (at the places the program's layer description gives
+// them), and the organ drawbars its parameter-table entries play.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
+#include "model/parameters/layer_parameter_description.h"
 #include "support/simulated_instrument.h"
 
 namespace sim {
@@ -22,7 +25,10 @@ constexpr int kValueOffset = 8192;
 
 constexpr int kProgramCommonObject = 1;
 constexpr int kLayerObject = 2;  // sub-object: the layer
+constexpr int kOrganObject = 3;
+constexpr int kSetupBaseObject = 4;
 constexpr int kZoneObject = 5;   // sub-object: the zone of the setup in edit
+constexpr int kSetupEffectsObject = 6;
 constexpr int kMasterEffectsObject = 15;
 
 // A parameter the instrument models: address, the byte of its block that holds the value (a
@@ -45,16 +51,20 @@ constexpr ModelledParameter kCommonParameters[] = {
     {4, 0, 1, 72},         // the program-global LFO's minimum rate: its low 8 bits (-4 as 252)
 };
 
-// The layer parameters; the byte is one of the layer's 318.
-constexpr ModelledParameter kLayerParameters[] = {
-    {11, 0, 1, 208},  // level, in dB (signed)
+// The organ-mode parameters; the byte is one of the organ section's.
+constexpr ModelledParameter kOrganParameters[] = {
+    {0, 0, 24, 25},  // upper volume, in dB (signed)
 };
 
-// The layer's algorithm id (10, 0, 26): 16 bits, the high byte at 158 and the low byte at 160.
-constexpr int kAlgorithmIdFirst = 10;
-constexpr int kAlgorithmIdThird = 26;
-constexpr std::size_t kAlgorithmIdHigh = 158;
-constexpr std::size_t kAlgorithmIdLow = 160;
+// The setup base parameters; the byte is one of the base block's.
+constexpr ModelledParameter kSetupBaseParameters[] = {
+    {1, 0, 2, 5},  // the ribbon's centre
+};
+
+// The setup effects parameters; the byte is one of the effects block's.
+constexpr ModelledParameter kSetupEffectsParameters[] = {
+    {0, 0, 2, 167},  // the aux 1 override
+};
 
 // Object 11 (sub-object: the layer), address (0, 0, 7): store the layer's algorithm in edit under
 // the id the value gives. Algorithms are kept as sections: the layer's in edit under domain 5,
@@ -88,6 +98,50 @@ void keepEntryValue(ProgramMemory& program, int entry, int value) {
     if (entry < 0 || at >= table.size()) return;
     table.setU8(at, static_cast<std::uint8_t>(value));
     (void)program.setTable(table);
+}
+
+// The layer parameter a change's address names alone, in a byte, a field or a word of the layer,
+// as the program's layer description places it; none for an address that names none, several (a
+// folded group) or one whose value the layer codes otherwise.
+std::optional<layer_parameters::BytePlace> layerPlace(const ParameterChange& change) {
+    using layer_parameters::Encoding;
+    const layer_parameters::Address address{change.first, change.second, change.third};
+    std::optional<layer_parameters::BytePlace> found;
+    int named = 0;
+    for (const layer_parameters::LayerParameter& p : layer_parameters::kLayerParameters) {
+        if (!(p.address == address) || !p.block.exists()) continue;
+        found = p.block;
+        ++named;
+    }
+    if (named != 1) return std::nullopt;
+    switch (found->encoding) {
+    case Encoding::Unsigned:
+    case Encoding::Signed:
+    case Encoding::Field:
+    case Encoding::InvertedField:
+    case Encoding::Word16:
+    case Encoding::AlgId:
+    case Encoding::OutGain: return found;
+    default: return std::nullopt;
+    }
+}
+
+// The layer with the value put where the description places it.
+Bytes withLayerValue(Bytes layer, const layer_parameters::BytePlace& place, int value) {
+    using layer_parameters::Encoding;
+    const auto byte = static_cast<std::size_t>(place.byte);
+    if (place.encoding == Encoding::Word16 || place.encoding == Encoding::AlgId) {
+        layer.setU8(byte, static_cast<std::uint8_t>((value >> 8) & 0xFF));
+        layer.setU8(static_cast<std::size_t>(place.lowByte), static_cast<std::uint8_t>(value & 0xFF));
+        return layer;
+    }
+    const int width = place.lastBit - place.firstBit + 1;
+    const int mask = (1 << width) - 1;
+    const int bits = place.encoding == Encoding::InvertedField ? mask - (value & mask) : value & mask;
+    const int kept = layer.u8(byte) & ~(mask << place.firstBit);
+    layer.setU8(byte, static_cast<std::uint8_t>(kept | bits << place.firstBit));
+    if (place.encoding == Encoding::OutGain) layer.setU8(byte - 1, value < 0 ? 0xFF : 0x00);
+    return layer;
 }
 
 // The modelled parameter at the address of a change, if any.
@@ -137,6 +191,16 @@ void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
     if (change.object == kZoneObject) return applyZoneChange(change);
     if (applyBoxParameterChange(change)) return;
     if (change.object == kMasterEffectsObject) return applyMasterEffectsChange(change);
+    if (change.object == kSetupBaseObject) {
+        if (const ModelledParameter* p = modelled(kSetupBaseParameters, change))
+            (void)store.editSetup.setBase(withValue(store.editSetup.base(), *p, change.value));
+        return;
+    }
+    if (change.object == kSetupEffectsObject) {
+        if (const ModelledParameter* p = modelled(kSetupEffectsParameters, change))
+            (void)store.editSetup.setEffects(withValue(store.editSetup.effects(), *p, change.value));
+        return;
+    }
     ProgramMemory& program = store.editPrograms[static_cast<std::size_t>(change.channel)];
     if (change.object == kProgramCommonObject && change.first == kEntryFirst && change.third == kEntryValueField) {
         keepEntryValue(program, change.second, change.value);
@@ -153,6 +217,11 @@ void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
             (void)program.setCommon(withValue(program.common(), *p, change.value));
         return;
     }
+    if (change.object == kOrganObject && change.sub == 0) {
+        if (const ModelledParameter* p = modelled(kOrganParameters, change))
+            (void)program.setOrgan(withValue(program.organ(), *p, change.value));
+        return;
+    }
     if (change.object == kAlgorithmObject && change.first == 0 && change.second == 0 &&
         change.third == kStoreAlgorithmThird) {
         const auto edited = store.sections.find({kAlgorithmDomain, 0, change.channel, 1, change.sub});
@@ -162,15 +231,8 @@ void SimulatedInstrument::applyParameterChange(const ParameterChange& change) {
     }
     // A layer the program does not have takes nothing.
     if (change.object != kLayerObject || change.sub >= program.layerCount()) return;
-    if (change.first == kAlgorithmIdFirst && change.second == 0 && change.third == kAlgorithmIdThird) {
-        Bytes layer = program.layer(change.sub);
-        layer.setU8(kAlgorithmIdHigh, static_cast<std::uint8_t>((change.value >> 8) & 0xFF));
-        layer.setU8(kAlgorithmIdLow, static_cast<std::uint8_t>(change.value & 0xFF));
-        (void)program.setLayer(change.sub, layer);
-        return;
-    }
-    if (const ModelledParameter* p = modelled(kLayerParameters, change))
-        (void)program.setLayer(change.sub, withValue(program.layer(change.sub), *p, change.value));
+    if (const std::optional<layer_parameters::BytePlace> place = layerPlace(change))
+        (void)program.setLayer(change.sub, withLayerValue(program.layer(change.sub), *place, change.value));
 }
 
 }  // namespace sim

@@ -1,7 +1,9 @@
 #pragma once
 // A simulated instrument of the family, for end-to-end tests of the editor's protocol code: it
 // sends and answers what the instrument does. It is test equipment, and it never borrows the
-// editor's code, so that the two can disagree.
+// editor's code, so that the two can disagree; it reads only the program's description of where a
+// layer's values lie in the layer (model/parameters/layer_parameter_description.h), facts of the
+// instrument that a second copy here could only repeat.
 //
 // It takes one whole MIDI message at a time (receive) and answers through its output:
 // - the universal identity request F0 7E <7F or its device> 06 01 F7, with the identity reply of
@@ -30,8 +32,12 @@
 //   logged; a program-common change (object 1, sub-object 0) of the parameters it models goes into
 //   the common block of the channel's program in edit, a change of a parameter-table entry's value
 //   (object 1, address 9, entry, 1) into that entry of the table, and for an entry that plays a
-//   drawbar into the organ block too, a layer change (object 2, the layer as
-//   sub-object) of the ones it models into that layer of it, and a zone change (object 5, the zone
+//   drawbar into the organ block too, an organ-mode change (object 3) of the ones it models into
+//   the organ block, a layer change (object 2, the layer as sub-object) into that layer of it, at
+//   the place the layer's description gives the one parameter its address names (an address of a
+//   folded group of parameters, or of a value the layer codes otherwise, goes nowhere), a setup
+//   base or effects change (object 4, 6) of the ones it models into that block of the setup in
+//   edit, and a zone change (object 5, the zone
 //   as sub-object) of its MIDI Bank, MIDI Program, program, key range or up bend ranges into that
 //   zone of the setup in edit; every zone change's value is also kept by zone and address
 //   (zoneParameters), so that the ones it places nowhere in the zone (the riff's) are held too; a

@@ -6,6 +6,9 @@
 
 #include <QApplication>
 
+#include <functional>
+#include <optional>
+
 #include "editing/setup/base/setup_display.h"
 #include "editors/setup/effects/setup_aux_window.h"
 #include "editors/setup/effects/setup_eq_window.h"
@@ -13,7 +16,10 @@
 #include "editors/setup/zone/setup_zone_page.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/request_transaction.h"
+#include "params/control/parameter_control.h"
+#include "params/tables/value_tables/setup_controls/setup_control_table.h"
 #include "protocol/protocol_fixture.h"
+#include "setup_controls_fixture.h"
 #include "support/setup_in_edit_fixture.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/bevelled_value_control.h"
@@ -42,18 +48,19 @@ class SetupEditorAnswer : public protocol_test::ProtocolTest {
 protected:
     void SetUp() override {
         ProtocolTest::SetUp();
+        setup_controls_fixture::installSetupControls();  // the setup display among them
         MIDI_Module::Set_OnOffLine(true);
         sim::SetupParts parts;
         parts.name = "Trio";
         parts.zones = {instrumentZone(0), instrumentZone(1), instrumentZone(2)};
         instrument().store.editSetup = sim::SetupMemory(parts);
         setup_in_edit_fixture::fill(editState().ZR5SET, "Trio", {editorZone(0), editorZone(1), editorZone(2)});
-        SetupDisplay::Install();
     }
     void TearDown() override {
         releaseSetupAuxWindow();
         releaseSetupEqComp();
         releaseSetupWin();
+        New_SetupModule::RemoveSetupPageHandlers();
         ProtocolTest::TearDown();
     }
     void run(int ms = 1) {
@@ -149,6 +156,57 @@ TEST_F(SetupEditorAnswer, TheEffectWindowsTellAnUnansweredEffectSectionUntilItAr
     };
     tells(Setup_AFX(), *Setup_AFX().AnswerStatus());
     tells(SetupEQCOMP(), *SetupEQCOMP().AnswerStatus());
+}
+
+// A value edited while the section a window asked for on activation is on its way (the user is
+// faster than the instrument's answer, which holds the value before the edit): the edit stays in
+// the window and the editor's values, and the instrument holds it.
+struct EditBeforeAnswer {
+    const char* section;
+    int control;  // its number in the setup control table
+    int zone;     // the control's zone (0 for a base or effects value)
+    int edited;   // the value the control is set to
+    std::function<void()> activate;
+    std::function<int(const sim::SetupMemory&)> held;  // the value as the instrument holds it
+};
+
+TEST_F(SetupEditorAnswer, AnEditMadeBeforeTheActivationsSectionArrivesIsKept) {
+    const EditBeforeAnswer cases[] = {
+        {"base", 1005, 0, 99, [] { SetupWin().model().ActivateMe(); },  // the ribbon's centre
+         [](const sim::SetupMemory& s) { return sim::at(s.base(), 5); }},
+        {"zone", 17, 0, 20, [] { SetupWin().model().ActivateMe(); },  // its lowest key
+         [](const sim::SetupMemory& s) { return sim::at(s.zone(0), 18); }},
+        {"effects", 3167, 0, 2,  // the aux 1 override
+         [] {
+             Setup_AFX().show();
+             Setup_AFX().activateWindow();
+             QApplication::processEvents();
+         },
+         [](const sim::SetupMemory& s) { return sim::at(s.effects(), 167); }},
+    };
+    for (const EditBeforeAnswer& c : cases) {
+        SCOPED_TRACE(c.section);
+        instrument().faults.set(sim::MessageKind::SectionRequest, {sim::FaultAction::Delay, 2, -1, 0, -1});
+        c.activate();
+        deliver();
+        ASSERT_GT(instrument().delayedCount(), 0U) << "the section is asked for, not yet answered";
+
+        StSVirPRGCont& control = *New_SetupModule::setupControl(c.control);
+        const std::optional<int> before = control.storedValue(0, c.zone);
+        control.PutValue(0, c.zone, c.edited);
+        const std::optional<int> edited = control.storedValue(0, c.zone);
+        ASSERT_NE(edited, before) << "the edit changes the value";
+        deliver();
+        instrument().faults.clear();
+        instrument().releaseDelayed();
+        run();
+
+        EXPECT_EQ(control.storedValue(0, c.zone), edited) << "the editor's value";
+        EXPECT_EQ(control.mValue, c.edited) << "the window's control";
+        EXPECT_EQ(c.held(instrument().store.editSetup), edited) << "the instrument's value";
+        Setup_AFX().close();
+        QApplication::processEvents();
+    }
 }
 
 }  // namespace

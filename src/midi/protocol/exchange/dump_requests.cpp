@@ -1,6 +1,7 @@
 #include "midi/protocol/exchange/dump_requests.h"
 
 #include "codec/codec_state.h"
+#include "codec/object_kinds.h"
 #include "codec/sysex_frame.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
@@ -42,13 +43,19 @@ platform::ByteBuffer ASK_MASTER_FX() { return AskSection({kMasterEffectsEdits, 0
 
 platform::ByteBuffer ASK_MASTER_VOLP() { return Dump_Request(0, kDomainMaster, 0, 3, 0); }
 
-platform::ByteBuffer ASK_PROGRAM_COMM(int id, int channel) { return ask(id, kDomainProgram, channel, 0, 0); }
+platform::ByteBuffer ASK_PROGRAM_COMM(int id, int channel) {
+    if (id == ObjectKinds::kEditBuffer) return AskSection({kProgramCommonEdits, channel, 0});
+    return ask(id, kDomainProgram, channel, 0, 0);
+}
 
 platform::ByteBuffer ASK_PROGRAM_LAYER(int id, int channel, int layer) {
     return ask(id, kDomainProgram, channel, 1, layer);
 }
 
-platform::ByteBuffer ASK_PROGRAM_QH7(int id, int channel) { return ask(id, kDomainProgram, channel, 2, 0); }
+platform::ByteBuffer ASK_PROGRAM_QH7(int id, int channel) {
+    if (id == ObjectKinds::kEditBuffer) return AskSection({kOrganEdits, channel, 0});
+    return ask(id, kDomainProgram, channel, 2, 0);
+}
 
 platform::ByteBuffer ASK_SUMMARY_PROGRAM(int id, int channel) {
     if (id == ObjectKinds::kEditBuffer) LayerSummary::NoteSummaryAsked(channel);
@@ -59,11 +66,20 @@ platform::ByteBuffer ASK_PROGRAM_INFO(int id, int channel) { return ask(id, kDom
 
 platform::ByteBuffer ASK_PROGRAM_VPT(int id, int channel) { return ask(id, kDomainProgram, channel, 5, 0); }
 
-platform::ByteBuffer ASK_SETUP_BASE(int id) { return ask(id, kDomainSetup, 0, 0, 0); }
+platform::ByteBuffer ASK_SETUP_BASE(int id) {
+    if (id == ObjectKinds::kEditBuffer) return AskSection({kSetupBaseEdits, 0, 0});
+    return ask(id, kDomainSetup, 0, 0, 0);
+}
 
-platform::ByteBuffer ASK_SETUP_FX(int id) { return ask(id, kDomainSetup, 0, 1, 0); }
+platform::ByteBuffer ASK_SETUP_FX(int id) {
+    if (id == ObjectKinds::kEditBuffer) return AskSection({kSetupEffectsEdits, 0, 0});
+    return ask(id, kDomainSetup, 0, 1, 0);
+}
 
-platform::ByteBuffer ASK_SETUP_ZONE(int id, int zone) { return ask(id, kDomainSetup, 0, 2, zone); }
+platform::ByteBuffer ASK_SETUP_ZONE(int id, int zone) {
+    if (id == ObjectKinds::kEditBuffer) return AskSection({kSetupZoneEdits, 0, zone});
+    return ask(id, kDomainSetup, 0, 2, zone);
+}
 
 platform::ByteBuffer ASK_SUMMARY_SETUP(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
@@ -129,8 +145,14 @@ namespace {
 
 // The request of a section, as it goes out.
 platform::ByteBuffer sendSectionRequest(const EditedSection& section) {
+    const int channel = section.channel;
     switch (section.object) {
-    case kLayerEdits: return ASK_PROGRAM_LAYER(0, section.channel, section.sub);
+    case kProgramCommonEdits: return Dump_Request(0, kDomainProgram, channel, 0, 0);
+    case kLayerEdits: return ASK_PROGRAM_LAYER(0, channel, section.sub);
+    case kOrganEdits: return Dump_Request(0, kDomainProgram, channel, 2, 0);
+    case kSetupBaseEdits: return Dump_Request(0, kDomainSetup, 0, 0, 0);
+    case kSetupZoneEdits: return Dump_Request(0, kDomainSetup, 0, 2, section.sub);
+    case kSetupEffectsEdits: return Dump_Request(0, kDomainSetup, 0, 1, 0);
     case kMasterMidiEdits: return Dump_Request(0, kDomainMaster, 0, 0, 0);
     case kMasterEffectsEdits: return Dump_Request(0, kDomainMaster, 0, 1, 0);
     default: return {};

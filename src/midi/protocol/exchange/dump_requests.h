@@ -26,7 +26,8 @@ platform::ByteBuffer ASK_MASTER_FX();
 platform::ByteBuffer ASK_MASTER_VOLP();
 
 // Program sections: common block (0), layer (1), organ-mode section (2), layer summary (3),
-// info pages (4), virtual parameter table (5).
+// info pages (4), virtual parameter table (5). The common block and the organ-mode section of a
+// program in edit are asked through AskSection.
 platform::ByteBuffer ASK_PROGRAM_COMM(int id, int channel);
 platform::ByteBuffer ASK_PROGRAM_LAYER(int id, int channel, int layer);
 platform::ByteBuffer ASK_PROGRAM_QH7(int id, int channel);
@@ -34,7 +35,8 @@ platform::ByteBuffer ASK_SUMMARY_PROGRAM(int id, int channel);
 platform::ByteBuffer ASK_PROGRAM_INFO(int id, int channel);
 platform::ByteBuffer ASK_PROGRAM_VPT(int id, int channel);
 
-// Setup sections: base (0), effects (1), zone (2), zone summary (3).
+// Setup sections: base (0), effects (1), zone (2), zone summary (3). The base, effects and zones
+// of the setup in edit are asked through AskSection.
 platform::ByteBuffer ASK_SETUP_BASE(int id);
 platform::ByteBuffer ASK_SETUP_FX(int id);
 platform::ByteBuffer ASK_SETUP_ZONE(int id, int zone);
@@ -60,15 +62,22 @@ void ASK_ROM_SETUP(int id);
 void ASK_ROM_FXCHAIN_WRITE(int id);
 
 // A section of an edit copy that a window asks for, named by the parameter changes that edit it:
-// their object code, channel and sub-object (a layer of a channel's program in edit: 2, the channel,
-// the layer; the master MIDI and common settings: 14, 0, 0; the master effects: 15, 0, 0).
+// their object code, channel and sub-object. A channel's program in edit: its common block (1, the
+// channel, 0), a layer (2, the channel, the layer), its organ-mode section (3, the channel, 0); the
+// setup in edit: its base (4, 0, 0), a zone (5, 0, the zone), its effects (6, 0, 0); the master MIDI
+// and common settings (14, 0, 0) and the master effects (15, 0, 0).
 struct EditedSection {
     int object = 0;
     int channel = 0;
     int sub = 0;
     auto operator<=>(const EditedSection&) const = default;
 };
+inline constexpr int kProgramCommonEdits = 1;
 inline constexpr int kLayerEdits = 2;
+inline constexpr int kOrganEdits = 3;
+inline constexpr int kSetupBaseEdits = 4;
+inline constexpr int kSetupZoneEdits = 5;
+inline constexpr int kSetupEffectsEdits = 6;
 inline constexpr int kMasterMidiEdits = 14;
 inline constexpr int kMasterEffectsEdits = 15;
 

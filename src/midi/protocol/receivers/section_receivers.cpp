@@ -63,6 +63,7 @@ Outcome selectLastSetup(int id) {
 Outcome FIFOReceivers::Receive_Edit_Prog_Comm(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
+    if (!DumpReq_Module::AnswerTaken({DumpReq_Module::kProgramCommonEdits, channel, 0})) return {};  // asked again
     if (Outcome taken = program->Unpack_Common(value_writers::ProgramSectionReceivers::key(), text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_Common(channel);
     return {};
@@ -81,6 +82,7 @@ Outcome FIFOReceivers::Receive_Edit_Layer(int channel, int layer, const ByteBuff
 Outcome FIFOReceivers::Receive_Edit_QH7(int channel, const ByteBuffer& text) {
     ZR5ProgClass* program = nullptr;
     if (Outcome found = editProgram(channel, program); !found) return found;
+    if (!DumpReq_Module::AnswerTaken({DumpReq_Module::kOrganEdits, channel, 0})) return {};  // asked again
     if (Outcome taken = program->Unpack_QH7(value_writers::ProgramSectionReceivers::key(), text); !taken) return taken;
     ReceiveHooks::receiveDisplay().Display_QH7(channel);
     return {};
@@ -105,6 +107,7 @@ Outcome FIFOReceivers::Receive_Edit_Prog_VPT(int channel, const ByteBuffer& text
 }
 
 Outcome FIFOReceivers::Receive_Edit_Setup_Base(const ByteBuffer& text) {
+    if (!DumpReq_Module::AnswerTaken({DumpReq_Module::kSetupBaseEdits, 0, 0})) return {};  // asked again
     const Taken base = editState().ZR5SET.Unpack_Base(value_writers::ProgramSectionReceivers::setupKey(), text);
     if (!base) return base.problems;
     editState().ZR5SET.Display_Base();
@@ -115,12 +118,14 @@ Outcome FIFOReceivers::Receive_Edit_Setup_Base(const ByteBuffer& text) {
 
 Outcome FIFOReceivers::Receive_Edit_Setup_Zone(int zone, const ByteBuffer& text) {
     if (zone < 0 || zone >= ObjectKinds::kZones) return Outcome::failed(RequestTransaction::OutOfRangeText("zone", zone));
+    if (!DumpReq_Module::AnswerTaken({DumpReq_Module::kSetupZoneEdits, 0, zone})) return {};  // asked again
     if (Outcome taken = editState().ZR5SET.Unpack_Zone(value_writers::ProgramSectionReceivers::setupKey(), zone, text); !taken) return taken;
     editState().ZR5SET.Display_Zone(zone);
     return {};
 }
 
 Outcome FIFOReceivers::Receive_Edit_Setup_FX(const ByteBuffer& text) {
+    if (!DumpReq_Module::AnswerTaken({DumpReq_Module::kSetupEffectsEdits, 0, 0})) return {};  // asked again
     ZR5SetupClass& setup = editState().ZR5SET;
     const ByteBuffer edited = setup.DAT_F;
     if (Outcome taken = setup.Unpack_FX(value_writers::ProgramSectionReceivers::setupKey(), text); !taken) return taken;

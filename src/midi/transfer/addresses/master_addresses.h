@@ -3,10 +3,12 @@
 // sub-object 0: common and MIDI parameters as object 14, effects, EQ, compressor and routing as
 // object 15. Each sender answers whether it sent; a parameter without an address sends nothing.
 
+#include "midi/protocol/exchange/dump_requests.h"
+
 namespace NRPN_Module {
 
-constexpr int kMasterObject = 14;
-constexpr int kMasterEffectsObject = 15;
+constexpr int kMasterObject = DumpReq_Module::kMasterMidiEdits;
+constexpr int kMasterEffectsObject = DumpReq_Module::kMasterEffectsEdits;
 
 // Master common parameter (address 0, 0, a3 by the parameter's table row).
 [[nodiscard]] bool Send_NRPN_MstComm(int parameter, int value);

@@ -9,9 +9,11 @@
 
 #include <array>
 
+#include "midi/protocol/exchange/dump_requests.h"
+
 namespace NRPN_Module {
 
-constexpr int kProgramCommonObject = 1;
+constexpr int kProgramCommonObject = DumpReq_Module::kProgramCommonEdits;
 
 // (first, second, third) address part of common parameter n; (0, 0, 0) when n has no address.
 std::array<int, 3> Get_Prog_NRPN(int n);

@@ -6,13 +6,14 @@
 // The base and effect senders take a ready three-part address. The zone sender takes the address
 // of a setup parameter number from its control in the setup control table STPPAR.
 
+#include "midi/protocol/exchange/dump_requests.h"
 #include "params/tables/value_tables/setup_controls/setup_control_table.h"
 
 namespace NRPN_Module {
 
-constexpr int kSetupBaseObject = 4;
-constexpr int kSetupZoneObject = 5;
-constexpr int kSetupEffectsObject = 6;
+constexpr int kSetupBaseObject = DumpReq_Module::kSetupBaseEdits;
+constexpr int kSetupZoneObject = DumpReq_Module::kSetupZoneEdits;
+constexpr int kSetupEffectsObject = DumpReq_Module::kSetupEffectsEdits;
 constexpr int kSetupChannel = 0;
 // The riff tempo of a zone may arrive scaled by 100 (12000 for 120); such values are scaled back.
 constexpr int kRiffTempoParameter = setup_parameters::kRiffTempo;

@@ -15,9 +15,11 @@
 
 #include <array>
 
+#include "midi/protocol/exchange/dump_requests.h"
+
 namespace NRPN_Module {
 
-constexpr int kLayerObject = 2;
+constexpr int kLayerObject = DumpReq_Module::kLayerEdits;
 constexpr int kLayerTableLast = 512;
 
 using LayerAddressTable = std::array<int, kLayerTableLast + 1>;

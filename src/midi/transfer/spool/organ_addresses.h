@@ -6,9 +6,11 @@
 
 #include <array>
 
+#include "midi/protocol/exchange/dump_requests.h"
+
 namespace NRPN_Module {
 
-constexpr int kOrganObject = 3;
+constexpr int kOrganObject = DumpReq_Module::kOrganEdits;
 constexpr int kOrganLastParameter = 150;
 
 using OrganAddressTable = std::array<int, kOrganLastParameter + 1>;
