@@ -31,7 +31,7 @@ public:
     // The cells to write, in the chain in edit's base block where it holds them.
     class Writes {
     public:
-        PanelCell operator[](std::size_t cell) const { return {*cells_, cell}; }
+        PanelCell operator[](std::size_t cell) const { return cells_->cellAt(cell); }
         static constexpr std::size_t size() { return kPanelCells; }
 
     private:
@@ -49,6 +49,7 @@ public:
 
 private:
     friend PanelCell;
+    PanelCell cellAt(std::size_t cell) { return {*this, cell}; }
     int get(std::size_t cell) const;
     void set(std::size_t cell, int value);
 

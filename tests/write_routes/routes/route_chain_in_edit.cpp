@@ -114,6 +114,10 @@ int windowWrites() {
     (void)New_FXModule::APL_FXFUN(shown.DAT_C);
 #elif ZR5_ROUTE == 43
     (void)New_FXModule::APL_FXLFO({}, shown.DAT_C);
+#elif ZR5_ROUTE == 44
+    New_FXModule::RackCell(editState().STS_FXR, 3, 12) = 1;
+#elif ZR5_ROUTE == 45
+    New_FXModule::PanelCell(effectsState().STS_FXF, 122) = 1;
 #endif
     return read;
 }

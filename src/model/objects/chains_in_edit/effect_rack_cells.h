@@ -37,7 +37,7 @@ public:
     // The values of one box, to write (RackCells::write).
     class Box {
     public:
-        RackCell operator[](std::size_t index) const { return {*cells_, box_, index}; }
+        RackCell operator[](std::size_t index) const { return cells_->cellAt(box_, index); }
         static constexpr std::size_t size() { return kRackParameters; }
 
     private:
@@ -97,6 +97,7 @@ public:
 
 private:
     friend RackCell;
+    RackCell cellAt(std::size_t box, std::size_t index) { return {*this, box, index}; }
     int get(std::size_t box, std::size_t index) const;
     void set(std::size_t box, std::size_t index, int value);
 
