@@ -92,8 +92,8 @@ TEST_F(BaseApplicationTest, FunctionAndLfoAsrValuesAreTheUnsignedBytesOfTheirPos
     for (std::size_t p = 4; p < 50; ++p) block.setU8(p, static_cast<std::uint8_t>(150 + p));
     block.setU8(36, 200);
 
-    ASSERT_TRUE(New_FXModule::APL_FXFUN(block));
-    ASSERT_TRUE(New_FXModule::APL_FXLFO(block));
+    ASSERT_TRUE(New_FXModule::APL_FXFUN(test_seam::key, block));
+    ASSERT_TRUE(New_FXModule::APL_FXLFO(test_seam::key, block));
 
     // (value index, block position)
     const std::vector<std::pair<int, int>> copied = {
@@ -164,15 +164,16 @@ TEST_F(BaseApplicationTest, RowNamingAMissingBoxIsShownWithoutTargetAndReported)
 
 TEST_F(BaseApplicationTest, ShortBlockIsRefusedAndChangesNothing) {
     loadChain(baseBlock(3), {2, 2, 2});
-    parameterState().STS_FXF[112] = 11;
-    parameterState().STS_FXF[4] = 12;
+    parameterState().STS_FXF.write(test_seam::key)[112] = 11;
+    parameterState().STS_FXF.write(test_seam::key)[4] = 12;
     const auto before = modulationState();
     ByteBuffer shortBlock = chain().DAT_C.mid(0, 201);
     shortBlock.setU8(36, 99);
     shortBlock.setU8(4, 98);
 
     for (const platform::Outcome& applied :
-         {New_FXModule::APL_FXFUN(shortBlock), New_FXModule::APL_FXLFO(shortBlock), New_FXModule::APL_FXMOD(shortBlock)}) {
+         {New_FXModule::APL_FXFUN(test_seam::key, shortBlock), New_FXModule::APL_FXLFO(test_seam::key, shortBlock),
+          New_FXModule::APL_FXMOD(shortBlock)}) {
         EXPECT_EQ(applied.text(), kDamagedChainText);
     }
 

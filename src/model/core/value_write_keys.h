@@ -91,6 +91,8 @@ class ChainReceive;         // midi/protocol/receivers/effect_chain_receive.cpp:
 class EffectDomainValues;   // params/effects/effect_domain_values.cpp: a rack or chain value the store places
 class StoredChainInEdit;    // editing/effects/stored_chain_in_edit.cpp: a stored chain into its chain slot
 class ChainFileLoading;     // editing/layer/object_file_loading.cpp: a chain read from a file to send it
+class EffectChainWindow;    // editors/effects/chain/effect_chain_editor_model.cpp: the chain in edit's base
+                            // block copied into the function and LFO/ASR panels before their windows open
 class TestSeam;              // tests/support/write_seam.h: a restored or test state
 }  // namespace value_writers
 
@@ -327,8 +329,10 @@ private:
 // The chains in edit (the edit state's chain slots, ZR5Chain): a slot reached for writing
 // (ObjectArray::write), the writes of a chain model's members (DAT_C, DAT_X, FXID, the box tables,
 // the modulation tables, Chain, ChainBox, ROM) and its writing methods (SetChain, StoreChainValue,
-// SetChainBox, U_Format_FXC), and a value stored into a given chain (New_FXModule::StoreRackValue,
-// StoreChainRackValue, StorePanelValue and StoreModulationValue with a chain, FXChainEditing::UpdChain).
+// SetChainBox, U_Format_FXC), a value stored into a given chain (New_FXModule::StoreRackValue,
+// StoreChainRackValue, StorePanelValue and StoreModulationValue with a chain, FXChainEditing::UpdChain),
+// and the rack and panel values, which the chain in edit holds (the writes of STS_FXR and STS_FXF:
+// RackCells::write and keep, PanelCells::write, StorePanelValue, APL_FXFUN and APL_FXLFO).
 class ChainsInEdit {
     ChainsInEdit();
 
@@ -344,6 +348,7 @@ private:
     friend class value_writers::StoredChainInEdit;
     friend class value_writers::EditBufferSends;
     friend class value_writers::ChainFileLoading;
+    friend class value_writers::EffectChainWindow;
     friend class value_writers::TestSeam;
 };
 

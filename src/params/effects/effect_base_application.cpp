@@ -29,10 +29,10 @@ platform::Outcome wholeBlock(const ByteBuffer& block) {
 using platform::at;
 
 // Each byte of the panel's parameters goes to the value of its control's cell.
-platform::Outcome applyPanel(const ByteBuffer& block, ep::Panel panel) {
+platform::Outcome applyPanel(value_write_keys::ChainsInEdit key, const ByteBuffer& block, ep::Panel panel) {
     if (platform::Outcome whole = wholeBlock(block); !whole) return whole;
     for (const ep::ChainParameter& p : ep::kChainParameters) {
-        if (p.panel == panel) StorePanelValue(p, block.u8(at(p.number)));
+        if (p.panel == panel) StorePanelValue(key, p, block.u8(at(p.number)));
     }
     return {};
 }
@@ -85,9 +85,13 @@ void applyRow(const FXChainClass& chain, int row, int boxes, std::vector<int>& u
 
 }  // namespace
 
-platform::Outcome APL_FXFUN(const ByteBuffer& block) { return applyPanel(block, ep::Panel::Function); }
+platform::Outcome APL_FXFUN(value_write_keys::ChainsInEdit key, const ByteBuffer& block) {
+    return applyPanel(key, block, ep::Panel::Function);
+}
 
-platform::Outcome APL_FXLFO(const ByteBuffer& block) { return applyPanel(block, ep::Panel::LfoAsr); }
+platform::Outcome APL_FXLFO(value_write_keys::ChainsInEdit key, const ByteBuffer& block) {
+    return applyPanel(key, block, ep::Panel::LfoAsr);
+}
 
 platform::Outcome APL_FXMOD(const ByteBuffer& block) {
     if (platform::Outcome whole = wholeBlock(block); !whole) return whole;

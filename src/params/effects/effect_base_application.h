@@ -1,7 +1,9 @@
 #pragma once
 // Copies the base block of the effect chain in edit into the values of the function, LFO/ASR and
 // modulation panels, and gives the modulation cells the ranges of the chain's boxes. Nothing here
-// draws or sends: the windows shown afterwards read the values from STS_FXF and STS_FXM.
+// draws or sends: the windows shown afterwards read the values from STS_FXF and STS_FXM. The function
+// and LFO/ASR values are the chain in edit's base block bytes where a chain is in edit
+// (effect_panel_cells.h), so their copies take the key of the chains in edit.
 //
 // Base block (positions from 0, every byte unsigned): LFO 1 at 4-8 and LFO 2 at 12-16; ASR 1 at
 // 20-23 and 25, ASR 2 at 28-31 and 33; FUN k (0..3) function, input a, input b at 35 + 4k, 36 + 4k,
@@ -10,6 +12,7 @@
 
 #include <string>
 
+#include "model/core/value_write_keys.h"
 #include "model/parameters/effect_parameter_description.h"
 #include "platform/data/byte_buffer.h"
 #include "platform/dialogs/problem.h"
@@ -29,12 +32,12 @@ inline constexpr std::size_t kBaseBlockMinimum = effect_parameters::kChainBlockM
 // The function controls' values (STS_FXF 112 + k, 116 + k and 120 + k) take the input a, input b and
 // function bytes of FUN k, as the effect parameter description places them.
 // The damaged-chain problem, with nothing changed, for a block shorter than kBaseBlockMinimum.
-platform::Outcome APL_FXFUN(const platform::ByteBuffer& block);
+platform::Outcome APL_FXFUN(value_write_keys::ChainsInEdit, const platform::ByteBuffer& block);
 
 // STS_FXF(p) = byte p for the LFO and ASR bytes 4-8, 12-16, 20-23, 25, 28-31 and 33 (the
 // description's LFO/ASR rows).
 // The damaged-chain problem, with nothing changed, for a block shorter than kBaseBlockMinimum.
-platform::Outcome APL_FXLFO(const platform::ByteBuffer& block);
+platform::Outcome APL_FXLFO(value_write_keys::ChainsInEdit, const platform::ByteBuffer& block);
 
 // The modulation rows of the chain in edit (editState().ZR5Chain(editState().Cur_Chain)),
 // with the box count taken from `block`, its base block: MOD_NOB = count - 1 (the count held to

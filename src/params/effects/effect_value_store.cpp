@@ -16,13 +16,13 @@ using platform::at;
 
 }  // namespace
 
-void StorePanelValue(const ep::ChainParameter& p, int value) {
+void StorePanelValue(value_write_keys::ChainsInEdit key, const ep::ChainParameter& p, int value) {
     // The panel cell holds the value in the chain in edit where there is one (effect_panel_cells.h).
-    effectsState().STS_FXF[at(p.cell())] = value;
+    effectsState().STS_FXF.write(key)[at(p.cell())] = value;
 }
 
 void StorePanelValue(value_write_keys::ChainsInEdit key, const ep::ChainParameter& p, int value, FXChainClass* chain) {
-    StorePanelValue(p, value);
+    StorePanelValue(key, p, value);
     // Another chain than the one in edit takes it in its own block.
     if (chain != nullptr && chain != editedChain()) (void)chain->StoreChainValue(key, p.number, value);
 }

@@ -12,9 +12,9 @@ namespace New_FXModule {
 
 // Writes chain parameter `p` = `value` into its panel value (STS_FXF at its control's cell), which
 // is its byte of the base block (DAT_C) of the chain in edit where one is, and the panel's own cell
-// where none is. A given `chain` other than the one in edit takes the value in its own byte too, with
-// the key of the chains in edit.
-void StorePanelValue(const effect_parameters::ChainParameter& p, int value);
+// where none is, so it takes the key of the chains in edit. A given `chain` other than the one in
+// edit takes the value in its own byte too.
+void StorePanelValue(value_write_keys::ChainsInEdit, const effect_parameters::ChainParameter& p, int value);
 void StorePanelValue(value_write_keys::ChainsInEdit, const effect_parameters::ChainParameter& p, int value,
                      FXChainClass* chain);
 

@@ -191,7 +191,7 @@ TEST_F(ValueDispatchTest, RackEditKeepsTheReceivedBoxBytesInStep) {
     EXPECT_EQ(chain().DAT_X[2], FXChainClass().DAT_X[2]);
     // The box bytes read back give the edited value.
     const ByteBuffer edited = chain().DAT_X[1];
-    editState().STS_FXR[1][4] = 0;
+    editState().STS_FXR.write(test_seam::key)[1][4] = 0;
     ASSERT_TRUE(chain().SetChainBox(test_seam::key, MIDI_codec_Module::Data_Pack(edited), 1));
     EXPECT_EQ(editState().STS_FXR[1][4], -5);
 }

@@ -179,13 +179,13 @@ TEST_F(EffectValueOnce, AValueTheChainHoldsIsHeldInItsBytesOnly) {
         std::function<int()> readBytes;
         int first, second;
     } kCases[] = {
-        {"rack", [](int v) { editState().STS_FXR[3][12] = v; }, [] { return int(editState().STS_FXR[3][12]); },
+        {"rack", [](int v) { editState().STS_FXR.write(test_seam::key)[3][12] = v; }, [] { return int(editState().STS_FXR[3][12]); },
          [this](int v) { chain().DAT_X.write(test_seam::key)[3].setU16(6 + 2 * 12, static_cast<std::uint16_t>(v & 0xFFFF)); }, rackWord,
          -50, ep::kBoxParameterRange.min},
-        {"function", [](int v) { parameterState().STS_FXF[122] = v; }, [] { return int(parameterState().STS_FXF[122]); },
+        {"function", [](int v) { parameterState().STS_FXF.write(test_seam::key)[122] = v; }, [] { return int(parameterState().STS_FXF[122]); },
          [this](int v) { chain().DAT_C.write(test_seam::key).setU8(43, static_cast<std::uint8_t>(v)); }, [this] { return int(chain().DAT_C.u8(43)); },
          2, 1},
-        {"LFO", [](int v) { parameterState().STS_FXF[15] = v; }, [] { return int(parameterState().STS_FXF[15]); },
+        {"LFO", [](int v) { parameterState().STS_FXF.write(test_seam::key)[15] = v; }, [] { return int(parameterState().STS_FXF[15]); },
          [this](int v) { chain().DAT_C.write(test_seam::key).setU8(15, static_cast<std::uint8_t>(v)); }, [this] { return int(chain().DAT_C.u8(15)); },
          3, 200},
     };
@@ -204,14 +204,14 @@ TEST_F(EffectValueOnce, AValueTheChainHoldsIsHeldInItsBytesOnly) {
 TEST_F(EffectValueOnce, AValueTheChainDoesNotHoldIsKeptByTheEditorsValues) {
     ASSERT_TRUE(chain().ChainBox[5].empty());
     const ByteBuffer boxBytes = chain().DAT_X[5];
-    editState().STS_FXR[5][2] = 77;
+    editState().STS_FXR.write(test_seam::key)[5][2] = 77;
     EXPECT_EQ(editState().STS_FXR[5][2], 77);
     EXPECT_EQ(chain().DAT_X[5], boxBytes) << "a box not received takes nothing";
 
-    parameterState().STS_FXF[122] = 1;
+    parameterState().STS_FXF.write(test_seam::key)[122] = 1;
     const int inEdit = editState().Cur_Chain;
     editState().Cur_Chain = -1;
-    parameterState().STS_FXF[122] = 2;
+    parameterState().STS_FXF.write(test_seam::key)[122] = 2;
     EXPECT_EQ(parameterState().STS_FXF[122], 2);
     EXPECT_EQ(chain().DAT_C.u8(43), 1) << "the chain not in edit keeps its byte";
     editState().Cur_Chain = inEdit;

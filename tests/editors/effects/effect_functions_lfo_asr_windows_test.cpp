@@ -24,6 +24,7 @@
 #include "support/edit_steps.h"
 #include "support/effect_editing_fixture.h"
 #include "support/window_clicks.h"
+#include "support/write_seam.h"
 #include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/qt_control_picture.h"
 #include "widgets/controls/thin_slider.h"
@@ -46,8 +47,8 @@ protected:
         for (int b = 35; b <= 49; ++b) block.setU8(static_cast<std::size_t>(b), static_cast<std::uint8_t>(100 + b));
         block.setU8(35, 7);                                 // function 1's operator
         loadChain(block, {3, 4});
-        EXPECT_TRUE(New_FXModule::APL_FXFUN(chain().DAT_C));
-        EXPECT_TRUE(New_FXModule::APL_FXLFO(chain().DAT_C));
+        EXPECT_TRUE(New_FXModule::APL_FXFUN(test_seam::key, chain().DAT_C));
+        EXPECT_TRUE(New_FXModule::APL_FXLFO(test_seam::key, chain().DAT_C));
         forgetRecorded();
     }
     ~GeneratorWindowsTest() override {

@@ -532,7 +532,7 @@ TEST_F(DspAndFunctionPanelsTest, EffectWindowPanelShowsTheEffectChainsFunctions)
     EXPECT_TRUE(layerPage.edits.empty());
     EXPECT_TRUE(commonPage.edits.empty());
 
-    effectsState().STS_FXF[117] = 240;
+    effectsState().STS_FXF.write(test_seam::key)[117] = 240;
     fun.Par_SetValueF(117);
     EXPECT_EQ(fun.SliD(117)->Value(), 240);
     fun.Par_SetValueL(117);  // a layer redraw is no cell of this panel

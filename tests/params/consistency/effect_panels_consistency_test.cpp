@@ -11,6 +11,7 @@
 #include "params/effects/effect_base_application.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/parameter_state.h"
+#include "support/write_seam.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
 TEST_F(EffectPanelConsistency, ControlsReadTheBytesTheirEditsGoTo) {
     platform::ByteBuffer block(kBaseBlockMinimum);
     for (std::size_t i = 0; i < block.size(); ++i) block.setU8(i, static_cast<std::uint8_t>(i));
-    ASSERT_TRUE(APL_FXFUN(block));
-    ASSERT_TRUE(APL_FXLFO(block));
+    ASSERT_TRUE(APL_FXFUN(test_seam::key, block));
+    ASSERT_TRUE(APL_FXLFO(test_seam::key, block));
     int controls = 0;
     for (int index = 0; index < kPanelCells; ++index) {
         SCOPED_TRACE(index);

@@ -9,7 +9,9 @@
 #include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/objects/chains_in_edit/effect_rack_store.h"
 #include "model/objects/edit_state.h"
+#include "params/effects/effect_base_application.h"
 #include "params/effects/effect_value_store.h"
+#include "params/effects/effects_state.h"
 
 int windowWrites() {
     auto& chains = editState().ZR5Chain;
@@ -22,6 +24,7 @@ int windowWrites() {
     read += shown.ModSrc[3] + shown.ModDph[4] + static_cast<int>(shown.Chain.size()) + (shown.ROM ? 1 : 0);
     read += shown.NoOfBoxes() + static_cast<int>(shown.ChainName().size() + shown.BaseSegment().size());
     for (const platform::ByteBuffer& box : own.DAT_X) read += static_cast<int>(box.size());
+    read += editState().STS_FXR[3][12] + effectsState().STS_FXF[122];
     (void)segment;
 #if ZR5_ROUTE == 1
     chains[3] = FXChainClass();
@@ -95,6 +98,26 @@ int windowWrites() {
     (void)FXChainEditing::UpdChain(own, 4, 1);
 #elif ZR5_ROUTE == 35
     own.DAT_C.write({}).setU8(4, 1);
+#elif ZR5_ROUTE == 36
+    editState().STS_FXR[3][12] = 1;
+#elif ZR5_ROUTE == 37
+    editState().STS_FXR.write({})[3][12] = 1;
+#elif ZR5_ROUTE == 38
+    editState().STS_FXR.keep({}, 3, 12, 1);
+#elif ZR5_ROUTE == 39
+    effectsState().STS_FXF[122] = 1;
+#elif ZR5_ROUTE == 40
+    effectsState().STS_FXF.write({})[122] = 1;
+#elif ZR5_ROUTE == 41
+    New_FXModule::StorePanelValue(effect_parameters::kChainParameters[0], 1);
+#elif ZR5_ROUTE == 42
+    (void)New_FXModule::APL_FXFUN(shown.DAT_C);
+#elif ZR5_ROUTE == 43
+    (void)New_FXModule::APL_FXLFO({}, shown.DAT_C);
+#elif ZR5_ROUTE == 44
+    New_FXModule::RackCell(editState().STS_FXR, 3, 12) = 1;
+#elif ZR5_ROUTE == 45
+    New_FXModule::PanelCell(effectsState().STS_FXF, 122) = 1;
 #endif
     return read;
 }

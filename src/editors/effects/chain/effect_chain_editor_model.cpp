@@ -6,10 +6,16 @@
 #include "editing/core/views/deferred_step_targets.h"
 #include "editing/effects/effect_chain_editor_sends.h"
 #include "model/core/change_hub.h"
+#include "model/core/value_write_keys.h"
 #include "model/objects/chains_in_edit/effect_chain_model.h"
 #include "model/objects/edit_state.h"
 #include "params/effects/effect_base_application.h"
 #include "platform/dialogs/message_window.h"
+
+class value_writers::EffectChainWindow {
+public:
+    static value_write_keys::ChainsInEdit key() { return {}; }
+};
 
 namespace EffectChainEditor {
 
@@ -112,12 +118,12 @@ void Model::ButC_Click(int index, const std::string& chainName) {
         case kFunctionsButton:
             if (!windows) return missing("The effect functions window");
             // A short block leaves the cells as they were; the window shows what they hold.
-            if (chain) (void)New_FXModule::APL_FXFUN(chain->DAT_C);
+            if (chain) (void)New_FXModule::APL_FXFUN(value_writers::EffectChainWindow::key(), chain->DAT_C);
             return windows->ShowFun();
         case kLfoAsrButton:
             if (!windows) return missing("The effect ASR and LFO window");
             // A short block leaves the cells as they were; the window shows what they hold.
-            if (chain) (void)New_FXModule::APL_FXLFO(chain->DAT_C);
+            if (chain) (void)New_FXModule::APL_FXLFO(value_writers::EffectChainWindow::key(), chain->DAT_C);
             return windows->ShowMeF();
         case kModulationButton:
             if (!windows) return missing("The effect modulation window");

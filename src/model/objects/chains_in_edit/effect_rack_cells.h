@@ -3,7 +3,8 @@
 // where the chain in edit (editState().Cur_Chain names a chain model) has received the box and the
 // box's bytes reach the parameter's word: in that word of the box (DAT_X), which every read and write
 // here reaches, as the box holds it (a value above 32000 reads as value - 65536, a negative value is
-// written as its 16-bit word). The cells of this table hold only the rest: the values of boxes the
+// written as its 16-bit word). Anyone reads a value; only a holder of the key of the chains in edit
+// writes one (write, keep). The cells of this table hold only the rest: the values of boxes the
 // chain in edit has not received, of words past a box's bytes, of box 16, and every value while no
 // chain is in edit.
 
@@ -12,6 +13,7 @@
 #include <optional>
 
 #include "model/core/value_cell.h"
+#include "model/core/value_write_keys.h"
 #include "model/parameters/effect_chain_tables.h"
 
 class FXChainClass;
@@ -32,10 +34,10 @@ using RackCell = ValueCell<RackCells, std::size_t, std::size_t>;
 
 class RackCells {
 public:
-    // The values of one box.
+    // The values of one box, to write (RackCells::write).
     class Box {
     public:
-        RackCell operator[](std::size_t index) const { return {*cells_, box_, index}; }
+        RackCell operator[](std::size_t index) const { return cells_->cellAt(box_, index); }
         static constexpr std::size_t size() { return kRackParameters; }
 
     private:
@@ -44,6 +46,18 @@ public:
         RackCells* cells_;
         std::size_t box_;
     };
+    // The boxes, to write a value where it lives.
+    class Writes {
+    public:
+        Box operator[](std::size_t box) const { return {*cells_, box}; }
+        static constexpr std::size_t size() { return kRackBoxes; }
+
+    private:
+        friend class RackCells;
+        explicit Writes(RackCells& cells) : cells_(&cells) {}
+        RackCells* cells_;
+    };
+    // The values of one box, to read.
     class ConstBox {
     public:
         int operator[](std::size_t index) const { return cells_->get(box_, index); }
@@ -67,18 +81,23 @@ public:
         return *this;
     }
 
-    Box operator[](std::size_t box) { return {*this, box}; }
     ConstBox operator[](std::size_t box) const { return {*this, box}; }
+    // The values to write, in the chain in edit's box where it holds them: with the key of the
+    // chains in edit only.
+    Writes write(value_write_keys::ChainsInEdit) { return Writes(*this); }
     static constexpr std::size_t size() { return kRackBoxes; }
     // The same values, each read where it lives.
     bool operator==(const RackCells& other) const;
 
     // Keeps `value` in the table's own cell, for a box the chain in edit does not hold it in (the
     // chain that holds it takes it in its own bytes).
-    void keep(std::size_t box, std::size_t index, int value) { cells_[box][index] = value; }
+    void keep(value_write_keys::ChainsInEdit, std::size_t box, std::size_t index, int value) {
+        cells_[box][index] = value;
+    }
 
 private:
     friend RackCell;
+    RackCell cellAt(std::size_t box, std::size_t index) { return {*this, box, index}; }
     int get(std::size_t box, std::size_t index) const;
     void set(std::size_t box, std::size_t index, int value);
 
