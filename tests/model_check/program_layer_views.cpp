@@ -12,9 +12,11 @@
 
 #include <QCoreApplication>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/program/display/program_display.h"
@@ -24,6 +26,7 @@
 #include "model/objects/edit_state.h"
 #include "model_check/program_world.h"
 #include "model_check/shown_panel_values.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 
 namespace model_check {
@@ -31,6 +34,30 @@ namespace model_check {
 namespace {
 
 using Panels = std::vector<std::unique_ptr<ShownPanelValues>>;
+
+// The organ-mode editor's page buttons: the four pages of the area right of the tone wheels, and
+// the narrow form's swap of the drawbar panel for the LFO and ASR panels; each with the panel it
+// shows (the swap: none of its own).
+struct OrganPageButton {
+    int page;
+    const char* name;
+    QWidget* (QH7EditWin::*panel)() const;
+};
+constexpr OrganPageButton kOrganPageButtons[] = {
+    {QH7Edit::kPageEq, "EQ", &QH7EditWin::QHC_EQ},
+    {QH7Edit::kPageMisc, "Misc", &QH7EditWin::QHC_Misc},
+    {QH7Edit::kPagePitchAmp, "Pitch and Amp", &QH7EditWin::QHC_ModWin},
+    {QH7Edit::kPageFunctions, "Functions", &QH7EditWin::LRC_Fun},
+    {QH7Edit::kPageSwap, "swap of the drawbars and the LFO and ASR panels", nullptr},
+};
+
+// The panel of the page that page button shows.
+QWidget* organPagePanel(int page) {
+    for (const OrganPageButton& b : kOrganPageButtons) {
+        if (b.page == page && b.panel != nullptr) return (QH7Win().*b.panel)();
+    }
+    return nullptr;
+}
 
 // Follows every drawn panel of the window from now.
 Panels followPanelsOf(QWidget& window) {
@@ -75,6 +102,7 @@ struct LayerWindowsShown {
     bool layerPageStopped = false;
     bool organEditorStopped = false;
     bool percussionStopped = false;
+    std::optional<int> organPageStopped;  // the page button whose page's panel is not painted anew
 };
 
 std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown() { return std::make_shared<LayerWindowsShown>(); }
@@ -83,6 +111,12 @@ namespace {
 
 void stopRedrawing(const Panels& panels) {
     for (const auto& p : panels) p->panel->setUpdatesEnabled(false);
+}
+
+// The panel of the stopped page, where a page is stopped, is not painted anew.
+void stopPageRedrawing(const LayerWindowsShown& shown) {
+    if (!shown.organPageStopped) return;
+    if (QWidget* panel = organPagePanel(*shown.organPageStopped)) panel->setUpdatesEnabled(false);
 }
 
 // The layer page opened on the current channel's layer, drawn as the program display draws it.
@@ -107,6 +141,7 @@ void openOrganEditor(LayerWindowsShown& shown) {
     editor.model().DisplayKB();
     shown.organEditor = followPanelsOf(editor);
     if (shown.organEditorStopped) stopRedrawing(shown.organEditor);
+    stopPageRedrawing(shown);
 }
 
 // The percussion window opened beside it, as its "Perc / KeyC" button opens it.
@@ -134,6 +169,7 @@ void openLayerWindows(LayerWindowsShown& shown) {
     shown.layerPageStopped = false;
     shown.organEditorStopped = false;
     shown.percussionStopped = false;
+    shown.organPageStopped.reset();
     keepOpen(shown);
 }
 
@@ -146,6 +182,20 @@ void closeLayerWindows(LayerWindowsShown& shown) {
     releaseQH7Win();
 }
 
+std::optional<std::string> pressOrganPageButton(LayerWindowsShown& shown, int which) {
+    if (!open(shown.organEditor)) return std::nullopt;
+    std::vector<std::pair<Button_Class*, const char*>> shownButtons;  // the swap shows in the narrow form only
+    for (const OrganPageButton& b : kOrganPageButtons) {
+        Button_Class* button = QH7Win().ButCT(b.page);
+        if (button != nullptr && button->isVisible()) shownButtons.emplace_back(button, b.name);
+    }
+    if (shownButtons.empty()) return std::nullopt;
+    const auto& [button, name] = shownButtons[static_cast<std::size_t>(which) % shownButtons.size()];
+    button->handlers.Click(*button);
+    QCoreApplication::processEvents();  // the page shown paints
+    return std::string(name);
+}
+
 void stopLayerPageRedrawing(LayerWindowsShown& shown) {
     shown.layerPageStopped = true;
     if (open(shown.layerPage)) stopRedrawing(shown.layerPage);
@@ -154,6 +204,11 @@ void stopLayerPageRedrawing(LayerWindowsShown& shown) {
 void stopOrganEditorRedrawing(LayerWindowsShown& shown) {
     shown.organEditorStopped = true;
     if (open(shown.organEditor)) stopRedrawing(shown.organEditor);
+}
+
+void stopOrganPageRedrawing(LayerWindowsShown& shown, int page) {
+    shown.organPageStopped = page;
+    if (open(shown.organEditor)) stopPageRedrawing(shown);
 }
 
 void stopPercussionWindowRedrawing(LayerWindowsShown& shown) {

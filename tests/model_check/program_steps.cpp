@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/bars/main_bar_actions.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/object_file_loading.h"
 #include "files/data_folder/algorithm_files.h"
@@ -326,6 +327,24 @@ std::string dataFolder(const ProgramBench& bench, const Action& a) {
            ", the data folder saved and loaded" + (saved && loaded ? "" : " (" + saved.text() + loaded.text() + ")");
 }
 
+// A page button of the organ-mode editor pressed, while an organ-mode program is current and the
+// editor is open: the agreement then reads the page it shows.
+std::string organPageShown(const ProgramBench& bench, const Action& a) {
+    const std::optional<std::string> page = pressOrganPageButton(*bench.layerWindows, a.n[0]);
+    if (!page) return "no organ-mode editor";
+    bench.deliver();  // the page asks for what it shows
+    return "the organ-mode editor's " + *page + " button pressed";
+}
+
+// Another of the checked channels made current by its button on the main window's channel bar:
+// the windows kept open then show that channel's program.
+std::string channelMadeCurrent(const ProgramBench& bench, const Action& a) {
+    const int channel = channelOf(a);
+    app::ChannelBarActions::ChanButClick(channel);
+    bench.deliver();  // the channel's program common asked for arrives
+    return "channel " + std::to_string(channel) + " made current on the channel bar";
+}
+
 }  // namespace
 
 std::vector<StepKind> programSteps(const ProgramBench& bench) {
@@ -342,6 +361,11 @@ std::vector<StepKind> programSteps(const ProgramBench& bench) {
         {"layer file", 1, [bench](const Action& a) { return layerFile(bench, a); }},
         {"program file", 1, [bench](const Action& a) { return programFile(bench, a); }},
         {"data folder", 1, [bench](const Action& a) { return dataFolder(bench, a); }},
+        {"organ page shown", 2, [bench](const Action& a) { return organPageShown(bench, a); }},
+        // Not drawn by the random runs yet: with it drawn they find the instrument's copy of a
+        // program otherwise than the editor's after an edit on an organ-mode program of a channel
+        // made current, a fault still open. The kept cases run it.
+        {"channel made current", 0, [bench](const Action& a) { return channelMadeCurrent(bench, a); }},
     };
     for (StepKind& kind : programWriteSteps(bench)) kinds.push_back(std::move(kind));
     return kinds;
