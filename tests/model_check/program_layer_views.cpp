@@ -11,6 +11,7 @@
 // as its opening draws it. The agreement does so before it reads.
 
 #include <QCoreApplication>
+#include <QEvent>
 
 #include <cstddef>
 #include <memory>
@@ -152,25 +153,36 @@ void openPercussionWindow(LayerWindowsShown& shown) {
     if (shown.percussionStopped) stopRedrawing(shown.percussion);
 }
 
-// The window that fits the current channel's program is open, as the user keeps it.
-void keepOpen(LayerWindowsShown& shown) {
+// Which of the windows fit the current channel's program.
+struct FittingWindows {
+    bool layerPage, organEditor;
+};
+FittingWindows fittingWindows() {
     const int channel = editState().CUR_CHANNEL;
-    const bool organ = ProgramDisplay::OrganEditorShows(channel);
-    const bool standard = ProgramDisplay::CommonPageShows(channel);
-    if (standard && !open(shown.layerPage)) openLayerPage(shown);
-    if (organ && !open(shown.organEditor)) openOrganEditor(shown);
-    if (organ && !open(shown.percussion)) openPercussionWindow(shown);
-    QCoreApplication::processEvents();  // the windows paint what they were asked to
+    return {ProgramDisplay::CommonPageShows(channel), ProgramDisplay::OrganEditorShows(channel)};
 }
 
 }  // namespace
+
+bool keepLayerWindowsOpen(LayerWindowsShown& shown) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a window closed meanwhile is gone
+    const FittingWindows fit = fittingWindows();
+    const bool layerPage = fit.layerPage && !open(shown.layerPage);
+    const bool organEditor = fit.organEditor && !open(shown.organEditor);
+    const bool percussion = fit.organEditor && !open(shown.percussion);
+    if (layerPage) openLayerPage(shown);
+    if (organEditor) openOrganEditor(shown);
+    if (percussion) openPercussionWindow(shown);
+    QCoreApplication::processEvents();  // the windows paint what they were asked to, and become active
+    return layerPage || organEditor || percussion;
+}
 
 void openLayerWindows(LayerWindowsShown& shown) {
     shown.layerPageStopped = false;
     shown.organEditorStopped = false;
     shown.percussionStopped = false;
     shown.organPageStopped.reset();
-    keepOpen(shown);
+    (void)keepLayerWindowsOpen(shown);
 }
 
 void closeLayerWindows(LayerWindowsShown& shown) {
@@ -219,12 +231,16 @@ void stopPercussionWindowRedrawing(LayerWindowsShown& shown) {
 Agreement layerWindowsAgreement(const ProgramBench& bench) {
     return {"the layer page and the organ-mode editor show the store's values",
             [windows = bench.layerWindows]() -> std::optional<std::string> {
-                keepOpen(*windows);
+                QCoreApplication::processEvents();  // the windows paint what they were asked to
                 const std::string channel = "channel " + std::to_string(editState().CUR_CHANNEL);
-                const int channelNow = editState().CUR_CHANNEL;
-                if (ProgramDisplay::CommonPageShows(channelNow))
+                const FittingWindows fit = fittingWindows();
+                if (fit.layerPage) {
+                    if (!open(windows->layerPage)) return "the layer page is not open on " + channel;
                     return firstOtherwise(windows->layerPage, "the layer page, " + channel);
-                if (!ProgramDisplay::OrganEditorShows(channelNow)) return std::nullopt;
+                }
+                if (!fit.organEditor) return std::nullopt;
+                if (!open(windows->organEditor) || !open(windows->percussion))
+                    return "the organ-mode editor and its percussion window are not open on " + channel;
                 if (auto shown = firstOtherwise(windows->organEditor, "the organ-mode editor, " + channel)) return shown;
                 return firstOtherwise(windows->percussion, "the percussion window, " + channel);
             }};

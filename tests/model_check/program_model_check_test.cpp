@@ -191,6 +191,13 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"the layer page kept open follows a channel made current on the channel bar and shows its program's layer",
          {{"channel made current", {110, 0, 0, 0}}},
          "channel 2 made current on the channel bar\n"},
+        {"an organ-mode program taken on a channel made current opens the organ-mode editor, whose program is shown before a common edit is sent",
+         {{"channel made current", {452, 0, 0, 0}}, {"program change", {314, 0, 0, 0}}, {"common edit", {206, 953, 0, 0}}},
+         "channel 2 made current on the channel bar\nchannel 2 takes organ 0 of 1 layers\nchannel 2 layer 0 parameter 37 = -123\n"},
+        {"a standard program's channel made current opens the layer page, whose layer is shown before a layer is pasted on it",
+         {{"program change", {0, 0, 0, 0}}, {"channel made current", {259, 0, 0, 0}}, {"layer copy and paste", {0, 0, 790, 0}}},
+         "channel 0 takes organ 0 of 1 layers\nchannel 1 made current on the channel bar\n"
+         "channel 0 layer 0 copied, pasted on channel 1 layer 0\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }

@@ -82,6 +82,10 @@ std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown();
 // both, before the run's state is brought back.
 void openLayerWindows(LayerWindowsShown& shown);
 void closeLayerWindows(LayerWindowsShown& shown);
+// Opens the window that fits the current channel's program where it is not open (a step made
+// another channel current or gave the current one another kind of program), as the user keeps it;
+// true when it opened one, whose requests for what it shows are then out and unanswered.
+bool keepLayerWindowsOpen(LayerWindowsShown& shown);
 // One of the organ-mode editor's page buttons pressed (its pages EQ, Misc, Pitch and Amp and
 // Functions, and the swap of the drawbars and the LFO and ASR panels), chosen by `which`, while the
 // editor is open: the button's name, or nothing when the editor is not open.
