@@ -361,7 +361,9 @@ std::vector<StepKind> programSteps(const ProgramBench& bench) {
         {"layer file", 1, [bench](const Action& a) { return layerFile(bench, a); }},
         {"program file", 1, [bench](const Action& a) { return programFile(bench, a); }},
         {"data folder", 1, [bench](const Action& a) { return dataFolder(bench, a); }},
-        {"organ page shown", 2, [bench](const Action& a) { return organPageShown(bench, a); }},
+        // Drawn often enough that an edit meets each page shown: the Pitch and Amp page shows few
+        // of a layer's values.
+        {"organ page shown", 3, [bench](const Action& a) { return organPageShown(bench, a); }},
         {"channel made current", 2, [bench](const Action& a) { return channelMadeCurrent(bench, a); }},
     };
     for (StepKind& kind : programWriteSteps(bench)) kinds.push_back(std::move(kind));
