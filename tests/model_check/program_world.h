@@ -83,8 +83,9 @@ std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown();
 void openLayerWindows(LayerWindowsShown& shown);
 void closeLayerWindows(LayerWindowsShown& shown);
 // Opens the window that fits the current channel's program where it is not open (a step made
-// another channel current or gave the current one another kind of program), as the user keeps it;
-// true when it opened one, whose requests for what it shows are then out and unanswered.
+// another channel current, or showed a program of the other kind on any channel, which closes it),
+// as the user keeps it; true when it opened one, whose requests for what it shows are then out and
+// unanswered.
 bool keepLayerWindowsOpen(LayerWindowsShown& shown);
 // One of the organ-mode editor's page buttons pressed (its pages EQ, Misc, Pitch and Amp and
 // Functions, and the swap of the drawbars and the LFO and ASR panels), chosen by `which`, while the
