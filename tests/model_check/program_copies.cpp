@@ -357,6 +357,7 @@ std::vector<Agreement> programAgreements(const ProgramBench& bench) {
         commonPageAgreement(bench),
         layerWindowsAgreement(bench),
         mixerAgreement(bench),
+        mixerProgramButtonsAgreement(bench),
         slidersAgreement(bench),
         storedProgramsAgreement(bench),
         storedProgramsAnnouncedAgreement(bench),

@@ -11,10 +11,13 @@
 // as its opening draws it. The agreement does so before it reads.
 
 #include <QCoreApplication>
+#include <QEvent>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editing/program/display/program_display.h"
@@ -24,6 +27,7 @@
 #include "model/objects/edit_state.h"
 #include "model_check/program_world.h"
 #include "model_check/shown_panel_values.h"
+#include "widgets/buttons/drawn_button.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 
 namespace model_check {
@@ -31,6 +35,30 @@ namespace model_check {
 namespace {
 
 using Panels = std::vector<std::unique_ptr<ShownPanelValues>>;
+
+// The organ-mode editor's page buttons: the four pages of the area right of the tone wheels, and
+// the narrow form's swap of the drawbar panel for the LFO and ASR panels; each with the panel it
+// shows (the swap: none of its own).
+struct OrganPageButton {
+    int page;
+    const char* name;
+    QWidget* (QH7EditWin::*panel)() const;
+};
+constexpr OrganPageButton kOrganPageButtons[] = {
+    {QH7Edit::kPageEq, "EQ", &QH7EditWin::QHC_EQ},
+    {QH7Edit::kPageMisc, "Misc", &QH7EditWin::QHC_Misc},
+    {QH7Edit::kPagePitchAmp, "Pitch and Amp", &QH7EditWin::QHC_ModWin},
+    {QH7Edit::kPageFunctions, "Functions", &QH7EditWin::LRC_Fun},
+    {QH7Edit::kPageSwap, "swap of the drawbars and the LFO and ASR panels", nullptr},
+};
+
+// The panel of the page that page button shows.
+QWidget* organPagePanel(int page) {
+    for (const OrganPageButton& b : kOrganPageButtons) {
+        if (b.page == page && b.panel != nullptr) return (QH7Win().*b.panel)();
+    }
+    return nullptr;
+}
 
 // Follows every drawn panel of the window from now.
 Panels followPanelsOf(QWidget& window) {
@@ -75,6 +103,7 @@ struct LayerWindowsShown {
     bool layerPageStopped = false;
     bool organEditorStopped = false;
     bool percussionStopped = false;
+    std::optional<int> organPageStopped;  // the page button whose page's panel is not painted anew
 };
 
 std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown() { return std::make_shared<LayerWindowsShown>(); }
@@ -83,6 +112,12 @@ namespace {
 
 void stopRedrawing(const Panels& panels) {
     for (const auto& p : panels) p->panel->setUpdatesEnabled(false);
+}
+
+// The panel of the stopped page, where a page is stopped, is not painted anew.
+void stopPageRedrawing(const LayerWindowsShown& shown) {
+    if (!shown.organPageStopped) return;
+    if (QWidget* panel = organPagePanel(*shown.organPageStopped)) panel->setUpdatesEnabled(false);
 }
 
 // The layer page opened on the current channel's layer, drawn as the program display draws it.
@@ -107,6 +142,7 @@ void openOrganEditor(LayerWindowsShown& shown) {
     editor.model().DisplayKB();
     shown.organEditor = followPanelsOf(editor);
     if (shown.organEditorStopped) stopRedrawing(shown.organEditor);
+    stopPageRedrawing(shown);
 }
 
 // The percussion window opened beside it, as its "Perc / KeyC" button opens it.
@@ -117,24 +153,36 @@ void openPercussionWindow(LayerWindowsShown& shown) {
     if (shown.percussionStopped) stopRedrawing(shown.percussion);
 }
 
-// The window that fits the current channel's program is open, as the user keeps it.
-void keepOpen(LayerWindowsShown& shown) {
+// Which of the windows fit the current channel's program.
+struct FittingWindows {
+    bool layerPage, organEditor;
+};
+FittingWindows fittingWindows() {
     const int channel = editState().CUR_CHANNEL;
-    const bool organ = ProgramDisplay::OrganEditorShows(channel);
-    const bool standard = ProgramDisplay::CommonPageShows(channel);
-    if (standard && !open(shown.layerPage)) openLayerPage(shown);
-    if (organ && !open(shown.organEditor)) openOrganEditor(shown);
-    if (organ && !open(shown.percussion)) openPercussionWindow(shown);
-    QCoreApplication::processEvents();  // the windows paint what they were asked to
+    return {ProgramDisplay::CommonPageShows(channel), ProgramDisplay::OrganEditorShows(channel)};
 }
 
 }  // namespace
+
+bool keepLayerWindowsOpen(LayerWindowsShown& shown) {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // a window closed meanwhile is gone
+    const FittingWindows fit = fittingWindows();
+    const bool layerPage = fit.layerPage && !open(shown.layerPage);
+    const bool organEditor = fit.organEditor && !open(shown.organEditor);
+    const bool percussion = fit.organEditor && !open(shown.percussion);
+    if (layerPage) openLayerPage(shown);
+    if (organEditor) openOrganEditor(shown);
+    if (percussion) openPercussionWindow(shown);
+    QCoreApplication::processEvents();  // the windows paint what they were asked to, and become active
+    return layerPage || organEditor || percussion;
+}
 
 void openLayerWindows(LayerWindowsShown& shown) {
     shown.layerPageStopped = false;
     shown.organEditorStopped = false;
     shown.percussionStopped = false;
-    keepOpen(shown);
+    shown.organPageStopped.reset();
+    (void)keepLayerWindowsOpen(shown);
 }
 
 void closeLayerWindows(LayerWindowsShown& shown) {
@@ -144,6 +192,20 @@ void closeLayerWindows(LayerWindowsShown& shown) {
     releaseLAYR();
     releasePercWin();
     releaseQH7Win();
+}
+
+std::optional<std::string> pressOrganPageButton(LayerWindowsShown& shown, int which) {
+    if (!open(shown.organEditor)) return std::nullopt;
+    std::vector<std::pair<Button_Class*, const char*>> shownButtons;  // the swap shows in the narrow form only
+    for (const OrganPageButton& b : kOrganPageButtons) {
+        Button_Class* button = QH7Win().ButCT(b.page);
+        if (button != nullptr && button->isVisible()) shownButtons.emplace_back(button, b.name);
+    }
+    if (shownButtons.empty()) return std::nullopt;
+    const auto& [button, name] = shownButtons[static_cast<std::size_t>(which) % shownButtons.size()];
+    button->handlers.Click(*button);
+    QCoreApplication::processEvents();  // the page shown paints
+    return std::string(name);
 }
 
 void stopLayerPageRedrawing(LayerWindowsShown& shown) {
@@ -156,6 +218,11 @@ void stopOrganEditorRedrawing(LayerWindowsShown& shown) {
     if (open(shown.organEditor)) stopRedrawing(shown.organEditor);
 }
 
+void stopOrganPageRedrawing(LayerWindowsShown& shown, int page) {
+    shown.organPageStopped = page;
+    if (open(shown.organEditor)) stopPageRedrawing(shown);
+}
+
 void stopPercussionWindowRedrawing(LayerWindowsShown& shown) {
     shown.percussionStopped = true;
     if (open(shown.percussion)) stopRedrawing(shown.percussion);
@@ -164,12 +231,16 @@ void stopPercussionWindowRedrawing(LayerWindowsShown& shown) {
 Agreement layerWindowsAgreement(const ProgramBench& bench) {
     return {"the layer page and the organ-mode editor show the store's values",
             [windows = bench.layerWindows]() -> std::optional<std::string> {
-                keepOpen(*windows);
+                QCoreApplication::processEvents();  // the windows paint what they were asked to
                 const std::string channel = "channel " + std::to_string(editState().CUR_CHANNEL);
-                const int channelNow = editState().CUR_CHANNEL;
-                if (ProgramDisplay::CommonPageShows(channelNow))
+                const FittingWindows fit = fittingWindows();
+                if (fit.layerPage) {
+                    if (!open(windows->layerPage)) return "the layer page is not open on " + channel;
                     return firstOtherwise(windows->layerPage, "the layer page, " + channel);
-                if (!ProgramDisplay::OrganEditorShows(channelNow)) return std::nullopt;
+                }
+                if (!fit.organEditor) return std::nullopt;
+                if (!open(windows->organEditor) || !open(windows->percussion))
+                    return "the organ-mode editor and its percussion window are not open on " + channel;
                 if (auto shown = firstOtherwise(windows->organEditor, "the organ-mode editor, " + channel)) return shown;
                 return firstOtherwise(windows->percussion, "the percussion window, " + channel);
             }};

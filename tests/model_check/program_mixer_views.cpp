@@ -1,10 +1,17 @@
 // The mixer, which follows each program-common key alone, as the user keeps it open, and the
-// agreement that reads what it shows: each control of its channel strips, as its strip last painted
+// agreements that read what it shows: each control of its channel strips, as its strip last painted
 // it (model_check/shown_strip_values.h), shows the value the store holds. The mixer redraws a value
 // on the announcement of its key or on its strip shown again, never on a whole program shown again,
 // so a common value changed with a program announced but not its key stays stale on it and shows.
+// The program button of each channel the steps use, as it last painted its texts, shows the number
+// and the name of the program on its channel.
 
 #include <QCoreApplication>
+#include <QEvent>
+#include <QObject>
+#include <QPaintEvent>
+#include <QPointer>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -20,12 +27,52 @@
 #include "model/parameters/parameter_store.h"
 #include "model_check/program_world.h"
 #include "model_check/shown_strip_values.h"
+#include "widgets/mixer/channel_button.h"
+#include "widgets/mixer/channel_button_model.h"
 #include "widgets/mixer/mix_comp.h"
 
 namespace model_check {
 
+// The texts a program button paints: its number and its two name lines.
+struct ButtonTexts {
+    std::string number, top, bottom;
+    bool operator==(const ButtonTexts&) const = default;
+};
+ButtonTexts textsOf(const Widgets::Mixer::ChannelButtonModel& button) { return {button.xNum, button.xCaptionT, button.xCaptionB}; }
+
+// A program button as its screen shows it: the texts it painted when a paint last covered the
+// whole of its visible part.
+class ShownProgramButton final : public QObject {
+public:
+    QPointer<Widgets::Mixer::ChanButClass> button;
+    std::optional<ButtonTexts> shown;
+
+    void follow(Widgets::Mixer::ChanButClass& b) {
+        forget();
+        button = &b;
+        b.installEventFilter(this);
+        b.update();
+    }
+    void forget() {
+        if (button != nullptr) button->removeEventFilter(this);
+        button = nullptr;
+        shown.reset();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != button || event->type() != QEvent::Paint) return false;
+        const QRegion region = static_cast<QPaintEvent&>(*event).region();
+        static_cast<QObject*>(button.data())->event(event);  // the button paints first
+        const QRegion visible = button->visibleRegion();
+        if (!visible.isEmpty() && region.intersected(visible) == visible) shown = textsOf(button->button());
+        return true;
+    }
+};
+
 struct KeyFollowersShown {
     std::array<ShownStripValues, MixerChannels::kChannels> strips;
+    std::array<ShownProgramButton, MixerChannels::kChannels> programButtons;
     bool mixerOpen() const { return MixerP_Win() && strips.front().strip != nullptr; }
 };
 
@@ -37,6 +84,7 @@ void openKeyFollowers(KeyFollowersShown& shown) {
     for (int channel = 0; channel < MixerChannels::kChannels; ++channel) {
         mixer.UpChannel(channel);
         shown.strips[static_cast<std::size_t>(channel)].follow(*mixer.Mix()->ChnV(channel));
+        shown.programButtons[static_cast<std::size_t>(channel)].follow(*mixer.Mix()->ChanBut(channel));
     }
     mixer.show();
     QCoreApplication::processEvents();  // the strips paint
@@ -44,11 +92,19 @@ void openKeyFollowers(KeyFollowersShown& shown) {
 
 void closeKeyFollowers(KeyFollowersShown& shown) {
     for (ShownStripValues& strip : shown.strips) strip.forget();
+    for (ShownProgramButton& button : shown.programButtons) button.forget();
     releaseMixer();
 }
 
 void stopMixerRedrawing(KeyFollowersShown& shown) {
     if (shown.mixerOpen()) MixerP().Mix()->setUpdatesEnabled(false);
+}
+
+void stopMixerProgramButtonsPainting(KeyFollowersShown& shown) {
+    if (!shown.mixerOpen()) return;
+    for (ShownProgramButton& b : shown.programButtons) {
+        if (b.button != nullptr) b.button->setUpdatesEnabled(false);
+    }
 }
 
 namespace {
@@ -80,7 +136,38 @@ Disagreement mixerShown(const KeyFollowersShown& shown) {
     return std::nullopt;
 }
 
+// What a program button shows of the program on its channel, as the button's own texts split it.
+ButtonTexts programOnButton(int channel) {
+    const MixerChannels::ChannelProgram program = MixerChannels::programOnChannel(channel);
+    Widgets::Mixer::ChannelButtonModel button;
+    button.SetCaptions(program.id, program.caption.name);
+    return textsOf(button);
+}
+
+std::string buttonWords(const ButtonTexts& t) { return "\"" + t.number + "\" \"" + t.top + "\" \"" + t.bottom + "\""; }
+
+Disagreement programButtonsShown(const KeyFollowersShown& shown) {
+    if (!shown.mixerOpen()) return std::nullopt;
+    QCoreApplication::processEvents();  // the buttons paint what they were asked to
+    for (int channel = 0; channel < kCheckedChannels; ++channel) {  // the channels whose programs were read
+        const ShownProgramButton& b = shown.programButtons[static_cast<std::size_t>(channel)];
+        if (b.button == nullptr || b.button->visibleRegion().isEmpty()) continue;
+        const std::string where = "the mixer's program button of channel " + std::to_string(channel);
+        if (!b.shown) return where + " was not painted";
+        const ButtonTexts held = programOnButton(channel);
+        if (*b.shown != held)
+            return where + " shows " + buttonWords(*b.shown) + " against " + buttonWords(held) +
+                   " for the program on the channel (changed and not drawn, or not painted since)";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
+
+Agreement mixerProgramButtonsAgreement(const ProgramBench& bench) {
+    return {"the mixer's program buttons show the programs on their channels",
+            [shown = bench.keyFollowers] { return programButtonsShown(*shown); }};
+}
 
 Agreement mixerAgreement(const ProgramBench& bench) {
     return {"the mixer's strips show the store's common values (each change announced by its key)",

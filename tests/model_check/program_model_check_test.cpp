@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/main_window/composition_root.h"
+#include "editors/program/organ/organ_editor_model.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/store/object_store.h"
 #include "model_check/model_check.h"
@@ -188,6 +189,16 @@ TEST_F(ProgramModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"a minimum rate byte of 252..255 in a received common block reads back as -4..-1, as the instrument keeps it",
          {{"section received", {0, 0, 0, 0}}},
          "channel 0 receives the common block of program 0\n"},
+        {"the layer page kept open follows a channel made current on the channel bar and shows its program's layer",
+         {{"channel made current", {110, 0, 0, 0}}},
+         "channel 2 made current on the channel bar\n"},
+        {"an organ-mode program taken on a channel made current opens the organ-mode editor, whose program is shown before a common edit is sent",
+         {{"channel made current", {452, 0, 0, 0}}, {"program change", {314, 0, 0, 0}}, {"common edit", {206, 953, 0, 0}}},
+         "channel 2 made current on the channel bar\nchannel 2 takes organ 0 of 1 layers\nchannel 2 layer 0 parameter 37 = -123\n"},
+        {"a standard program's channel made current opens the layer page, whose layer is shown before a layer is pasted on it",
+         {{"program change", {0, 0, 0, 0}}, {"channel made current", {259, 0, 0, 0}}, {"layer copy and paste", {0, 0, 790, 0}}},
+         "channel 0 takes organ 0 of 1 layers\nchannel 1 made current on the channel bar\n"
+         "channel 0 layer 0 copied, pasted on channel 1 layer 0\n"},
     };
     for (const std::string& failure : model_check::keptCaseFailures(checker(), cases)) ADD_FAILURE() << failure;
 }
@@ -245,20 +256,36 @@ TEST_F(ProgramModelCheck, AWindowThatKeepsWhatItPaintedFailsTheCheck) {
         const char* window;  // the window the failure names, where the agreement reads more than one
     };
     const char* const layerWindows = "the layer page and the organ-mode editor show the store's values";
+    const char* const storedPrograms = "the program bank panel and the program chooser show the stored programs as the store holds them";
     const Case cases[] = {
         {"mixer keeps what it drew", [](const model_check::ProgramBench& b) { model_check::stopMixerRedrawing(*b.keyFollowers); },
          "the mixer's strips show the store's common values", nullptr},
         {"controls window keeps what it drew", [](const model_check::ProgramBench& b) { model_check::stopSlidersRedrawing(*b.sliders); },
          "the controls window shows the store's controller values", nullptr},
+        {"mixer's program buttons keep what they painted",
+         [](const model_check::ProgramBench& b) { model_check::stopMixerProgramButtonsPainting(*b.keyFollowers); },
+         "the mixer's program buttons show the programs on their channels", nullptr},
         {"bank panel keeps what it painted",
-         [](const model_check::ProgramBench& b) { model_check::stopStoredProgramsPainting(*b.stored); },
-         "the program bank panel shows the stored programs as the store holds them", nullptr},
+         [](const model_check::ProgramBench& b) { model_check::stopStoredProgramsPainting(*b.stored); }, storedPrograms,
+         "the program bank panel's grid"},
+        {"program chooser keeps what it painted",
+         [](const model_check::ProgramBench& b) { model_check::stopProgramChooserPainting(*b.stored); }, storedPrograms,
+         "the program chooser's grid"},
         {"layer page keeps what it drew",
          [](const model_check::ProgramBench& b) { model_check::stopLayerPageRedrawing(*b.layerWindows); }, layerWindows,
          "the layer page, channel"},
         {"organ-mode editor keeps what it drew",
          [](const model_check::ProgramBench& b) { model_check::stopOrganEditorRedrawing(*b.layerWindows); }, layerWindows,
          "the organ-mode editor, channel"},
+        {"organ-mode editor's Misc page keeps what it drew",
+         [](const model_check::ProgramBench& b) { model_check::stopOrganPageRedrawing(*b.layerWindows, QH7Edit::kPageMisc); },
+         layerWindows, "panel QHC_Misc"},
+        {"organ-mode editor's Pitch and Amp page keeps what it drew",
+         [](const model_check::ProgramBench& b) { model_check::stopOrganPageRedrawing(*b.layerWindows, QH7Edit::kPagePitchAmp); },
+         layerWindows, "panel QHC_ModWin"},
+        {"organ-mode editor's Functions page keeps what it drew",
+         [](const model_check::ProgramBench& b) { model_check::stopOrganPageRedrawing(*b.layerWindows, QH7Edit::kPageFunctions); },
+         layerWindows, "panel LRC_Fun"},
         {"percussion window keeps what it drew",
          [](const model_check::ProgramBench& b) { model_check::stopPercussionWindowRedrawing(*b.layerWindows); },
          layerWindows, "the percussion window, channel"},

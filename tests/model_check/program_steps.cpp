@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/bars/main_bar_actions.h"
 #include "editing/layer/layer_edit_menu.h"
 #include "editing/layer/object_file_loading.h"
 #include "files/data_folder/algorithm_files.h"
@@ -326,6 +327,24 @@ std::string dataFolder(const ProgramBench& bench, const Action& a) {
            ", the data folder saved and loaded" + (saved && loaded ? "" : " (" + saved.text() + loaded.text() + ")");
 }
 
+// A page button of the organ-mode editor pressed, while an organ-mode program is current and the
+// editor is open: the agreement then reads the page it shows.
+std::string organPageShown(const ProgramBench& bench, const Action& a) {
+    const std::optional<std::string> page = pressOrganPageButton(*bench.layerWindows, a.n[0]);
+    if (!page) return "no organ-mode editor";
+    bench.deliver();  // the page asks for what it shows
+    return "the organ-mode editor's " + *page + " button pressed";
+}
+
+// Another of the checked channels made current by its button on the main window's channel bar:
+// the windows kept open then show that channel's program.
+std::string channelMadeCurrent(const ProgramBench& bench, const Action& a) {
+    const int channel = channelOf(a);
+    app::ChannelBarActions::ChanButClick(channel);
+    bench.deliver();  // the channel's program common asked for arrives
+    return "channel " + std::to_string(channel) + " made current on the channel bar";
+}
+
 }  // namespace
 
 std::vector<StepKind> programSteps(const ProgramBench& bench) {
@@ -342,8 +361,22 @@ std::vector<StepKind> programSteps(const ProgramBench& bench) {
         {"layer file", 1, [bench](const Action& a) { return layerFile(bench, a); }},
         {"program file", 1, [bench](const Action& a) { return programFile(bench, a); }},
         {"data folder", 1, [bench](const Action& a) { return dataFolder(bench, a); }},
+        // Drawn often enough that an edit meets each page shown: the Pitch and Amp page shows few
+        // of a layer's values.
+        {"organ page shown", 3, [bench](const Action& a) { return organPageShown(bench, a); }},
+        {"channel made current", 2, [bench](const Action& a) { return channelMadeCurrent(bench, a); }},
     };
     for (StepKind& kind : programWriteSteps(bench)) kinds.push_back(std::move(kind));
+    // After each step the user has the window that fits the current channel's program open, and
+    // edits only once it shows what it asked the instrument for: an edit made before the answer
+    // came would be overtaken by it, which no user's hand is quick enough to do.
+    for (StepKind& kind : kinds) {
+        kind.run = [run = std::move(kind.run), bench](const Action& a) {
+            std::string done = run(a);
+            if (keepLayerWindowsOpen(*bench.layerWindows)) bench.deliver();
+            return done;
+        };
+    }
     return kinds;
 }
 

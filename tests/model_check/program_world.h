@@ -82,11 +82,23 @@ std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown();
 // both, before the run's state is brought back.
 void openLayerWindows(LayerWindowsShown& shown);
 void closeLayerWindows(LayerWindowsShown& shown);
+// Opens the window that fits the current channel's program where it is not open (a step made
+// another channel current, or showed a program of the other kind on any channel, which closes it),
+// as the user keeps it; true when it opened one, whose requests for what it shows are then out and
+// unanswered.
+bool keepLayerWindowsOpen(LayerWindowsShown& shown);
+// One of the organ-mode editor's page buttons pressed (its pages EQ, Misc, Pitch and Amp and
+// Functions, and the swap of the drawbars and the LFO and ASR panels), chosen by `which`, while the
+// editor is open: the button's name, or nothing when the editor is not open.
+std::optional<std::string> pressOrganPageButton(LayerWindowsShown& shown, int which);
 // The layer page's panels stop painting themselves anew, and so do those of the page opened again
 // later (a fault the check must find).
 void stopLayerPageRedrawing(LayerWindowsShown& shown);
 // The same of the organ-mode editor's panels, and of the percussion window's.
 void stopOrganEditorRedrawing(LayerWindowsShown& shown);
+// The same of the one panel of the organ-mode editor's page that `page` (QH7Edit::kPageMisc ...)
+// shows.
+void stopOrganPageRedrawing(LayerWindowsShown& shown, int page);
 void stopPercussionWindowRedrawing(LayerWindowsShown& shown);
 
 // The mixer, which follows each common key alone, as a user keeps it open
@@ -96,8 +108,10 @@ std::shared_ptr<KeyFollowersShown> makeKeyFollowersShown();
 // Opens them afresh (a run's fresh start); closes them, before the run's state is brought back.
 void openKeyFollowers(KeyFollowersShown& shown);
 void closeKeyFollowers(KeyFollowersShown& shown);
-// The mixer's panel stops painting itself anew (a fault the check must find).
+// The mixer's panel, or its program buttons, stop painting themselves anew (a fault the check must
+// find).
 void stopMixerRedrawing(KeyFollowersShown& shown);
+void stopMixerProgramButtonsPainting(KeyFollowersShown& shown);
 
 // The controls window, which follows each common key alone, as a user keeps it open
 // (program_slider_views.cpp): its controller sliders' screen as it was last painted.
@@ -109,15 +123,17 @@ void closeSliders(SlidersShown& shown);
 // The window's panel stops painting itself anew (a fault the check must find).
 void stopSlidersRedrawing(SlidersShown& shown);
 
-// The program bank panel as a user keeps it open (program_bank_views.cpp): the real panel listing
-// the first bank the steps store programs in, its grid's rows as it last painted them.
+// The program bank panel and the program chooser as a user keeps them open
+// (program_bank_views.cpp): the real windows listing the first bank the steps store programs in,
+// their grids' rows as they last painted them.
 struct StoredShown;
 std::shared_ptr<StoredShown> makeStoredShown();
 // Opens it afresh (a run's fresh start); closes it, before the run's state is brought back.
 void openStoredPrograms(StoredShown& shown);
 void closeStoredPrograms(StoredShown& shown);
-// The panel's grid stops painting itself anew (a fault the check must find).
+// The panel's grid, or the chooser's, stops painting itself anew (a fault the check must find).
 void stopStoredProgramsPainting(StoredShown& shown);
+void stopProgramChooserPainting(StoredShown& shown);
 
 // The source a layer of a channel's program in edit holds for a modulation destination, as the
 // modulation window names it (program_copies.cpp): the store's value of the layer's key (its DSP key
@@ -185,11 +201,14 @@ Agreement layerWindowsAgreement(const ProgramBench& bench);
 // The mixer's strips, as their screens were last painted, show the values the store holds for the
 // common keys they show (program_mixer_views.cpp).
 Agreement mixerAgreement(const ProgramBench& bench);
+// The mixer's program buttons, as they last painted their texts, show the number and the name of
+// the program on each channel (program_mixer_views.cpp).
+Agreement mixerProgramButtonsAgreement(const ProgramBench& bench);
 // The controls window's sliders, as its screen was last painted, draw the value each of their keys
 // holds (program_slider_views.cpp).
 Agreement slidersAgreement(const ProgramBench& bench);
-// The program bank panel's grid, as it painted it, shows the stored programs of its bank as the
-// store holds them (program_bank_views.cpp).
+// The program bank panel's grid and the program chooser's, as they painted them, show the stored
+// programs of their bank as the store holds them (program_bank_views.cpp).
 Agreement storedProgramsAgreement(const ProgramBench& bench);
 // Every stored program is as the store last announced it, at every id (program_bank_views.cpp).
 Agreement storedProgramsAnnouncedAgreement(const ProgramBench& bench);

@@ -135,6 +135,11 @@ void MixerZR5Class::listen() {
     values_ = changeHub().subscribe({Subject::ProgramCommon}, [this](const Change& change) {
         xMIX_Parameter(change.channel, change.parameter, change.value, false);
     });
+    // A program shown again (a common block taken, whose name may be another) is named anew.
+    programs_ = changeHub().subscribe({Subject::ProgramShown}, [this](const Change& change) {
+        const MixerChannels::ChannelProgram program = MixerChannels::programOnChannel(change.channel);
+        showProgram(change.channel, program.id, program.caption.name, program.caption.category);
+    });
 }
 
 void MixerZR5Class::xMIX_Parameter(int channel, int parameter, int value, bool send) {

@@ -10,7 +10,8 @@
 // captions right under the strips. The panel shows what the channel model (mixer_channel_model.h)
 // says a channel shows; it keeps no values of its own. While it exists it hears the store's
 // announcement of each program-common value (Subject::ProgramCommon) and shows it on the channel's
-// strip where the strip has a place for it.
+// strip where the strip has a place for it; and each program shown again (Subject::ProgramShown),
+// whose channel's program button and category caption it names anew.
 //
 // The window and the mixer's commands reach every control through the accessors, which answer
 // nullptr for an index without a control, and every event of a control set reaches one handler
@@ -117,4 +118,5 @@ private:
     Button_Class* butEQ_ = nullptr;
     Button_Class* butCN_ = nullptr;
     Subscription values_;
+    Subscription programs_;
 };

@@ -17,9 +17,11 @@
 #include "editing/program/display/mixer_channel_read.h"
 #include "editing/program/display/program_common_change.h"
 #include "editing/program/display/program_common_in_store.h"
+#include "editing/program/display/program_on_channel.h"
 #include "editors/mixer/mixer_panel.h"
 #include "editors/mixer/mixer_window.h"
 #include "mixer_commands_fixture.h"
+#include "model/core/change_hub.h"
 #include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/objects/store/object_store.h"
 #include "model/parameters/parameter_store.h"
@@ -193,6 +195,22 @@ TEST_F(MixerPanelShows, SetPrgChannelShowsTheStoredProgramsNameAndCategory) {
     EXPECT_EQ(buttonNumber(5), "40000");
     EXPECT_EQ(buttonName(5), "?");
     EXPECT_EQ(category(5), "");
+}
+
+// The program in edit named anew (a common block taken from the instrument or from the info
+// window's Send) shows on its channel's program button once the program is shown again.
+TEST_F(MixerPanelShows, AProgramInEditShownAgainIsNamedAnewOnItsButton) {
+    ZR5ProgClass& program = inEdit(2, 1100, "Warm Pad", 6);
+    ProgramDisplay::ProgramInEditShown(2);  // the program on the channel is the one in edit
+    panel->UpChannel(2);
+    ASSERT_EQ(buttonName(2), "Warm Pad");
+    program.Rename(test_seam::key, "Big Brass");
+    program.SetCategory(test_seam::key, 10);
+    changeHub().notify({Subject::ProgramShown, 2});
+    EXPECT_EQ(buttonNumber(2), "1100");
+    EXPECT_EQ(buttonName(2), "Big Brass");
+    EXPECT_EQ(category(2), "Brass");
+    EXPECT_EQ(buttonName(3), "") << "only its channel's button";
 }
 
 TEST_F(MixerPanelShows, UpdateVolpShowsTheStoredProgramOfEveryChannelAndNoStripValue) {

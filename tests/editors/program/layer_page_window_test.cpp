@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "editing/layer/layer_page_window.h"
+#include "editing/program/display/channel_selection.h"
 #include "editing/program/display/layer_display.h"
 #include "editors/program/layer_page/layer_page_window.h"
 #include "editors/program/layer_page/layer_panels.h"
@@ -275,6 +276,21 @@ TEST_F(LayerPageWindowTest, TheOpenPageShowsTheCurrentLayerShownAgainAndAClosedO
     editState().ZR5EDIT[1]->LAY_X[2]->Layer_Name.write(test_seam::key) = "Organ";
     ProgramDisplay::Display_Layer(1, 2);
     EXPECT_EQ(page.LCD()->nameCap, "Strings");
+    releaseLAYR();
+}
+
+// Another channel made current (the main window's channel bar) brings its program's layer onto the
+// open page, from the values the editor holds.
+TEST_F(LayerPageWindowTest, TheOpenPageFollowsAChannelMadeCurrent) {
+    LayerPageWin& page = LAYR();
+    editState().ZR5EDIT[1]->LAY_X[2]->Layer_Name.write(test_seam::key) = "Strings";
+    editState().ZR5EDIT[3]->LAY_X[2]->Layer_Name.write(test_seam::key) = "Brass";
+    ProgramDisplay::Display_Layer(1, 2);
+    ASSERT_EQ(page.LCD()->nameCap, "Strings");
+
+    ZR5_Program_Setup_Module::Select_Prg_Channel(3);
+    EXPECT_EQ(page.LCD()->nameCap, "Brass");
+    EXPECT_EQ(page.LCD()->Caption[0], "03   Brass");
     releaseLAYR();
 }
 

@@ -227,6 +227,14 @@ void LayerPageWin::listen() {
         DisplayLayer();
         DisplayAlg();
     }));
+    // Another channel made current: the page shows its program's layer from the values it holds.
+    shown_.push_back(hub.subscribe({Subject::CurrentChannel}, [this](const Change& c) {
+        if (!ProgramDisplay::CommonPageShows(c.channel)) return;
+        ShowLcd(ProgramDisplay::LayerPageLcd(c.channel, editState().CUR_LAYER));
+        DisplayLayer();
+        DisplayAlg();
+        New_ProgramModule::ShowGlobalRows(*this);
+    }));
     // A DSP or common value the page shows, whoever changed it: its control is drawn again from the
     // values (a layer value is drawn by LAYR_Update_STD).
     shown_.push_back(hub.subscribe({Subject::DspValue}, [this](const Change& c) {

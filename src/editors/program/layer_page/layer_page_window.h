@@ -6,7 +6,8 @@
 // places the panels the model moves, hands the model its events and, while it is open, is the
 // layer page the navigation reaches and the one LAYR_Update_STD redraws a layer value on (the
 // store's change of a layer value: the control redrawn, with the envelope graphic it moves), and it
-// listens to the changes it shows: a layer shown again (Subject::LayerPageShown), the store's change
+// listens to the changes it shows: a layer shown again (Subject::LayerPageShown), another channel
+// made current (CurrentChannel: its program's layer drawn from the values), the store's change
 // of a DSP or common value it shows (DspValue, ProgramCommon), a mouse release on an
 // envelope parameter (EnvelopePointShown: its graphic redrawn) and the block functions configured
 // again (DspDiagramShown: the DSP panel and the algorithm diagram).

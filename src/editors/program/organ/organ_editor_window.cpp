@@ -421,6 +421,14 @@ void QH7EditWin::listen() {
         model_.ProgramArrived();
         model_.DisplayCOM();
     }));
+    // Another channel made current: the editor shows its organ-mode program from the values it holds.
+    subscriptions_.push_back(hub.subscribe({Subject::CurrentChannel}, [this](const Change& c) {
+        if (!ProgramDisplay::OrganEditorShows(c.channel)) return;
+        ShowLcd(ProgramDisplay::ProgramLcd(c.channel));
+        model_.DisplayCOM();
+        model_.DisplayLayer();
+        model_.DisplayKB();
+    }));
     subscriptions_.push_back(hub.subscribe({Subject::OrganLayerShown}, [this, current](const Change& c) {
         if (!current(c)) return;
         model_.DisplayLayer();

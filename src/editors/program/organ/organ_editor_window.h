@@ -7,7 +7,8 @@
 // While open it is the organ-mode editor the program display fills and closes
 // (ProgramDisplay::OrganEditor) and the one QH7L_Update and LAYR_Update_QH7 redraw an organ or
 // layer value on (New_ProgramModule::OrganModeControls, OrganEditorControls), and it redraws the
-// common edits it shows.
+// common edits it shows and, when another channel with an organ-mode program is made current, that
+// program.
 
 #include <QWidget>
 

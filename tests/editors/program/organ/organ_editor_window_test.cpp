@@ -1,7 +1,7 @@
 // The organ-mode editor window offscreen: its frame (never shorter than its maximum height lets it
 // be), its controls and panels at their places with the sets' gaps, a page button and the swap
-// button reaching their handlers, the marks that follow the Globals switch, the accessor; a
-// screenshot.
+// button reaching their handlers, the marks that follow the Globals switch, the accessor, the
+// program of another organ-mode channel made current shown; a screenshot.
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,14 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include "editing/program/display/channel_selection.h"
 #include "editing/program/pages/program_global_rows.h"
 #include "editors/program/common/common_fx_panel.h"
 #include "editors/program/organ/organ_editor_window.h"
+#include "editors/program/organ/organ_panel.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/inbound/incoming_controllers.h"
+#include "model/objects/programs_in_edit/program_in_edit.h"
 #include "model/parameters/organ_parameter_description.h"
 #include "params/parameter_state.h"
 #include "midi/protocol/exchange/request_transaction.h"
@@ -209,6 +212,42 @@ TEST_F(OrganEditorWindowTest, AProgramThatStaysUnansweredIsToldUntilItIsShown) {
     window.close();
     MIDI_Module::Set_OnOffLine(false);
     platform::setTimerFactory(nullptr);
+}
+
+// Another channel with an organ-mode program made current (the main window's channel bar) brings
+// that program onto the open editor, from the values the editor holds: its name, and its drawbars
+// hidden while its Mode is LIVE.
+TEST_F(OrganEditorWindowTest, TheOpenEditorFollowsAChannelMadeCurrent) {
+    constexpr int kOtherChannel = 4;
+    constexpr int kDrawbar = organ_parameters::kFirstDrawbar + 1;
+    const auto organProgram = [](int channel, const char* name, int mode) {
+        ZR5ProgClass& program = *editState().ZR5EDIT[static_cast<std::size_t>(channel)];
+        program.QH7on.write(test_seam::key) = true;
+        program.Rename(test_seam::key, name);
+        editState().QH7_MODE[static_cast<std::size_t>(channel)] = true;
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, channel, organ_parameters::kMode, mode);
+        New_ProgramModule::ProgramValueWrites::putOrgan(test_seam::key, channel, kDrawbar, 5);
+    };
+    organProgram(organ_editor_fixture::kOrganChannel, "Jazz Organ", 0);
+    organProgram(kOtherChannel, "Gospel", 1);
+    QH7EditWin& window = QH7Win();
+    window.ShowLcd(ProgramDisplay::ProgramLcd(organ_editor_fixture::kOrganChannel));
+    window.model().DisplayKB();
+    const auto& panel = static_cast<const OrganPanels::OrganPanelCanvas&>(*window.QHC_DrawBar());
+    const StSVirPRGCont& d = *New_ProgramModule::organControl(kDrawbar);
+    const QRect area(d.Left, d.Top, d.width, d.Height);
+    const auto drawbarHidden = [&] {
+        (void)window.grab();
+        const auto rgb = [](const QImage& image) { return image.convertToFormat(QImage::Format_RGB32); };
+        return rgb(panel.buffer().copy(area)) == rgb(panel.skin().copy(area));  // the skin shows where it is
+    };
+    ASSERT_EQ(window.LCD()->nameCap, "Jazz Organ");
+    ASSERT_FALSE(drawbarHidden());
+
+    ZR5_Program_Setup_Module::Select_Prg_Channel(kOtherChannel);
+    EXPECT_EQ(window.LCD()->nameCap, "Gospel");
+    EXPECT_TRUE(drawbarHidden());
+    window.close();
 }
 
 TEST_F(OrganEditorWindowTest, Screenshot) {
