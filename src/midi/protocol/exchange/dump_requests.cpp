@@ -24,6 +24,38 @@ platform::ByteBuffer ask(int id, int domain, int channel, int segment, int insta
     return Dump_Request(id, domain, modeFor(id, channel), segment, instance);
 }
 
+// The domain and segment of each section a window asks for (EditedSection::object).
+struct SectionRequest {
+    int object;
+    int domain;
+    int segment;
+};
+constexpr SectionRequest kSectionRequests[] = {
+    {kProgramCommonEdits, kDomainProgram, 0}, {kLayerEdits, kDomainProgram, 1},
+    {kOrganEdits, kDomainProgram, 2},         {kSetupBaseEdits, kDomainSetup, 0},
+    {kSetupZoneEdits, kDomainSetup, 2},       {kSetupEffectsEdits, kDomainSetup, 1},
+    {kMasterMidiEdits, kDomainMaster, 0},     {kMasterEffectsEdits, kDomainMaster, 1},
+};
+
+const SectionRequest* requestOf(int object) {
+    for (const SectionRequest& row : kSectionRequests) {
+        if (row.object == object) return &row;
+    }
+    return nullptr;
+}
+
+// The request of the section of object `id` (the edit copy's for id 0), as it goes out.
+platform::ByteBuffer sendSectionRequest(const EditedSection& section, int id = ObjectKinds::kEditBuffer) {
+    const SectionRequest* row = requestOf(section.object);
+    if (row == nullptr) return {};
+    return ask(id, row->domain, section.channel, row->segment, section.sub);
+}
+
+// A section of a stored object, or the edit copy's, which is remembered until its answer comes.
+platform::ByteBuffer askFor(const EditedSection& section, int id) {
+    return id == ObjectKinds::kEditBuffer ? AskSection(section) : sendSectionRequest(section, id);
+}
+
 }  // namespace
 
 int GET_BANK_N(int id) { return id / 128; }
@@ -43,19 +75,13 @@ platform::ByteBuffer ASK_MASTER_FX() { return AskSection({kMasterEffectsEdits, 0
 
 platform::ByteBuffer ASK_MASTER_VOLP() { return Dump_Request(0, kDomainMaster, 0, 3, 0); }
 
-platform::ByteBuffer ASK_PROGRAM_COMM(int id, int channel) {
-    if (id == ObjectKinds::kEditBuffer) return AskSection({kProgramCommonEdits, channel, 0});
-    return ask(id, kDomainProgram, channel, 0, 0);
-}
+platform::ByteBuffer ASK_PROGRAM_COMM(int id, int channel) { return askFor({kProgramCommonEdits, channel, 0}, id); }
 
 platform::ByteBuffer ASK_PROGRAM_LAYER(int id, int channel, int layer) {
-    return ask(id, kDomainProgram, channel, 1, layer);
+    return sendSectionRequest({kLayerEdits, channel, layer}, id);
 }
 
-platform::ByteBuffer ASK_PROGRAM_QH7(int id, int channel) {
-    if (id == ObjectKinds::kEditBuffer) return AskSection({kOrganEdits, channel, 0});
-    return ask(id, kDomainProgram, channel, 2, 0);
-}
+platform::ByteBuffer ASK_PROGRAM_QH7(int id, int channel) { return askFor({kOrganEdits, channel, 0}, id); }
 
 platform::ByteBuffer ASK_SUMMARY_PROGRAM(int id, int channel) {
     if (id == ObjectKinds::kEditBuffer) LayerSummary::NoteSummaryAsked(channel);
@@ -66,20 +92,11 @@ platform::ByteBuffer ASK_PROGRAM_INFO(int id, int channel) { return ask(id, kDom
 
 platform::ByteBuffer ASK_PROGRAM_VPT(int id, int channel) { return ask(id, kDomainProgram, channel, 5, 0); }
 
-platform::ByteBuffer ASK_SETUP_BASE(int id) {
-    if (id == ObjectKinds::kEditBuffer) return AskSection({kSetupBaseEdits, 0, 0});
-    return ask(id, kDomainSetup, 0, 0, 0);
-}
+platform::ByteBuffer ASK_SETUP_BASE(int id) { return askFor({kSetupBaseEdits, 0, 0}, id); }
 
-platform::ByteBuffer ASK_SETUP_FX(int id) {
-    if (id == ObjectKinds::kEditBuffer) return AskSection({kSetupEffectsEdits, 0, 0});
-    return ask(id, kDomainSetup, 0, 1, 0);
-}
+platform::ByteBuffer ASK_SETUP_FX(int id) { return askFor({kSetupEffectsEdits, 0, 0}, id); }
 
-platform::ByteBuffer ASK_SETUP_ZONE(int id, int zone) {
-    if (id == ObjectKinds::kEditBuffer) return AskSection({kSetupZoneEdits, 0, zone});
-    return ask(id, kDomainSetup, 0, 2, zone);
-}
+platform::ByteBuffer ASK_SETUP_ZONE(int id, int zone) { return askFor({kSetupZoneEdits, 0, zone}, id); }
 
 platform::ByteBuffer ASK_SUMMARY_SETUP(int id) {
     const ZR5Class* store = editState().ZR5OBJ;
@@ -140,26 +157,6 @@ platform::ByteBuffer WRITE_MASTER() {
     MIDI_Module::Send_sysex(true, frame);
     return frame;
 }
-
-namespace {
-
-// The request of a section, as it goes out.
-platform::ByteBuffer sendSectionRequest(const EditedSection& section) {
-    const int channel = section.channel;
-    switch (section.object) {
-    case kProgramCommonEdits: return Dump_Request(0, kDomainProgram, channel, 0, 0);
-    case kLayerEdits: return ASK_PROGRAM_LAYER(0, channel, section.sub);
-    case kOrganEdits: return Dump_Request(0, kDomainProgram, channel, 2, 0);
-    case kSetupBaseEdits: return Dump_Request(0, kDomainSetup, 0, 0, 0);
-    case kSetupZoneEdits: return Dump_Request(0, kDomainSetup, 0, 2, section.sub);
-    case kSetupEffectsEdits: return Dump_Request(0, kDomainSetup, 0, 1, 0);
-    case kMasterMidiEdits: return Dump_Request(0, kDomainMaster, 0, 0, 0);
-    case kMasterEffectsEdits: return Dump_Request(0, kDomainMaster, 0, 1, 0);
-    default: return {};
-    }
-}
-
-}  // namespace
 
 platform::ByteBuffer AskSection(const EditedSection& section) {
     platform::ByteBuffer sent = sendSectionRequest(section);
