@@ -131,10 +131,9 @@ struct KeptBytes {
     std::size_t byte;
     std::size_t width;
 };
-// MIDI Program (byte 13) is left out: an edit keeps the value shown (0..127) in the byte and sends
-// it one lower (0 as 255), and the simulated instrument keeps the value as it came; which form the
-// instrument's own byte holds is not given (the zone decoder reads the byte as the value shown).
-constexpr KeptBytes kKeptZoneBytes[] = {{11, 2}, {18, 1}, {19, 1}, {6, 1}, {7, 1}};
+// The MIDI Program (byte 13) goes out one lower than the number shown (0 as 255), and both blocks
+// hold the number shown.
+constexpr KeptBytes kKeptZoneBytes[] = {{11, 2}, {13, 1}, {18, 1}, {19, 1}, {6, 1}, {7, 1}};
 
 Disagreement instrumentCopy(const SetupBench& bench) {
     const sim::SetupMemory& held = bench.instrument().store.editSetup;

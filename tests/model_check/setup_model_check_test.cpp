@@ -116,8 +116,10 @@ TEST_F(SetupModelCheck, EveryCopyAgreesWithTheStoreAfterEveryStepOfARandomSequen
 
 // The sequences the random runs found, shrunk, each with the words of what its steps did (so that
 // a changed table of rows, which would make the numbers choose another parameter, shows). The first
-// two are a zone value and the stored setups written beside their announcements; each of the others
-// was a value the setup keeps apart from its blocks on purpose, which the agreements now leave out.
+// two are a zone value and the stored setups written beside their announcements; the third a MIDI
+// Program the simulated instrument kept in the form it is sent, not the one its zone record holds;
+// each of the others was a value the setup keeps apart from its blocks on purpose, which the
+// agreements now leave out.
 TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
     const std::vector<model_check::KeptCase> cases = {
         {"a zone value edited by its control is announced by its key, so that the zone page shows it",
@@ -126,7 +128,7 @@ TEST_F(SetupModelCheck, TheSequencesFoundAgreeWithTheStore) {
         {"the setup bank initialized empties the stored setups through the store, which announces each",
          {{"stored setup chosen", {0, 0, 0, 0}}, {"setup bank initialized", {0, 0, 0, 0}}},
          "multi 1 (setup 0 of 1 zones) chosen\nthe setup bank initialized\n"},
-        {"a MIDI Program edited goes out one lower, which the instrument keeps as it came",
+        {"a MIDI Program edited goes out one lower, and the instrument keeps the number shown",
          {{"zone edit", {0, 417, 0, 0}}},
          "zone 0 parameter 12 = 0\n"},
         {"a riff tempo in beats per minute edited stays in its cell, apart from the riff's tempo bytes",

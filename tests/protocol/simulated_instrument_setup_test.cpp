@@ -77,7 +77,8 @@ TEST(SimulatedInstrumentSetup, TheSummaryNamesEachZonesProgramKeysAndChannel) {
     EXPECT_EQ(instrument.answers.back(), join({kSummaryRequest.mid(0, 10), bytes({0x01, 0x00, 0xF7})}));
 }
 
-// MIDI Bank (0, 0, 8) is two bytes at 11, MIDI Program (0, 0, 9) byte 13, Key Zone Low (0, 0, 15)
+// MIDI Bank (0, 0, 8) is two bytes at 11, MIDI Program (0, 0, 9) byte 13 (counted from 1, so 44
+// comes in as 45), Key Zone Low (0, 0, 15)
 // and High (0, 0, 16) bytes 18 and 19, and the program (0, 0, 14) the two bytes behind the pads;
 // another zone, a zone the setup lacks and an address it does not model change nothing.
 TEST(SimulatedInstrumentSetup, AZoneChangeLandsInItsOwnZone) {
@@ -95,7 +96,7 @@ TEST(SimulatedInstrumentSetup, AZoneChangeLandsInItsOwnZone) {
     const sim::SetupMemory& after = instrument.store.editSetup;
     EXPECT_EQ(after.zone(0), before.zone(0));
     Bytes expected = before.zone(1);
-    for (auto [byte, value] : {std::pair{std::size_t{11}, 0}, {12, 2}, {13, 44}, {18, 36}, {19, 96},
+    for (auto [byte, value] : {std::pair{std::size_t{11}, 0}, {12, 2}, {13, 45}, {18, 36}, {19, 96},
                                {kMixedProgramAt, 2}, {kMixedProgramAt + 1, 0x2C}})
         expected.setU8(byte, static_cast<std::uint8_t>(value));
     EXPECT_EQ(after.zone(1), expected);

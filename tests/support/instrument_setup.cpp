@@ -18,25 +18,33 @@ constexpr std::size_t kKeyHigh = 19;
 constexpr std::size_t kChannel = 3;
 
 // The zone parameters it keeps, by the third part of their address (0, 0, third): the bytes of the
-// zone record that hold the value, one byte or two (high byte first); the program's place depends
-// on the drum pads.
+// zone record that hold the value and the form they hold it in; the program's place depends on the
+// drum pads.
+enum class ZoneForm {
+    Byte,            // one byte, as the change carries it
+    Word,            // two bytes, high byte first
+    CountedFromOne,  // the MIDI Program: a change names the program from 0 and none as 255, while
+                     // the record counts it from 1 and holds none as 0, as the zone's reading shows it
+};
 struct ZoneField {
     int third;
     std::size_t byte;
-    bool word;
+    ZoneForm form;
 };
 constexpr ZoneField kZoneFields[] = {
-    {8, 11, true},          // MIDI Bank
-    {9, 13, false},         // MIDI Program
-    {15, kKeyLow, false},   // Key Zone Low
-    {16, kKeyHigh, false},  // Key Zone High
-    {3, 6, false},          // Bend Range Up ST (signed)
-    {4, 7, false},          // Bend Range Up CT (signed)
+    {8, 11, ZoneForm::Word},            // MIDI Bank
+    {9, 13, ZoneForm::CountedFromOne},  // MIDI Program
+    {15, kKeyLow, ZoneForm::Byte},      // Key Zone Low
+    {16, kKeyHigh, ZoneForm::Byte},     // Key Zone High
+    {3, 6, ZoneForm::Byte},             // Bend Range Up ST (signed)
+    {4, 7, ZoneForm::Byte},             // Bend Range Up CT (signed)
 };
 constexpr int kProgramThird = 14;  // Program Assign: the zone's program id
+constexpr int kNoMidiProgram = 255;  // a MIDI Program change that names no program
 
-void putValue(Bytes& zone, std::size_t byte, bool word, int value) {
-    if (word) {
+void putValue(Bytes& zone, std::size_t byte, ZoneForm form, int value) {
+    if (form == ZoneForm::CountedFromOne) value = value == kNoMidiProgram ? 0 : value + 1;
+    if (form == ZoneForm::Word) {
         zone.setU8(byte, static_cast<std::uint8_t>((value >> 8) & 0xFF));
         ++byte;
     }
@@ -92,13 +100,13 @@ void SimulatedInstrument::applyZoneChange(const ParameterChange& change) {
     if (change.third == kProgramThird) {
         const auto program = zoneProgramAt(zone);
         if (!program) return;
-        putValue(zone, *program, true, change.value);
+        putValue(zone, *program, ZoneForm::Word, change.value);
     } else {
         const ZoneField* field = nullptr;
         for (const ZoneField& f : kZoneFields)
             if (f.third == change.third) field = &f;
         if (field == nullptr) return;
-        putValue(zone, field->byte, field->word, change.value);
+        putValue(zone, field->byte, field->form, change.value);
     }
     (void)setup.setZone(change.sub, zone);
 }

@@ -39,7 +39,8 @@
 //   base or effects change (object 4, 6) of the ones it models into that block of the setup in
 //   edit, and a zone change (object 5, the zone
 //   as sub-object) of its MIDI Bank, MIDI Program, program, key range or up bend ranges into that
-//   zone of the setup in edit; every zone change's value is also kept by zone and address
+//   zone of the setup in edit (the MIDI Program one higher than it comes, and none, 255, as 0: the
+//   zone record counts it from 1); every zone change's value is also kept by zone and address
 //   (zoneParameters), so that the ones it places nowhere in the zone (the riff's) are held too; a
 //   master effects change (object 15) is kept by address (masterEffectsParameters), and one of the
 //   EQ (3, 0, k: the field at 183 + 2k) or the compressor (5, 0, k: the field at 225 + 2k) goes into
