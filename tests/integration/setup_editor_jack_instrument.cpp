@@ -66,7 +66,7 @@ bool checkEffectBlock(const std::vector<sim::Bytes>& received, const sim::SetupM
 bool checkZone(const sim::SetupMemory& held) {
     sim::Bytes expected = zone(1, 0, 59, kChosenProgram);
     expected.setU8(12, static_cast<std::uint8_t>(kChosenBank));
-    expected.setU8(13, static_cast<std::uint8_t>(kChosenNumberSent));  // the number as it came
+    expected.setU8(13, static_cast<std::uint8_t>(kChosenNumber));  // the number shown, sent one lower
     bool passed = check(held.zoneCount() == kZones && held.zone(kZone) == expected,
                         "the zone holds the chosen program, its bank and its number");
     return check(held.zone(1) == zone(2, 60, 127, kOldProgram), "the other zone is as it was") && passed;
