@@ -80,7 +80,7 @@ Disagreement bankGridShown(const LibraryShown& shown) {
 
 Disagreement libraryGridShown(const LibraryShown& shown) {
     const int category = fileState().Library.Cur_LPrgCat;
-    const int rows = shown.library.grid->model().getRows();
+    const int rows = shown.library.widget->model().getRows();
     const int held = fileState().Library.LIB_PRG_SIZE(category);
     if (rows != held)
         return "the librarian's library grid lists " + std::to_string(rows) + " rows of category " + std::to_string(category) +

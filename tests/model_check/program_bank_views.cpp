@@ -55,10 +55,7 @@ void openStoredPrograms(StoredShown& shown) {
 
 void closeStoredPrograms(StoredShown& shown) {
     shown.announced.stop();
-    for (PaintedGrid* grid : {&shown.rows, &shown.chooserRows}) {
-        grid->grid = nullptr;
-        grid->rows.clear();
-    }
+    for (PaintedGrid* grid : {&shown.rows, &shown.chooserRows}) grid->forget();
     shown.panel.reset();
     if (app::ProgSelect* chooser = app::ProgSelect::existing()) chooser->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the closed chooser is gone
@@ -69,7 +66,7 @@ void stopStoredProgramsPainting(StoredShown& shown) {
 }
 
 void stopProgramChooserPainting(StoredShown& shown) {
-    if (shown.chooserRows.grid != nullptr) shown.chooserRows.grid->setUpdatesEnabled(false);
+    if (shown.chooserRows.widget != nullptr) shown.chooserRows.widget->setUpdatesEnabled(false);
 }
 
 Agreement storedProgramsAgreement(const ProgramBench& bench) {
@@ -80,7 +77,7 @@ Agreement storedProgramsAgreement(const ProgramBench& bench) {
                 const std::string bank = " (bank " + std::to_string(kFirstCheckedBank) + ")";
                 const std::string holder = "the store (a stored program written without the store's announcement)";
                 if (auto wrong = firstPaintedOtherwise(shown->rows, "the program bank panel's grid" + bank, holder)) return wrong;
-                if (shown->chooserRows.grid == nullptr) return "the program chooser was closed";
+                if (shown->chooserRows.widget == nullptr) return "the program chooser was closed";
                 return firstPaintedOtherwise(shown->chooserRows, "the program chooser's grid" + bank, holder);
             }};
 }

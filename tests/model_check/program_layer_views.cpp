@@ -75,7 +75,7 @@ Panels followPanelsOf(QWidget& window) {
 bool open(const Panels& panels) {
     if (panels.empty()) return false;
     for (const auto& p : panels) {
-        if (p->panel == nullptr || !p->panel->window()->isVisible()) return false;
+        if (p->widget == nullptr || !p->widget->window()->isVisible()) return false;
     }
     return true;
 }
@@ -87,7 +87,7 @@ void forget(Panels& panels) {
 
 std::optional<std::string> firstOtherwise(const Panels& panels, const std::string& where) {
     for (const auto& p : panels) {
-        if (auto shown = firstShownOtherwise(*p, where + ", panel " + p->panel->objectName().toStdString(), "layer"))
+        if (auto shown = firstShownOtherwise(*p, where + ", panel " + p->widget->objectName().toStdString(), "layer"))
             return shown;
     }
     return std::nullopt;
@@ -111,7 +111,7 @@ std::shared_ptr<LayerWindowsShown> makeLayerWindowsShown() { return std::make_sh
 namespace {
 
 void stopRedrawing(const Panels& panels) {
-    for (const auto& p : panels) p->panel->setUpdatesEnabled(false);
+    for (const auto& p : panels) p->widget->setUpdatesEnabled(false);
 }
 
 // The panel of the stopped page, where a page is stopped, is not painted anew.

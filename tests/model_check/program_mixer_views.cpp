@@ -7,10 +7,6 @@
 // and the name of the program on its channel.
 
 #include <QCoreApplication>
-#include <QEvent>
-#include <QObject>
-#include <QPaintEvent>
-#include <QPointer>
 #include <QRegion>
 
 #include <algorithm>
@@ -25,6 +21,7 @@
 #include "editors/mixer/mixer_window.h"
 #include "model/parameters/parameter_keys.h"
 #include "model/parameters/parameter_store.h"
+#include "model_check/paint_follower.h"
 #include "model_check/program_world.h"
 #include "model_check/shown_strip_values.h"
 #include "widgets/mixer/channel_button.h"
@@ -42,38 +39,21 @@ ButtonTexts textsOf(const Widgets::Mixer::ChannelButtonModel& button) { return {
 
 // A program button as its screen shows it: the texts it painted when a paint last covered the
 // whole of its visible part.
-class ShownProgramButton final : public QObject {
+class ShownProgramButton final : public PaintFollower<Widgets::Mixer::ChanButClass> {
 public:
-    QPointer<Widgets::Mixer::ChanButClass> button;
     std::optional<ButtonTexts> shown;
 
-    void follow(Widgets::Mixer::ChanButClass& b) {
-        forget();
-        button = &b;
-        b.installEventFilter(this);
-        b.update();
-    }
-    void forget() {
-        if (button != nullptr) button->removeEventFilter(this);
-        button = nullptr;
-        shown.reset();
-    }
-
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != button || event->type() != QEvent::Paint) return false;
-        const QRegion region = static_cast<QPaintEvent&>(*event).region();
-        static_cast<QObject*>(button.data())->event(event);  // the button paints first
-        const QRegion visible = button->visibleRegion();
-        if (!visible.isEmpty() && region.intersected(visible) == visible) shown = textsOf(button->button());
-        return true;
+    void painted(const QRegion& region) override {
+        if (covers(region, widget->visibleRegion())) shown = textsOf(widget->button());
     }
+    void forgetPainted() override { shown.reset(); }
 };
 
 struct KeyFollowersShown {
     std::array<ShownStripValues, MixerChannels::kChannels> strips;
     std::array<ShownProgramButton, MixerChannels::kChannels> programButtons;
-    bool mixerOpen() const { return MixerP_Win() && strips.front().strip != nullptr; }
+    bool mixerOpen() const { return MixerP_Win() && strips.front().widget != nullptr; }
 };
 
 std::shared_ptr<KeyFollowersShown> makeKeyFollowersShown() { return std::make_shared<KeyFollowersShown>(); }
@@ -103,7 +83,7 @@ void stopMixerRedrawing(KeyFollowersShown& shown) {
 void stopMixerProgramButtonsPainting(KeyFollowersShown& shown) {
     if (!shown.mixerOpen()) return;
     for (ShownProgramButton& b : shown.programButtons) {
-        if (b.button != nullptr) b.button->setUpdatesEnabled(false);
+        if (b.widget != nullptr) b.widget->setUpdatesEnabled(false);
     }
 }
 
@@ -125,7 +105,7 @@ Disagreement mixerShown(const KeyFollowersShown& shown) {
             // A strip control shows a value beyond its range at the end of it (a chain id past the
             // chains it names).
             const std::size_t k = static_cast<std::size_t>(c.control);
-            const int showable = std::clamp(*held, strip.strip->strip().Min[k], strip.strip->strip().Max[k]);
+            const int showable = std::clamp(*held, strip.widget->strip().Min[k], strip.widget->strip().Max[k]);
             const std::optional<int> painted = strip.shown[k];
             if (painted != showable)
                 return "the mixer's strip of channel " + std::to_string(channel) + ", control " + std::to_string(c.control) +
@@ -151,7 +131,7 @@ Disagreement programButtonsShown(const KeyFollowersShown& shown) {
     QCoreApplication::processEvents();  // the buttons paint what they were asked to
     for (int channel = 0; channel < kCheckedChannels; ++channel) {  // the channels whose programs were read
         const ShownProgramButton& b = shown.programButtons[static_cast<std::size_t>(channel)];
-        if (b.button == nullptr || b.button->visibleRegion().isEmpty()) continue;
+        if (b.widget == nullptr || b.widget->visibleRegion().isEmpty()) continue;
         const std::string where = "the mixer's program button of channel " + std::to_string(channel);
         if (!b.shown) return where + " was not painted";
         const ButtonTexts held = programOnButton(channel);

@@ -21,7 +21,7 @@ namespace model_check {
 
 struct CommonPageShown {
     ShownPanelValues common;
-    bool shown() const { return common.panel != nullptr && common.panel->isVisible(); }
+    bool shown() const { return common.widget != nullptr && common.widget->isVisible(); }
 };
 
 std::shared_ptr<CommonPageShown> makeCommonPageShown() { return std::make_shared<CommonPageShown>(); }

@@ -20,7 +20,7 @@ namespace model_check {
 
 struct SlidersShown {
     ShownPanelValues panel;
-    bool shown() const { return panel.panel != nullptr && panel.panel->isVisible(); }
+    bool shown() const { return panel.widget != nullptr && panel.widget->isVisible(); }
 };
 
 std::shared_ptr<SlidersShown> makeSlidersShown() { return std::make_shared<SlidersShown>(); }

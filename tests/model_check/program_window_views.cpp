@@ -78,12 +78,12 @@ Disagreement modulationWindowShown(const ModulationShown& shown) {
     const int destination = shown.window->model().ModType;
     const std::string where = "the modulation window (channel " + std::to_string(channel) + ", destination " +
                               std::to_string(destination) + ")";
-    const int rows = shown.layers.grid->model().getRows();
+    const int rows = shown.layers.widget->model().getRows();
     if (rows != layers)
         return where + " lists " + std::to_string(rows) + " layers of a program of " + std::to_string(layers);
     for (int row : shown.layers.visibleRows()) {
         const auto at = shown.layers.rows.find(row);
-        const int value = shown.layers.grid->model().rowValue(row);
+        const int value = shown.layers.widget->model().rowValue(row);
         if (at == shown.layers.rows.end() || at->second.value != value)
             return where + " row " + std::to_string(row) + " stands for layer " + std::to_string(value) +
                    " but was not painted again";

@@ -44,7 +44,7 @@ std::vector<ShownPanelValues*> shownPages() {
     for (SetupPages::SetupPageFrame* page : SetupWin().findChildren<SetupPages::SetupPageFrame*>()) {
         if (!page->isVisible()) continue;
         std::unique_ptr<ShownPanelValues>& painted = shownSetup().pages[page];
-        if (painted == nullptr || painted->panel != page) {
+        if (painted == nullptr || painted->widget != page) {
             painted = std::make_unique<ShownPanelValues>();
             painted->follow(*page);
         }
@@ -55,7 +55,7 @@ std::vector<ShownPanelValues*> shownPages() {
 }
 
 std::optional<std::string> pageDiffers(const ShownPanelValues& page) {
-    return firstShownOtherwise(page, "the setup editor's " + page.panel->objectName().toStdString() + " page", "zone");
+    return firstShownOtherwise(page, "the setup editor's " + page.widget->objectName().toStdString() + " page", "zone");
 }
 
 // Takes every paint of the page it watches: the screen keeps what the page painted before.

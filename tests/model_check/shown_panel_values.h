@@ -1,21 +1,17 @@
 #pragma once
 // The controls of a drawn panel as its screen shows them: the value and the zone (or layer) each
 // control's picture was drawn with, as it was when a paint last copied the control's place (the
-// part of it no other widget covers) to the screen. A paint event is let through to the panel first
-// (it draws the values it left for the paint), then the panel's own record of what it drew
-// (drawnValueOf) is read for each visible control whose place the paint covered. A control drawn
-// anew and not painted since still shows the earlier picture, and so does one the panel did not
-// draw again after its value changed.
+// part of it no other widget covers) to the screen. As with every follower of paints
+// (paint_follower.h), the panel paints first (it draws the values it left for the paint), then the
+// panel's own record of what it drew (drawnValueOf) is read for each visible control whose place
+// the paint covered. A control drawn anew and not painted since still shows the earlier picture,
+// and so does one the panel did not draw again after its value changed.
 //
 // ShownWidgetValues reads a widget that does not list its controls as a drawn panel does (a row of
 // knobs, a button, a panel that draws its own descriptors) the same way: it names the places it
 // shows values in, each with the widget's own record of the value it last drew there, and a place
 // takes that record when a paint covered it.
 
-#include <QEvent>
-#include <QObject>
-#include <QPaintEvent>
-#include <QPointer>
 #include <QRect>
 #include <QRegion>
 #include <QWidget>
@@ -28,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "model_check/paint_follower.h"
 #include "params/control/parameter_control.h"
 #include "widgets/controls/drawn_panel_canvas.h"
 #include "widgets/panels/drawn_panel_model.h"
@@ -35,11 +32,10 @@
 
 namespace model_check {
 
-class ShownPanelValues final : public QObject {
+class ShownPanelValues final : public PaintFollower<ProgramCommonPanels::CommonPanelCanvas> {
 public:
     using Shown = ProgramCommonPanels::CommonPanelCanvas::DrawnValue;
 
-    QPointer<ProgramCommonPanels::CommonPanelCanvas> panel;
     std::map<std::pair<ProgramCommonPanels::PanelEntry::Table, int>, Shown> shown;  // by entry
 
     const Shown* shownOf(ProgramCommonPanels::PanelEntry entry) const {
@@ -51,35 +47,23 @@ public:
     // by another widget over it).
     std::vector<ProgramCommonPanels::PanelEntry> visibleEntries() const {
         std::vector<ProgramCommonPanels::PanelEntry> out;
-        const QRegion visible = panel->visibleRegion();
-        for (const ProgramCommonPanels::PanelEntry& entry : panel->model().entries()) {
+        const QRegion visible = widget->visibleRegion();
+        for (const ProgramCommonPanels::PanelEntry& entry : widget->model().entries()) {
             if (!placeOf(entry, visible).isEmpty()) out.push_back(entry);
         }
         return out;
     }
-    // Follows the panel's paints from now; the panel is asked to paint whole.
-    void follow(ProgramCommonPanels::CommonPanelCanvas& canvas) {
-        if (panel != nullptr) panel->removeEventFilter(this);
-        panel = &canvas;
-        shown.clear();
-        canvas.installEventFilter(this);
-        canvas.update();
-    }
-    // Follows no panel any more.
-    void forget() {
-        if (panel != nullptr) panel->removeEventFilter(this);
-        panel = nullptr;
-        shown.clear();
-    }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != panel || event->type() != QEvent::Paint) return false;
-        const QRegion region = static_cast<QPaintEvent&>(*event).region();
-        static_cast<QObject*>(panel.data())->event(event);  // the panel paints first
-        painted(region);
-        return true;
+    void painted(const QRegion& region) override {
+        const QRegion visible = widget->visibleRegion();  // once a paint: it weighs every widget above
+        if (!visible.intersects(region)) return;
+        for (const ProgramCommonPanels::PanelEntry& entry : widget->model().entries()) {
+            if (!covers(region, placeOf(entry, visible))) continue;
+            if (const auto drawn = widget->drawnValueOf(entry)) shown[{entry.table, entry.number}] = *drawn;
+        }
     }
+    void forgetPainted() override { shown.clear(); }
 
 private:
     // The part of a visible control's place that the screen can show: inside the panel's
@@ -89,19 +73,9 @@ private:
         if (d == nullptr || !d->Visible) return {};
         return visible.intersected(QRect(d->Left, d->Top, d->width, d->Height));
     }
-    void painted(const QRegion& region) {
-        const QRegion visible = panel->visibleRegion();  // once a paint: it weighs every widget above
-        if (!visible.intersects(region)) return;
-        for (const ProgramCommonPanels::PanelEntry& entry : panel->model().entries()) {
-            const QRegion place = placeOf(entry, visible);
-            if (place.isEmpty()) continue;
-            if (region.intersected(place) != place) continue;
-            if (const auto drawn = panel->drawnValueOf(entry)) shown[{entry.table, entry.number}] = *drawn;
-        }
-    }
 };
 
-class ShownWidgetValues final : public QObject {
+class ShownWidgetValues final : public PaintFollower<QWidget> {
 public:
     // A place of the widget that shows value `number`, and the value the widget last drew there.
     struct Place {
@@ -111,7 +85,6 @@ public:
     };
     using PlacesNow = std::function<std::vector<Place>()>;
 
-    QPointer<QWidget> widget;
     std::map<int, int> shown;  // by number
 
     // Follows the widget's paints from now; the widget is asked to paint whole. The places are
@@ -121,17 +94,8 @@ public:
         followLaidOut(w, [fixed = std::move(fixed)] { return fixed; });
     }
     void followLaidOut(QWidget& w, PlacesNow now) {
-        forget();
-        widget = &w;
         placesNow = std::move(now);
-        w.installEventFilter(this);
-        w.update();
-    }
-    void forget() {
-        if (widget != nullptr) widget->removeEventFilter(this);
-        widget = nullptr;
-        placesNow = nullptr;
-        shown.clear();
+        PaintFollower::follow(w);
     }
     std::vector<Place> places() const { return widget != nullptr && placesNow ? placesNow() : std::vector<Place>{}; }
     // The part of a place the screen can show: empty while the widget is hidden or it is covered.
@@ -141,17 +105,13 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != widget || event->type() != QEvent::Paint) return false;
-        const QRegion region = static_cast<QPaintEvent&>(*event).region();
-        static_cast<QObject*>(widget.data())->event(event);  // the widget paints first
+    void painted(const QRegion& region) override {
         for (const Place& place : places()) {
-            const QRegion at = placeOf(place);
-            if (at.isEmpty() || region.intersected(at) != at) continue;
+            if (!covers(region, placeOf(place))) continue;
             if (const std::optional<int> drawn = place.drawn()) shown[place.number] = *drawn;
         }
-        return true;
     }
+    void forgetPainted() override { shown.clear(); }
 
 private:
     PlacesNow placesNow;
@@ -182,7 +142,7 @@ inline std::optional<std::string> firstShownOtherwise(const ShownPanelValues& pa
                                                       const std::string& drawnFor) {
     for (const ProgramCommonPanels::PanelEntry& entry : panel.visibleEntries()) {
         StSVirPRGCont* d = ProgramCommonPanels::controlOf(entry);
-        const int layer = panel.panel->model().drawnLayer(entry);
+        const int layer = panel.widget->model().drawnLayer(entry);
         const std::optional<int> held = d->storedValue(ProgramCommonPanels::channelOf(entry), layer);
         if (!held) continue;
         const std::string control =
@@ -227,7 +187,7 @@ struct ShownWindows {
     // `held`: the store's value of a widget's place number.
     std::optional<std::string> firstShownOtherwise(const std::function<std::optional<int>(int)>& held) const {
         for (const auto& [where, panel] : panels) {
-            if (panel->panel == nullptr) return where + " was closed";
+            if (panel->widget == nullptr) return where + " was closed";
             if (std::optional<std::string> wrong = model_check::firstShownOtherwise(*panel, where, "layer")) return wrong;
         }
         for (const auto& [where, widget] : widgets) {
