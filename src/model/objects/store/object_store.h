@@ -36,8 +36,9 @@ class FXChainClass;  // model/objects/chains_in_edit/effect_chain_model.h
 // A cell's object is made the first time the cell is reached for writing; until then a read sees an
 // empty object. So a fresh array (the store, the chain slots of the edit state) costs one pointer per
 // id, and bringing the run's state back to its start stays cheap. An object, once made, keeps its
-// address until the array goes or clearAll() drops it: clear() empties it in place. The array
-// remembers which cells it made, so clearAll() costs what was written, not the array's length.
+// address until the array goes, clearAll() drops it or takeOver() drops the array's cells: clear()
+// empties it in place. The array remembers which cells it made, so clearAll() costs what was
+// written, not the array's length.
 //
 // The objects and their bytes (their DATA) live in the array's own blocks, not in an allocation
 // each: a load tells the array how many objects and bytes are coming (reserve), and they fill one
