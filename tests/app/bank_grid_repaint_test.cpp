@@ -65,8 +65,8 @@ TEST_F(BankGridRepaint, AReceiveRepaintsTheGridOfItsKindAsTheObjectsCome) {
         app::VMAIN().BANKSPRG()->setVisible(c.programs);
         app::VMAIN().SetupBank()->setVisible(!c.programs);
         if (c.programs) static_cast<app::ProgBankCon*>(app::VMAIN().BANKSPRG())->model().BBankClick(0);
-        store->Program.clearAll();  // each receive brings what the store does not hold
-        store->Setup.clearAll();
+        store->Program.clearAll(test_seam::key);  // each receive brings what the store does not hold
+        store->Setup.clearAll(test_seam::key);
         QApplication::processEvents();
         PaintCounter counter(grid);
         range_dialog_test::RecordingRangeView shown;
@@ -118,7 +118,7 @@ TEST_F(BankGridRepaint, AFoundListTakesTheProgramsThatCameAtOnce) {
     auto& panel = *static_cast<app::ProgBankCon*>(app::VMAIN().BANKSPRG());
     Widgets::GridModel& grid = programGrid().model();
     for (const Case& c : cases) {
-        for (int id = 1; id <= 1152; ++id) store->Program.clear(id);
+        for (int id = 1; id <= 1152; ++id) store->Program.clear(test_seam::key, id);
         for (int id = 1; id <= 40; ++id) {
             const std::string name = "Kept " + std::string(id < 10 ? "0" : "") + std::to_string(id);
             store->Program.write(test_seam::key, id).PUT(test_support::bytes("kept"), test_support::bytes(range_dialog_test::padded(name)));

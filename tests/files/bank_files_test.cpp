@@ -197,7 +197,7 @@ TEST_F(BankFiles, SetupBankRoundTripsAndNamesRecordsOutsideItsRange) {
 TEST_F(BankFiles, AlgorithmBankRedrawsOpenWindowsAndAsksOnlyWithTheBankWindow) {
     for (int id = 1; id <= 10; ++id) ASSERT_TRUE(store->Alg.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString(bytesFor(id, 24))));
     ASSERT_TRUE(Files::Save_Bank_Obj(Files::kAlgBankFile, false, path("a.5ab")).done);
-    for (int id = 1; id <= 10; ++id) store->Alg.clear(id);
+    for (int id = 1; id <= 10; ++id) store->Alg.clear(test_seam::key, id);
 
     CountingAlgGrid<Files::AlgEditorGridView> editor;
     CountingAlgGrid<Files::AlgBankGridView> bankWindow;

@@ -126,7 +126,7 @@ TEST_F(DataFolderRoundTrip, EachKindLoadsIntoOneBlockOfItsArraysMemory) {
     for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) {
         EXPECT_LE(blockCount(row.kind), before[static_cast<std::size_t>(row.kind)] + 1) << row.storeMember;
     }
-    store->Program.clearAll();
+    store->Program.clearAll(test_seam::key);
     EXPECT_EQ(store->Program.byteMemory().mapped(), 0u);
 }
 

@@ -319,7 +319,7 @@ TEST_F(RecordReaderWalk, RecordsTakenAsTheTextIsReadEndAsTheWalkOfTheWholeText) 
     const Loader::WalkReport whole = Loader::loadRecords(Loader::RecordKind::KeyMap, *store, text, 1, 5120);
     ZR5Class expected;
     for (int id : {3, 4, 6}) expected.KeyMap.write(test_seam::key, id).DATA = store->KeyMap[id].DATA;
-    store->KeyMap.clearAll();
+    store->KeyMap.clearAll(test_seam::key);
 
     Loader::IndexedLoad load(Loader::RecordKind::KeyMap, *store, 1, 5120);
     ASSERT_TRUE(load.takesEarly());
@@ -339,7 +339,7 @@ TEST_F(RecordReaderWalk, RecordsTakenAsTheTextIsReadEndAsTheWalkOfTheWholeText) 
     EXPECT_EQ(report.message(), whole.message());
     for (int id : {3, 4, 6}) EXPECT_EQ(store->KeyMap[id].DATA, expected.KeyMap[id].DATA) << id;
 
-    store->KeyMap.clearAll();
+    store->KeyMap.clearAll(test_seam::key);
     Loader::IndexedLoad again(Loader::RecordKind::KeyMap, *store, 1, 5120);
     RecordIndex second(Loader::recordTagsOf(Loader::RecordKind::KeyMap));
     second.tellEarly([&](const RecordIndex::Record& r, std::string_view payload) { return again.take(r, payload); }, 1000);

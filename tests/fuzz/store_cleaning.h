@@ -10,7 +10,7 @@
 namespace fuzz {
 
 inline void clearKind(ZR5Class& store, ObjectKinds::Kind kind) {
-    visitArray(store, kind, [](auto& cells) { cells.clearAll(); });
+    visitArray(store, kind, [](auto& cells) { cells.clearAll(test_seam::key); });
     if (kind == ObjectKinds::Kind::KeyMap) {
         static const ZR5Class fresh;
         store.KeyMap.write(test_seam::key, 0) = fresh.KeyMap[0];

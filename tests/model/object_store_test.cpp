@@ -102,7 +102,7 @@ TEST(ObjectStore, ClearingACellPutsAFreshEmptyObject) {
     store.Program.write(test_seam::key, 1024).CopyFrom(ByteBuffer::fromString("held"));
     store.Program.write(test_seam::key, 1024).ROM = true;
     store.Program.write(test_seam::key, 1024).mDATA = ByteBuffer::fromString("copy");
-    store.Program.clear(1024);
+    store.Program.clear(test_seam::key, 1024);
     EXPECT_FALSE(store.Program[1024].OK());
     EXPECT_FALSE(store.Program[1024].ROM);
     EXPECT_FALSE(store.Program[1024].mDATA.has_value());
@@ -130,17 +130,17 @@ TEST(ObjectStoreDeathTest, TheEmptyObjectOfUnwrittenCellsCannotBeWritten) {
 TEST(ObjectStore, ClearingAnArrayEmptiesEveryWrittenCell) {
     ZR5Class store;
     for (int id : {0, 1, 5120}) store.Song.write(test_seam::key, id).CopyFrom(ByteBuffer::fromString("song " + std::to_string(id)));
-    store.Song.clear(1);
-    store.Song.clearAll();
+    store.Song.clear(test_seam::key, 1);
+    store.Song.clearAll(test_seam::key);
     for (int id : {0, 1, 5120}) EXPECT_TRUE(std::as_const(store.Song)[id].DATA.empty()) << id;
 
-    store.Song.clearAll();  // nothing written since: nothing to do
+    store.Song.clearAll(test_seam::key);  // nothing written since: nothing to do
     store.Song.write(test_seam::key, 5120).CopyFrom(ByteBuffer::fromString("again"));
     EXPECT_EQ(store.Song[5120].DATA.toString(), "again");
-    store.Song.clearAll();
+    store.Song.clearAll(test_seam::key);
     EXPECT_TRUE(std::as_const(store.Song)[5120].DATA.empty());
 
-    store.KeyMap.clearAll();  // key map 0 was written by the store itself
+    store.KeyMap.clearAll(test_seam::key);  // key map 0 was written by the store itself
     EXPECT_TRUE(std::as_const(store.KeyMap)[0].DATA.empty());
 }
 
@@ -153,7 +153,7 @@ TEST(ObjectStore, ObjectsTakenOutOfAnArrayOutliveItsMemory) {
     EXPECT_GT(store.Program.byteMemory().mapped(), 0u);
     const ObjProgramClass copied = store.Program[5];
     const ObjProgramClass moved = std::move(store.Program[6]);
-    store.Program.clearAll();
+    store.Program.clearAll(test_seam::key);
     EXPECT_EQ(store.Program.byteMemory().mapped(), 0u);
     EXPECT_EQ(copied.DATA.toString(), "five");
     EXPECT_EQ(moved.DATA.toString(), "six");
@@ -168,10 +168,10 @@ TEST(ObjectStore, AnArrayMovedOverAFilledOneDropsItsObjectsFirst) {
     ObjectArray<ObjProgramClass> incoming(10);
     kept.write(test_seam::key, 3).CopyFrom(ByteBuffer::fromString("old three"));
     incoming.write(test_seam::key, 4).CopyFrom(ByteBuffer::fromString("new four"));
-    kept = std::move(incoming);
+    kept.takeOver(test_seam::key, std::move(incoming));
     EXPECT_TRUE(std::as_const(kept)[3].DATA.empty());
     EXPECT_EQ(kept[4].DATA.toString(), "new four");
-    kept.clearAll();
+    kept.clearAll(test_seam::key);
     EXPECT_TRUE(std::as_const(kept)[4].DATA.empty());
 }
 

@@ -59,15 +59,15 @@ TEST_F(StoredObjectChangesTest, EachWayOfChangingACellIsAnnouncedOnceAfterTheRou
         {kProgram, 5}, {ObjectKinds::kKindSetup, 129}, {ObjectKinds::kKindEffectChain, 7000}, {ObjectKinds::kKindEffectPreset, 3}};
     EXPECT_EQ(settled(), expected);
 
-    store.Program.clear(5);
-    store.Program.unmake(6);  // never written: nothing changed
-    store.Setup.unmake(129);
+    store.Program.clear(test_seam::key, 5);
+    store.Program.unmake(test_seam::key, 6);  // never written: nothing changed
+    store.Setup.unmake(test_seam::key, 129);
     EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 5}, {ObjectKinds::kKindSetup, 129}}));
 
     store.Program.write(test_seam::key, 1).CopyFrom(ByteBuffer::fromString("one"));
     store.Program.write(test_seam::key, 2).CopyFrom(ByteBuffer::fromString("two"));
     settled();
-    store.Program.clearAll();
+    store.Program.clearAll(test_seam::key);
     EXPECT_EQ(settled(), (std::vector<StoredObjectId>{{kProgram, 1}, {kProgram, 2}}));
 }
 

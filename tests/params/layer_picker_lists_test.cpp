@@ -129,8 +129,8 @@ TEST_F(LayerPickerListsTest, KeyMapsAreListedByNameThenByNumber) {
     EXPECT_TRUE(MakeLMX(opening, layerControl(0, 999), 1));
     EXPECT_EQ(rowsOf(opening.rows), (Rows{{"Piano", 1}, {"Strings", 3}, {"1  Piano", 1}, {"3  Strings", 3}}));
 
-    store->KeyMap.clear(1);
-    store->KeyMap.clear(3);
+    store->KeyMap.clear(test_seam::key, 1);
+    store->KeyMap.clear(test_seam::key, 3);
     PickerOpening empty;
     EXPECT_TRUE(MakeLMX(empty, layerControl(0, 999), 0));
     EXPECT_EQ(empty.rows.Count(), -1);

@@ -16,6 +16,7 @@
 #include "params/control/parameter_domains.h"
 #include "params/labels/pickers/picker_list_parts.h"
 #include "platform/data/byte_buffer.h"
+#include "support/write_seam.h"
 
 namespace picker_lists_test {
 
@@ -43,7 +44,7 @@ protected:
     void SetUp() override {
         Program_Banks_Module::MakeEditPrograms();
         store = std::make_unique<ZR5Class>();
-        store->KeyMap.clear(0);  // the store's own key map 0 would add rows to every key-map list
+        store->KeyMap.clear(test_seam::key, 0);  // the store's own key map 0 would add rows to every key-map list
         editState().ZR5OBJ = store.get();
         ParameterDomains::setValueFormatters(&echo);
     }

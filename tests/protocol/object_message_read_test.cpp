@@ -166,7 +166,7 @@ TEST_F(ObjectMessageReadTest, ARefusalIsHandledByItsReason) {
         keep(kSong, 5, "Live", pattern(30, 9));
         keep(kSong, 6, "Next", pattern(20, 2));
         store->Song.write(test_seam::key, 5).PUT(bytes("mine"), bytes(padded("Mine")));
-        store->Song.clear(6);
+        store->Song.clear(test_seam::key, 6);
         instrument().faults.set(sim::MessageKind::ObjectOpen, {sim::FaultAction::Refuse, c.reason});
         attach();
         io().REQUEST_ROM_BANK(kSong, 5, 6, 0, 0);

@@ -215,8 +215,8 @@ TEST_F(RangeReceiveTest, TheStoreAnnouncesEachObjectAReceiveStoredOnce) {
     instrument().store.putProgram(1, sim::ProgramMemory(sim::sampleProgram(60, 1)));
     instrument().store.putProgram(3, sim::ProgramMemory(sim::sampleProgram(61, 2)));
     for (const Case& c : cases) {
-        store->Program.clearAll();
-        store->Setup.clearAll();
+        store->Program.clearAll(test_seam::key);
+        store->Setup.clearAll(test_seam::key);
         test_support::settleStore();
         test_support::AnnouncedObjects programs(ObjectKinds::kKindProgram);
         test_support::AnnouncedObjects setups(ObjectKinds::kKindSetup);

@@ -27,7 +27,6 @@
 #include "editing/program/display/program_display.h"
 #include "editors/setup/setup_page_refresh_view.h"
 #include "model/core/change_hub.h"
-#include "model/objects/chains_in_edit/effect_chain_slots.h"
 #include "model/objects/edit_state.h"
 #include "model/objects/programs_in_edit/program_banks.h"
 #include "model/objects/store/object_store.h"
@@ -110,10 +109,11 @@ void algorithmModel() { editState().AlgCnt = {}; }
 }  // namespace app
 
 // Holds the key to the setup's blocks (model/core/value_write_keys.h): the setup in edit made new at
-// the run's start.
+// the run's start; and the chains in edit's: the chain slots emptied then.
 class value_writers::CompositionRoot {
 public:
     static value_write_keys::SetupBlocks setupKey() { return {}; }
+    static value_write_keys::ChainsInEdit chainsKey() { return {}; }
 };
 
 namespace ZR5_Program_Setup_Module {
@@ -134,7 +134,7 @@ std::unique_ptr<MasterClass>& ownedMaster() {
 }  // namespace
 
 void InitializeZR5Class() {
-    editState().ZR5Chain = ObjectArray<FXChainClass>(Declaration_Module::kLastChainSlot);
+    editState().ZR5Chain.clearAll(value_writers::CompositionRoot::chainsKey());
 
     // The store is complete before the global names it.
     auto store = std::make_unique<ZR5Class>();

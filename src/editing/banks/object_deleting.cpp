@@ -19,6 +19,12 @@
 #include "model/objects/store/object_store.h"
 #include "platform/dialogs/message_window.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h): a deleted object's cell emptied.
+class value_writers::ObjectDeleting {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace Master_Module {
 
 namespace {
@@ -74,7 +80,7 @@ void refresh(Kind kind) {
 
 void emptyEntry(Kind kind, int id) {
     if (ZR5Class* store = editState().ZR5OBJ) {
-        visitArray(*store, kind, [id](auto& objects) { objects.clear(id); });
+        visitArray(*store, kind, [id](auto& objects) { objects.clear(value_writers::ObjectDeleting::key(), id); });
     }
     refresh(kind);
 }

@@ -18,6 +18,12 @@
 #include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h): a program bank initialized.
+class value_writers::ProgramBankMenus {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace Menu_Module {
 
 namespace {
@@ -166,7 +172,7 @@ void InitializeProgramBank(int bank) {
     if (store == nullptr) return;
     const int first = bank * kProgramsPerBank + 1;
     for (int id = first; id < first + kProgramsPerBank; ++id) {
-        if (store->Program.contains(id)) store->Program.clear(id);
+        if (store->Program.contains(id)) store->Program.clear(value_writers::ProgramBankMenus::key(), id);
     }
 }
 

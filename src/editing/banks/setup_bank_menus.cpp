@@ -15,6 +15,12 @@
 #include "model/views/transfer_window_views.h"
 #include "platform/dialogs/dialogs.h"
 
+// Holds the key to the store's cells (model/core/value_write_keys.h): the setups initialized.
+class value_writers::SetupBankMenus {
+public:
+    static value_write_keys::StoredObjects key() { return {}; }
+};
+
 namespace Menu_Module {
 
 namespace {
@@ -117,7 +123,9 @@ platform::Outcome HandlerPopUpSetupInBank(int tag, int id, const std::string& /*
 void InitializeSetupBank() {
     ZR5Class* store = editState().ZR5OBJ;
     if (store == nullptr) return;
-    for (int id = 1; id <= ObjectKinds::kListedLastId && store->Setup.contains(id); ++id) store->Setup.clear(id);
+    for (int id = 1; id <= ObjectKinds::kListedLastId && store->Setup.contains(id); ++id) {
+        store->Setup.clear(value_writers::SetupBankMenus::key(), id);
+    }
 }
 
 }  // namespace Menu_Module

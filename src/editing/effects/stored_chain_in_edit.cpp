@@ -84,12 +84,12 @@ std::optional<int> ChainNamedBySlot(int slot) {
 platform::Outcome LoadSlotChain(int slot) {
     const std::optional<int> id = ChainNamedBySlot(slot);
     if (!id) return {};
-    editState().ZR5Chain.clear(slot);
+    editState().ZR5Chain.clear(value_writers::StoredChainInEdit::key(), slot);
     const ObjFXChainClass* stored = storedChain(*id);
     if (stored == nullptr) return {};
     platform::Outcome taken =
         takeSections(*stored, editState().ZR5Chain.write(value_writers::StoredChainInEdit::key(), slot), slot);
-    if (!taken) editState().ZR5Chain.clear(slot);  // a chain half read is no chain
+    if (!taken) editState().ZR5Chain.clear(value_writers::StoredChainInEdit::key(), slot);  // a chain half read is no chain
     return taken;
 }
 

@@ -163,8 +163,8 @@ void markFactoryIds(ObjectArray<Object>& objects, int first, int last) {
 // array's blocks, which the move would free before the objects.
 template <class Object>
 void takeArray(ObjectArray<Object>& target, ObjectArray<Object>& fresh) {
-    target.clearAll();
-    target = std::move(fresh);
+    target.clearAll(value_writers::AllDataImage::key());
+    target.takeOver(value_writers::AllDataImage::key(), std::move(fresh));
 }
 
 }  // namespace

@@ -177,7 +177,8 @@ std::size_t IndexedLoad::mostRecords(std::size_t bytes) const {
 platform::BlockMemory::Request IndexedLoad::earlyRequest(std::size_t bytes, Payloads payloads) {
     const std::size_t objects = mostRecords(bytes);
     return visitArray(image_, report_.kind, [&](auto& cells) {
-        return platform::BlockMemory::Request{&cells.byteMemory(), cells.roomFor(objects, payloadRoom(bytes, payloads))};
+        return platform::BlockMemory::Request{&cells.byteMemory(value_writers::RecordReaders::key()),
+                                              cells.roomFor(objects, payloadRoom(bytes, payloads))};
     });
 }
 
@@ -202,7 +203,7 @@ bool IndexedLoad::take(const RecordIndex::Record& record, std::string_view paylo
 void IndexedLoad::takeBack() {
     if (!tookEarly_) return;
     visitArray(image_, report_.kind, [&](auto& cells) {
-        for (long id = low_; id <= high_; ++id) cells.unmake(static_cast<int>(id));
+        for (long id = low_; id <= high_; ++id) cells.unmake(value_writers::RecordReaders::key(), static_cast<int>(id));
     });
     tookEarly_ = false;
     report_.damaged.clear();

@@ -40,7 +40,8 @@ class StoredProgramCopy;     // editing/program/commands/stored_program_edit.cpp
 class ContentPrograms;       // tools/content/program_content.cpp: the generator's factory programs
 class ContentAlgorithms;     // tools/content/algorithm_content.cpp: the generator's algorithms, wired in a layer
 class MasterObjectEffects;   // editing/setup/master/master_dispatch.cpp: an effects value of a master not in edit
-class CompositionRoot;       // app/composition/composition_root.cpp: the run's start values
+class CompositionRoot;       // app/composition/composition_root.cpp: the run's start values, the chain slots
+                             // emptied
 class LayerValueCells;       // params/tables/value_tables/program/layer_value_cells.cpp: PRG_LAY's place in a layer
 class LayerDeletion;         // editing/layer/layer_deletion.cpp: the references of the layers left, repaired
 class LayerValuesInStore;    // editing/layer/layer_values_in_store.cpp: the layer description's write
@@ -66,7 +67,8 @@ class ProgramBanks;         // model/objects/programs_in_edit/program_banks.cpp:
 class AllDataImage;         // files/data_folder/all_data_image.cpp: a stored objects' image loaded and marked
 class AllOrNothingRecords;  // files/records/all_or_nothing_records.cpp: the records of a file taken whole
 class RecordReaders;        // files/records/record_readers.cpp: a record taken into its cell
-class ObjectReplies;        // midi/protocol/exchange/object_replies.cpp: a received object taken into its cell
+class ObjectReplies;        // midi/protocol/exchange/object_replies.cpp: a received object taken into its cell,
+                            // a cell a received range did not bring emptied
 class ObjectRenames;        // midi/transfer/objects/object_renames.cpp: a stored object, the setup in edit or a
                             // layer renamed
 class StoredObjectSending;  // editing/files/stored_object_sending.cpp: a sent object mirrored once acknowledged
@@ -81,7 +83,11 @@ class WriteAlgorithmWindow; // editors/program/algorithm/write_algorithm_model.c
 class ObjectLibrarianWrites; // editing/banks/object_librarian_write.cpp: a librarian object written off line
 class ObjectPopupMenus;     // editing/banks/object_popup_menus.cpp: a copied object pasted off line
 class SmallObjectSending;   // editing/files/small_object_sending.cpp: a sent small object mirrored once acknowledged
-class StoreStart;           // model/objects/store/object_store.cpp: a new store's key map 0 named
+class ObjectDeleting;       // editing/banks/object_deleting.cpp: a deleted object's cell emptied
+class ProgramBankMenus;     // editing/banks/program_bank_menus.cpp: a program bank initialized
+class SetupBankMenus;       // editing/banks/setup_bank_menus.cpp: the setups initialized
+class StoreStart;           // model/objects/store/object_store.cpp: a new store's key map 0 named, its arrays
+                            // watched
 class WriteObjectModel;     // ui/write/write_object_model.cpp: an object written off line from its write dialog
 class EffectRackCells;      // model/objects/chains_in_edit/effect_rack_cells.cpp: a rack value written in the
                             // chain in edit's box
@@ -296,7 +302,9 @@ private:
 };
 
 // A cell of an object store reached for writing (ObjectArray::write), the only way to write a stored
-// object of any kind: the store notes each cell so reached and announces it when it changed.
+// object of any kind: the store notes each cell so reached and announces it when it changed. The
+// same key empties a cell or a whole array (clear, unmake, clearAll), moves an array over another
+// (takeOver), reaches an array's blocks for allocating (byteMemory) and sets its watch (watchWith).
 class StoredObjects {
     StoredObjects();
 
@@ -320,6 +328,9 @@ private:
     friend class value_writers::ObjectLibrarianWrites;
     friend class value_writers::ObjectPopupMenus;
     friend class value_writers::SmallObjectSending;
+    friend class value_writers::ObjectDeleting;
+    friend class value_writers::ProgramBankMenus;
+    friend class value_writers::SetupBankMenus;
     friend class value_writers::ObjectWrites;
     friend class value_writers::WriteObjectModel;
     friend class value_writers::StoreStart;
@@ -327,12 +338,14 @@ private:
 };
 
 // The chains in edit (the edit state's chain slots, ZR5Chain): a slot reached for writing
-// (ObjectArray::write), the writes of a chain model's members (DAT_C, DAT_X, FXID, the box tables,
-// the modulation tables, Chain, ChainBox, ROM) and its writing methods (SetChain, StoreChainValue,
-// SetChainBox, U_Format_FXC), a value stored into a given chain (New_FXModule::StoreRackValue,
-// StoreChainRackValue, StorePanelValue and StoreModulationValue with a chain, FXChainEditing::UpdChain),
-// and the rack and panel values, which the chain in edit holds (the writes of STS_FXR and STS_FXF:
-// RackCells::write and keep, PanelCells::write, StorePanelValue, APL_FXFUN and APL_FXLFO).
+// (ObjectArray::write), a slot or all of them emptied (clear, unmake, clearAll) and the slots'
+// other keyed members (takeOver, byteMemory, watchWith), the writes of a chain model's members
+// (DAT_C, DAT_X, FXID, the box tables, the modulation tables, Chain, ChainBox, ROM) and its writing
+// methods (SetChain, StoreChainValue, SetChainBox, U_Format_FXC), a value stored into a given chain
+// (New_FXModule::StoreRackValue, StoreChainRackValue, StorePanelValue and StoreModulationValue with a
+// chain, FXChainEditing::UpdChain), and the rack and panel values, which the chain in edit holds (the
+// writes of STS_FXR and STS_FXF: RackCells::write and keep, PanelCells::write, StorePanelValue,
+// APL_FXFUN and APL_FXLFO).
 class ChainsInEdit {
     ChainsInEdit();
 
@@ -349,6 +362,7 @@ private:
     friend class value_writers::EditBufferSends;
     friend class value_writers::ChainFileLoading;
     friend class value_writers::EffectChainWindow;
+    friend class value_writers::CompositionRoot;
     friend class value_writers::TestSeam;
 };
 

@@ -182,7 +182,7 @@ TEST_F(FollowedFillsTest, ACategoryAndASortedListFollowTheStoreAsTheirFullFillWo
             if (step.name != nullptr) {
                 put(step.id, step.name, step.category);
             } else {
-                store->Program.clear(step.id);
+                store->Program.clear(test_seam::key, step.id);
             }
             const int before = grid.changedRows;
             grid.announce({step.id});

@@ -130,7 +130,7 @@ TEST_F(WhereUsedTest, ChangesToTheStoreShowInTheNextSearch) {
 
     putSetup(*store, 9, "S", {40});
     EXPECT_EQ(search(Property_Module::FindProgamInSetups, 40), (Lines{"0009  S:  Zone 1"}));
-    store->Setup.clear(9);
+    store->Setup.clear(test_seam::key, 9);
     EXPECT_EQ(search(Property_Module::FindProgamInSetups, 40), Lines{});
 }
 
@@ -159,7 +159,7 @@ TEST_F(WhereUsedTest, IdZeroOrAnEmptyStoreFindsNothing) {
         EXPECT_EQ(search(find, 0), Lines{});
         EXPECT_EQ(bar.value, -1);
     }
-    store->Program.clear(1);
+    store->Program.clear(test_seam::key, 1);
     EXPECT_EQ(search(Property_Module::FindAlgInPrograms, 5), Lines{});
     EXPECT_EQ(bar.value, 5120 / 16);
 }

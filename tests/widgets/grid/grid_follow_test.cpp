@@ -88,7 +88,7 @@ TEST_F(GridFollowTest, ARoundRepaintsOnlyTheRowsItChangedOrMovesThemWhereTheyBel
         repainted.clear();
         for (const auto& [id, name] : c.renamed) {
             if (name.empty()) {
-                store.Program.clear(id);
+                store.Program.clear(test_seam::key, id);
             } else {
                 rename(id, name);
             }

@@ -1,8 +1,10 @@
 // A window file writes a chain in edit: a chain slot reached for writing (by index or call, kept by
 // reference or pointer and written later), a value of a chain model (the window's own copy too),
-// a chain model's writing method, or a value stored into a chain by the rack, panel or modulation
-// stores or the chain editing's own writer.
+// a chain model's writing method, a value stored into a chain by the rack, panel or modulation
+// stores or the chain editing's own writer, or a chain slot or all of them emptied, or the slots
+// moved whole.
 #include <string>
+#include <utility>
 
 #include "editing/effects/effect_chain_editing.h"
 #include "editors/program/organ/organ_editor_window.h"
@@ -118,6 +120,16 @@ int windowWrites() {
     New_FXModule::RackCell(editState().STS_FXR, 3, 12) = 1;
 #elif ZR5_ROUTE == 45
     New_FXModule::PanelCell(effectsState().STS_FXF, 122) = 1;
+#elif ZR5_ROUTE == 46
+    chains.clear(3);
+#elif ZR5_ROUTE == 47
+    editState().ZR5Chain.unmake(editState().Cur_Chain);
+#elif ZR5_ROUTE == 48
+    chains.clearAll();
+#elif ZR5_ROUTE == 49
+    chains = ObjectArray<FXChainClass>(Declaration_Module::kLastChainSlot);
+#elif ZR5_ROUTE == 50
+    ObjectArray<FXChainClass> taken(std::move(chains));
 #endif
     return read;
 }

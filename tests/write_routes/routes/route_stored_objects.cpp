@@ -1,7 +1,9 @@
 // A window file reaches a stored setup, effect chain or small object of the store for writing: a
-// reference it could keep past the round and write later, when the store announces nothing. It
-// reads them, and the master's effects block.
+// reference it could keep past the round and write later, when the store announces nothing; or it
+// empties a cell or a whole array of the store, moves another array over one, frees an array's
+// blocks or stops its watch. It reads them, and the master's effects block.
 #include <type_traits>
+#include <utility>
 
 #include "editors/program/organ/organ_editor_window.h"
 #include "model/objects/edit_state.h"
@@ -53,6 +55,24 @@ int windowWrites() {
 #elif ZR5_ROUTE == 12
     platform::ByteBuffer& kept = master.DAT_F;
     kept.setU8(36, 100);
+#elif ZR5_ROUTE == 13
+    store.Setup.clear(5);
+#elif ZR5_ROUTE == 14
+    store.Setup.clear({}, 5);
+#elif ZR5_ROUTE == 15
+    store.Program.unmake(5);
+#elif ZR5_ROUTE == 16
+    store.Song.clearAll();
+#elif ZR5_ROUTE == 17
+    visitArray(store, ObjectKinds::Kind::PatVel, [](auto& cells) { cells.clearAll(); });
+#elif ZR5_ROUTE == 18
+    store.Program = ObjectArray<ObjProgramClass>(ZR5Class::kLastId);
+#elif ZR5_ROUTE == 19
+    ObjectArray<ObjProgramClass> taken(std::move(store.Program));
+#elif ZR5_ROUTE == 20
+    store.Program.byteMemory().release();
+#elif ZR5_ROUTE == 21
+    store.Program.watchWith(nullptr, ObjectKinds::Kind::Program);
 #endif
     return read;
 }

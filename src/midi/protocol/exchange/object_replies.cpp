@@ -1,7 +1,8 @@
 // The replies of a receive transfer: the info of an opened object (its name is kept by id and, by
 // what the transfer is for, the object's data are read, the next name is asked for, or a deleted
 // object is read again), and its data (each stretch is checked, appended to the object being
-// assembled and, once the object is whole, the object goes into the object store by its kind).
+// assembled and, once the object is whole, the object goes into the object store by its kind), and
+// the editor's store as a receive reads and empties it.
 
 #include <algorithm>
 #include <array>
@@ -23,7 +24,7 @@
 #include "model/objects/store/object_store.h"
 
 // Holds the key to the store's cells (model/core/value_write_keys.h), a stored program's among
-// them: a received object taken into its cell.
+// them: a received object taken into its cell, a cell a received range did not bring emptied.
 class value_writers::ObjectReplies {
 public:
     static value_write_keys::StoredObjects key() { return {}; }
@@ -118,6 +119,16 @@ constexpr LeastWords kLeastWords[] = {
     {ObjectKinds::Kind::FXChain, "FX chain", "an FX chain"},
 };
 
+// The editor's store array of an object kind, handed to `visit`; false without it (no store, or
+// effect presets and unknown kinds, which the store does not keep by id).
+template <typename Visit>
+bool visitStoreCells(int kind, Visit visit) {
+    const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
+    ZR5Class* store = editState().ZR5OBJ;
+    if (!found || *found == ObjectKinds::Kind::FXPreset || store == nullptr) return false;
+    return visitArray(*store, *found, visit);
+}
+
 // Why an object too short for its kind was not taken.
 std::string tooShort(ObjectKinds::Kind kind, int id, std::size_t length) {
     for (const LeastWords& words : kLeastWords) {
@@ -147,6 +158,17 @@ platform::Outcome put(ObjectKinds::Kind kind, int id, const ByteBuffer& data, co
 }
 
 }  // namespace
+
+bool IOClass::Holds(int kind, int id) const {
+    return visitStoreCells(kind, [id](auto& cells) { return cells.contains(id) && !cells(id).DATA.empty(); });
+}
+
+void IOClass::Clean_Object(int kind, int id) const {
+    (void)visitStoreCells(kind, [id](auto& cells) {
+        if (cells.contains(id)) cells.clear(value_writers::ObjectReplies::key(), id);
+        return true;
+    });
+}
 
 void IOClass::Receive_Load(const ByteBuffer& message) {
     const std::size_t size = message.size();

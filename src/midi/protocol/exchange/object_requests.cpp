@@ -1,19 +1,14 @@
 // What the object-message engine asks and what it holds: the reads of an opened object and the
-// answers they are owed, the repeat time-out of a request, the delete message, the names kept by
-// id, and the editor's store as a receive reads and empties it.
+// answers they are owed, the repeat time-out of a request, the delete message, the names kept by id.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 
-#include "codec/object_kinds.h"
 #include "midi/ports/midi_send.h"
 #include "midi/protocol/exchange/object_messages.h"
 #include "midi/protocol/exchange/protocol_state.h"
 #include "midi/protocol/exchange/request_repeat.h"
 #include "midi/protocol/exchange/route_learning.h"
-#include "model/objects/edit_state.h"
-#include "model/objects/store/object_store.h"
 #include "platform/events/timer.h"
 
 using platform::ByteBuffer;
@@ -23,16 +18,6 @@ using ObjectMessages::head;
 namespace {
 
 constexpr char kSysexEnd = static_cast<char>(0xF7);
-
-// The editor's store array of an object kind, handed to `visit`; false without it (no store, or
-// effect presets and unknown kinds, which the store does not keep by id).
-template <typename Visit>
-bool visitStoreCells(int kind, Visit visit) {
-    const std::optional<ObjectKinds::Kind> found = ObjectKinds::kindOfObjectCode(kind);
-    ZR5Class* store = editState().ZR5OBJ;
-    if (!found || *found == ObjectKinds::Kind::FXPreset || store == nullptr) return false;
-    return visitArray(*store, *found, visit);
-}
 
 }  // namespace
 
@@ -123,15 +108,4 @@ platform::ByteBuffer IOClass::DELETE_OBJECT(int kind, int id) {
     platform::ByteBuffer message = head(ObjectMessages::kOpDelete, kind, id);
     message.append(static_cast<std::uint8_t>(kSysexEnd));
     return message;
-}
-
-bool IOClass::Holds(int kind, int id) const {
-    return visitStoreCells(kind, [id](auto& cells) { return cells.contains(id) && !cells(id).DATA.empty(); });
-}
-
-void IOClass::Clean_Object(int kind, int id) const {
-    (void)visitStoreCells(kind, [id](auto& cells) {
-        if (cells.contains(id)) cells.clear(id);
-        return true;
-    });
 }

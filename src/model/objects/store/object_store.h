@@ -36,8 +36,9 @@ class FXChainClass;  // model/objects/chains_in_edit/effect_chain_model.h
 // A cell's object is made the first time the cell is reached for writing; until then a read sees an
 // empty object. So a fresh array (the store, the chain slots of the edit state) costs one pointer per
 // id, and bringing the run's state back to its start stays cheap. An object, once made, keeps its
-// address until the array goes or clearAll() drops it: clear() empties it in place. The array
-// remembers which cells it made, so clearAll() costs what was written, not the array's length.
+// address until the array goes, clearAll() drops it or takeOver() drops the array's cells: clear()
+// empties it in place. The array remembers which cells it made, so clearAll() costs what was
+// written, not the array's length.
 //
 // The objects and their bytes (their DATA) live in the array's own blocks, not in an allocation
 // each: a load tells the array how many objects and bytes are coming (reserve), and they fill one
@@ -53,27 +54,31 @@ class ObjectArray {
         void operator()(Object* object) const { object->~Object(); }
     };
     using Cell = std::unique_ptr<Object, Unmake>;
-    // A cell is reached for writing only with a key (write): the store's writes' for a stored object,
-    // the chains in edit's for a chain slot of the edit state (chains_in_edit_state.h).
+    // A cell is reached for writing (write) or emptied (clear, unmake, clearAll), the array is taken
+    // over (takeOver), its blocks reached for allocating (byteMemory) and its watch set (watchWith)
+    // only with a key: the store's writes' for a stored object, the chains in edit's for a chain slot
+    // of the edit state (chains_in_edit_state.h).
     using WriteKey = std::conditional_t<std::is_same_v<Object, FXChainClass>, value_write_keys::ChainsInEdit,
                                         value_write_keys::StoredObjects>;
 
 public:
     explicit ObjectArray(int lastId)
         : bytes_(std::make_unique<platform::BlockMemory>()), cells_(static_cast<std::size_t>(lastId) + 1) {}
-    ObjectArray(ObjectArray&&) noexcept = default;
-    // The objects go before the memory that holds their bytes: the cells are taken over first, and
-    // only then the block memory, so no old object outlives its bytes.
-    // A watched array keeps its watch and notes every cell either array made.
-    ObjectArray& operator=(ObjectArray&& other) noexcept {
-        if (this != &other) {
-            noteMade();
-            for (const std::size_t made : other.made_) noteCell(static_cast<int>(made));
-            cells_ = std::move(other.cells_);
-            made_ = std::move(other.made_);
-            bytes_ = std::move(other.bytes_);
-        }
-        return *this;
+    // Neither copied nor moved: a move out of a store's array, or over it, would empty it without a
+    // key. takeOver is the keyed move over an array.
+    ObjectArray(const ObjectArray&) = delete;
+    ObjectArray& operator=(const ObjectArray&) = delete;
+    // The array takes over the cells and the blocks of `other`, which keeps none and is only to be
+    // destroyed. The objects go before the memory that holds their bytes: the cells are taken over
+    // first, and only then the block memory, so no old object outlives its bytes. A watched array
+    // keeps its watch and notes every cell either array made.
+    void takeOver(WriteKey, ObjectArray&& other) noexcept {
+        if (this == &other) return;
+        noteMade();
+        for (const std::size_t made : other.made_) noteCell(static_cast<int>(made));
+        cells_ = std::move(other.cells_);
+        made_ = std::move(other.made_);
+        bytes_ = std::move(other.bytes_);
     }
 
     // A cell read: its object, or the shared empty one when it was never written. Every reach of a
@@ -98,19 +103,19 @@ public:
         });
     }
     // The cell of that id back to never written (its room stays in the blocks until they go).
-    void unmake(int id) {
+    void unmake(WriteKey, int id) {
         Cell& cell = cells_.at(index(id));
         noteCell(id);
         cell.reset();
     }
     // Puts a fresh empty object into the cell of that id.
-    void clear(int id) {
+    void clear(WriteKey, int id) {
         Cell& cell = cells_.at(index(id));
         noteCell(id);
         if (cell) *cell = Object();
     }
     // Every cell back to never written: the objects made so far go, so nothing may hold on to them.
-    void clearAll() {
+    void clearAll(WriteKey) {
         noteMade();
         for (const std::size_t made : made_) cells_[made].reset();
         made_.clear();
@@ -127,10 +132,10 @@ public:
     static constexpr std::size_t roomFor(std::size_t objects, std::size_t bytes) {
         return objects * (sizeof(Object) + alignof(Object)) + bytes;
     }
-    platform::BlockMemory& byteMemory() { return *bytes_; }
+    platform::BlockMemory& byteMemory(WriteKey) { return *bytes_; }
     const platform::BlockMemory& byteMemory() const { return *bytes_; }
     // From now on writes of the cells are noted in `changes` as cells of that kind.
-    void watchWith(StoredObjectChanges* changes, ObjectKinds::Kind kind) {
+    void watchWith(WriteKey, StoredObjectChanges* changes, ObjectKinds::Kind kind) {
         changes_ = changes;
         kind_ = kind;
     }

@@ -69,7 +69,7 @@ TEST_F(AlgorithmMenusTest, ABankSavedThroughTheFileMenuLoadsBackAndRedrawsTheEdi
     EXPECT_EQ(chooser.requests[0].mode, platform::FileDialogMode::Save);
     EXPECT_NE(read("algs.5ab").find("Alg**Bank>"), std::string::npos);
 
-    for (int id : {1, 7, 2560}) store->Alg.clear(id);
+    for (int id : {1, 7, 2560}) store->Alg.clear(test_seam::key, id);
     CountingEditorGrid grid;
     chooser.answers = {std::nullopt, path("algs.5ab")};
     dialogs.menuAnswers = {std::nullopt, Alg_Menu_Module::kLoadBank, Alg_Menu_Module::kLoadBank};
