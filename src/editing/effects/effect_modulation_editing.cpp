@@ -34,11 +34,6 @@ using platform::at;
 
 bool validRow(int row) { return row >= 0 && row < kModulationRows; }
 
-const FXChainClass* chainInEdit() {
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
-    return &editState().ZR5Chain(editState().Cur_Chain);
-}
-
 parameter_store::Key rowKey(int row, int column) { return ModulationKey(editState().Cur_Chain, row, column); }
 
 // A field the row takes after its box or parameter changed goes the edit path at the lowest value
@@ -53,14 +48,14 @@ void resetField(int row, int column) {
 // its value that range's minimum. The open modulation window takes the range and formats of the
 // new parameter into the cell from the store's announcement of the row's parameter.
 void resetModulationAmount(int row, int column) {
-    if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0 || !chainInEdit()) return;
+    if (!validRow(row) || parameterState().MOD_BoxNum[at(row)] < 0 || !editState().chainInEdit()) return;
     resetField(row, column);
 }
 
 }  // namespace
 
 void MOD_ChangeBox(int row, int box) {
-    const FXChainClass* chain = chainInEdit();
+    const FXChainClass* chain = editState().chainInEdit();
     if (!validRow(row) || !chain || box < -1 || box >= FXChainClass::kBoxes) return;
     const auto r = at(row);
     parameterState().MOD_BoxNum[r] = box;
@@ -77,7 +72,7 @@ void MOD_ChangeBox(int row, int box) {
 
 int TakeRowTarget(int row) {
     if (!validRow(row)) return -1;
-    const FXChainClass* chain = chainInEdit();
+    const FXChainClass* chain = editState().chainInEdit();
     int box = chain != nullptr ? chain->ModExists[at(row)] : -1;
     if (box < 0 || box >= chain->NoOfBoxes() || box >= FXChainClass::kBoxes) box = -1;
     parameterState().MOD_BoxNum[at(row)] = box;
@@ -91,7 +86,7 @@ void MOD_ChangeParamD(int row) { resetModulationAmount(row, kDepthColumn); }
 
 std::optional<int> MOD_PopFXBoxes(int count) {
     std::vector<platform::MenuItem> items{{"NONE", -1}};
-    if (const FXChainClass* chain = chainInEdit()) {
+    if (const FXChainClass* chain = editState().chainInEdit()) {
         const int last = std::min(count, FXChainClass::kBoxes - 1);
         for (int i = 0; i <= last; ++i) {
             items.push_back({"Box " + std::to_string(i + 1) + ":  " + chain->FXBOXNAME[at(i)], i});

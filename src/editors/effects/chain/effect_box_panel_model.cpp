@@ -28,12 +28,6 @@ struct RowBand {
 };
 constexpr RowBand kRowBands[] = {{9, 0}, {22, 1}, {35, 2}, {48, 3}, {61, 4}, {72, 5}};
 
-// The chain in edit, or nullptr when its number names no chain model.
-const FXChainClass* chainInEdit() {
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
-    return &editState().ZR5Chain(editState().Cur_Chain);
-}
-
 }  // namespace
 
 bool OnLed(int x, int y) { return x >= kLedLeft && x <= kLedRight && y >= kLedTop && y <= kLedBottom; }
@@ -65,7 +59,7 @@ FurtherLayout FurtherLayoutOf(int rows) {
 
 std::array<bool, kParameters> ModulatedParameters(int box) {
     std::array<bool, kParameters> flags{};
-    const FXChainClass* chain = chainInEdit();
+    const FXChainClass* chain = editState().chainInEdit();
     if (chain == nullptr) return flags;
     for (int row = 0; row < FXChainClass::kModRows; ++row) {
         const auto r = static_cast<std::size_t>(row);

@@ -27,11 +27,6 @@ constexpr int kModulationButton = 6;
 constexpr int kWriteButton = 7;
 constexpr int kReceiveButton = 8;
 
-const FXChainClass* chainInEdit() {
-    if (!editState().ZR5Chain.contains(editState().Cur_Chain)) return nullptr;
-    return &editState().ZR5Chain(editState().Cur_Chain);
-}
-
 int hiddenTop(int box) { return box * kHiddenPitch - kHiddenOffset; }
 
 }  // namespace
@@ -72,7 +67,7 @@ void Model::OrganizeChain(int boxes, ChainMap* map) {
     answer_.Arrived();
     if (!open) return;
     if (map != nullptr && map->NoOfFX() != boxes) map->setChain(boxes);
-    const FXChainClass* chain = chainInEdit();
+    const FXChainClass* chain = editState().chainInEdit();
     for (int i = 0; i < ObjectKinds::kEffectBoxes; ++i) {
         EffectBoxPanel::BoxPanelModel& panel = FXRack[static_cast<std::size_t>(i)];
         if (i < boxes) {
@@ -110,7 +105,7 @@ void Model::ManageBoxes(int top) {
 
 void Model::ButC_Click(int index, const std::string& chainName) {
     ChainWindows* windows = changeHub().view<ChainWindows>();
-    const FXChainClass* chain = chainInEdit();
+    const FXChainClass* chain = editState().chainInEdit();
     auto missing = [this](const char* what) {
         if (view) view->Tell(DeferredSteps::NotThereYet(what));
     };

@@ -35,11 +35,6 @@ bool validBox(int box) { return box >= 0 && box < ObjectKinds::kEffectBoxes; }
 std::size_t rowAt(int row) { return kRowStart + kRowLength * static_cast<std::size_t>(row); }
 std::size_t fxIdAt(int box) { return kFxIdStart + 2 * static_cast<std::size_t>(box); }
 
-const FXChainClass* chainInEdit() {
-    const int chain = editState().Cur_Chain;
-    return editState().ZR5Chain.contains(chain) ? &editState().ZR5Chain(chain) : nullptr;
-}
-
 // The first bytes of the message just sent, by which its acknowledgement is known. Off line nothing
 // was sent, and the last message sent is another's: nothing is kept, and no reply can match.
 std::optional<ByteBuffer> storedHeader() {
@@ -51,7 +46,7 @@ std::optional<ByteBuffer> storedHeader() {
 // The chain's name field followed by the packed base.
 ByteBuffer basePayload(const ByteBuffer& base) {
     ByteBuffer payload;
-    if (const FXChainClass* chain = chainInEdit()) {
+    if (const FXChainClass* chain = editState().chainInEdit()) {
         payload = chain->Chain.mid(0, std::min<std::size_t>(chain->Chain.size(), ObjectKinds::kNameLength));
     }
     payload.resize(ObjectKinds::kNameLength);
@@ -95,7 +90,7 @@ void FXBoxObjClass::SendBox(int target) {
     const int chain = editState().Cur_Chain;
     // A box the chain model refuses goes no further: the base stays as it is.
     if (!Sent_Module::Send_Edit_FXChainBox(chain, target, MIDI_codec_Module::Data_Pack(DATAX[0]), 1, true)) return;
-    const FXChainClass* model = chainInEdit();
+    const FXChainClass* model = editState().chainInEdit();
     if (!model) return;
     Base = model->DAT_C;
     for (int row = 0; row < effect_parameters::kModulationRows; ++row) {
@@ -112,7 +107,7 @@ void FXBoxObjClass::SendCopy(int target) {
 }
 
 void FXBoxObjClass::Paste_Send_Box() {
-    const FXChainClass* model = chainInEdit();
+    const FXChainClass* model = editState().chainInEdit();
     if (!model || !validBox(ToBX_A)) return;
     Base = model->DAT_C;
     for (int row = 0; row < effect_parameters::kModulationRows; ++row) {
@@ -134,7 +129,7 @@ void FXBoxObjClass::Exchange(int boxA, int boxB) {
     ToBX_A = boxA;
     ToBX_B = boxB;
     if (DATAX[0].empty() || DATAX[1].empty() || !validBox(boxA) || !validBox(boxB)) return;
-    const FXChainClass* model = chainInEdit();
+    const FXChainClass* model = editState().chainInEdit();
     if (!model) return;
     Base = model->DAT_C;
     for (int row = 0; row < effect_parameters::kModulationRows; ++row) {

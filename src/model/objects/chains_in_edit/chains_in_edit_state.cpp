@@ -1,5 +1,7 @@
 #include "model/objects/chains_in_edit/chains_in_edit_state.h"
 
+#include "model/objects/chains_in_edit/effect_chain_model.h"
+
 namespace {
 
 constinit platform::HeldPart<ChainsInEditState> chainsInEditStateHeld("The effect chains in edit's state");
@@ -9,3 +11,7 @@ constinit platform::HeldPart<ChainsInEditState> chainsInEditStateHeld("The effec
 ChainsInEditState& chainsInEditState() { return chainsInEditStateHeld.get(); }
 
 platform::HeldPart<ChainsInEditState>& heldChainsInEditState() { return chainsInEditStateHeld; }
+
+const FXChainClass* ChainsInEditState::chainInEdit() const {
+    return ZR5Chain.contains(Cur_Chain) ? &ZR5Chain(Cur_Chain) : nullptr;
+}

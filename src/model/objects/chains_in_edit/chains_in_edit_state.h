@@ -19,6 +19,9 @@ struct ChainsInEditState {
     // The values of the effect rack controls, by box and parameter.
     New_FXModule::RackCells STS_FXR;  // held in the chain in edit's boxes where they hold the value
     std::array<std::string, 17> ChainMapCaption{};  // the caption of each box position of the chain map
+
+    // The chain model in edit (at Cur_Chain), to read; nullptr when Cur_Chain names no chain slot.
+    const FXChainClass* chainInEdit() const;
 };
 
 // Handed over by the edit state when it is made (platform/held_part.h).
