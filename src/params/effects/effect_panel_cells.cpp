@@ -27,7 +27,7 @@ struct HeldByte {
 HeldByte heldByte(std::size_t cell) {
     if (cell >= static_cast<std::size_t>(kPanelCells)) return {};
     const ep::ChainParameter* p = ep::findByCell(static_cast<int>(cell));
-    const FXChainClass* chain = editedChain();
+    const FXChainClass* chain = editState().chainInEdit();
     if (p == nullptr || chain == nullptr || static_cast<std::size_t>(p->number) >= chain->DAT_C.size()) return {};
     return {chain, p->number};
 }

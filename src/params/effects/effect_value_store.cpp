@@ -1,7 +1,7 @@
 #include "params/effects/effect_value_store.h"
 
 #include "model/objects/chains_in_edit/effect_chain_model.h"
-#include "model/objects/chains_in_edit/effect_rack_cells.h"
+#include "model/objects/edit_state.h"
 #include "params/effects/effect_model_tables.h"
 #include "params/effects/effects_state.h"
 #include "platform/data/array_index.h"
@@ -24,7 +24,7 @@ void StorePanelValue(value_write_keys::ChainsInEdit key, const ep::ChainParamete
 void StorePanelValue(value_write_keys::ChainsInEdit key, const ep::ChainParameter& p, int value, FXChainClass* chain) {
     StorePanelValue(key, p, value);
     // Another chain than the one in edit takes it in its own block.
-    if (chain != nullptr && chain != editedChain()) (void)chain->StoreChainValue(key, p.number, value);
+    if (chain != nullptr && chain != editState().chainInEdit()) (void)chain->StoreChainValue(key, p.number, value);
 }
 
 void StoreModulationValue(int row, int column, int value) {

@@ -31,12 +31,6 @@ FXChainClass* rackChainToWrite() {
 
 }  // namespace
 
-const FXChainClass* editedChain() {
-    const ChainsInEditState& state = chainsInEditState();
-    if (!state.ZR5Chain.contains(state.Cur_Chain)) return nullptr;
-    return &state.ZR5Chain(state.Cur_Chain);
-}
-
 std::optional<std::size_t> rackWord(const FXChainClass& chain, int box, int index) {
     if (box < 0 || box >= FXChainClass::kBoxes || index < 0 || index >= kRackParameters) return std::nullopt;
     if (chain.ChainBox[at(box)].empty()) return std::nullopt;
@@ -58,7 +52,7 @@ bool RackCells::operator==(const RackCells& other) const {
 }
 
 int RackCells::get(std::size_t box, std::size_t index) const {
-    if (const FXChainClass* chain = snapshot_ ? nullptr : editedChain()) {
+    if (const FXChainClass* chain = snapshot_ ? nullptr : chainsInEditState().chainInEdit()) {
         if (const auto word = rackWord(*chain, static_cast<int>(box), static_cast<int>(index)))
             return ep::boxParameterValue(chain->DAT_X[box].u16(*word));
     }

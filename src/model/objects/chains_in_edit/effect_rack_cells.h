@@ -20,9 +20,6 @@ class FXChainClass;
 
 namespace New_FXModule {
 
-// The chain in edit: the chain model editState().Cur_Chain names; nothing when it names none.
-const FXChainClass* editedChain();
-
 // The byte of the word of parameter `index` of box `box` in `chain`: where the chain has received
 // the box and its bytes reach the word with a byte after it (the words a received box is read from).
 std::optional<std::size_t> rackWord(const FXChainClass& chain, int box, int index);
