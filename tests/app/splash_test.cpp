@@ -18,6 +18,16 @@ namespace {
 using app::Intr;
 using app_test::AppTest;
 
+// Whether some pixel of `area` of `image` is white, as the version line's words are drawn.
+bool holdsWhite(const QImage& image, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::white)) return true;
+        }
+    }
+    return false;
+}
+
 class SplashTest : public AppTest {
 protected:
     Intr::Actions recording() {
@@ -66,7 +76,10 @@ TEST_F(SplashTest, WithoutItsPictureTheWindowKeepsItsDesignSize) {
     EXPECT_TRUE(window.windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(window.versionLabel().text(), "Version Velmarin");
     EXPECT_EQ(window.versionLabel().geometry(), QRect(10, 0, 204, 16));
-    EXPECT_EQ(window.grab().toImage().pixelColor(250, 200), QColor(0x14, 0x16, 0x18));
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(250, 200), QColor(0x14, 0x16, 0x18));
+    EXPECT_TRUE(window.versionLabel().font().italic());
+    EXPECT_TRUE(holdsWhite(shown, window.versionLabel().geometry())) << "the version line is written in white";
 }
 
 TEST_F(SplashTest, TheWindowTakesTheSizeOfItsPicture) {
@@ -76,7 +89,11 @@ TEST_F(SplashTest, TheWindowTakesTheSizeOfItsPicture) {
     app::SplashWindow window({});
     window.open("Velmarin");
     EXPECT_EQ(window.size(), QSize(320, 200));
-    EXPECT_EQ(window.grab().toImage().pixelColor(300, 190), QColor(10, 120, 200));
+    const QImage shown = window.grab().toImage();
+    EXPECT_EQ(shown.pixelColor(300, 190), QColor(10, 120, 200));
+    // The version line's words stand on the picture: past them, its line shows the picture.
+    EXPECT_TRUE(holdsWhite(shown, window.versionLabel().geometry()));
+    EXPECT_EQ(shown.pixelColor(window.versionLabel().geometry().right() - 2, 8), QColor(10, 120, 200));
 }
 
 }  // namespace

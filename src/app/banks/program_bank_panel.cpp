@@ -66,7 +66,12 @@ ProgBankCon::ProgBankCon(QWidget* parent)
     statA_ = new QLabel(QStringLiteral("-"), bar_);  // a status label that nothing shows or writes
     statA_->setObjectName("StatA");
     statA_->setGeometry(424, 67, 143, 15);
-    statA_->setStyleSheet(QStringLiteral("color:#CEB10F;font-size:11px;"));
+    QPalette statColours = statA_->palette();
+    statColours.setColor(QPalette::WindowText, QColor(0xCE, 0xB1, 0x0F));
+    statA_->setPalette(statColours);
+    QFont statFont = statA_->font();
+    statFont.setPixelSize(11);
+    statA_->setFont(statFont);
     statA_->hide();
     lcd_->setParent(bar_);
     lcd_->setGeometry(62, 28, 293, 38);

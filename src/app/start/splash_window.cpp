@@ -41,7 +41,10 @@ SplashWindow::SplashWindow(Intr::Actions actions)
     font.setPointSize(12);
     font.setItalic(true);
     verLab_->setFont(font);
-    verLab_->setStyleSheet("color: white; background: transparent;");
+    // White words on the backdrop; a label paints no background of its own.
+    QPalette palette = verLab_->palette();
+    palette.setColor(QPalette::WindowText, Qt::white);
+    verLab_->setPalette(palette);
     verLab_->setTextInteractionFlags(Qt::NoTextInteraction);
 }
 
