@@ -89,7 +89,8 @@ platform::Outcome LoadSlotChain(int slot) {
     if (stored == nullptr) return {};
     platform::Outcome taken =
         takeSections(*stored, editState().ZR5Chain.write(value_writers::StoredChainInEdit::key(), slot), slot);
-    if (!taken) editState().ZR5Chain.clear(value_writers::StoredChainInEdit::key(), slot);  // a chain half read is no chain
+    // A chain half read is no chain.
+    if (!taken) editState().ZR5Chain.clear(value_writers::StoredChainInEdit::key(), slot);
     return taken;
 }
 

@@ -36,7 +36,9 @@ void StoreRackValue(value_write_keys::ChainsInEdit key, FXChainClass* chain, int
     const bool inWord = chain != nullptr && StoreChainRackValue(key, *chain, box, index, value);
     // The rack reads the value from the chain in edit's word where it holds it; elsewhere its own cell
     // keeps it.
-    if (!inWord || chain != chainsInEditState().chainInEdit()) chainsInEditState().STS_FXR.keep(key, at(box), at(index), value);
+    if (!inWord || chain != chainsInEditState().chainInEdit()) {
+        chainsInEditState().STS_FXR.keep(key, at(box), at(index), value);
+    }
 }
 
 }  // namespace New_FXModule

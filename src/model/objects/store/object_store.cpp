@@ -12,6 +12,7 @@ ZR5Class::ZR5Class() {
     const platform::ByteBuffer sine = platform::ByteBuffer::fromString("QVA Sine              ");
     KeyMap.write(value_writers::StoreStart::key(), 0).CopyFrom(sine);
     for (const ObjectKinds::KindRow& row : ObjectKinds::kRows) {
-        visitArray(*this, row.kind, [&](auto& array) { array.watchWith(value_writers::StoreStart::key(), &changes_, row.kind); });
+        visitArray(*this, row.kind,
+                   [&](auto& array) { array.watchWith(value_writers::StoreStart::key(), &changes_, row.kind); });
     }
 }
